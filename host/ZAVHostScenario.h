@@ -1,0 +1,42 @@
+#pragma once
+// The host's scenario player: one user action per line, played on the print dialog
+// (or another window chosen with "window"), with what changed printed after each.
+//
+//   show [window]             the window as text
+//   window <name>             act on that top-level window from now on
+//   press <path>              push a button
+//   check <path> on|off       check or uncheck a check or radio button
+//   select <path> <line>      select a combo line (from 0) or a tab page
+//   select <path> "<text>"    select the combo line with that text
+//   type <path> <text>        type into an editor
+//   value <path> <number>     set a spinner's value
+//   ok | apply | cancel | close
+//   answer <box> ok|cancel|yes|no   answer the next box of that name
+//   file <box> <path>|cancel  answer the next file box of that name
+//   wait                      let the pending time-outs fire
+//   jobs                      the print jobs sent so far
+//   defaults                  the printer manager's default printer and paper
+//   # ...                     a comment
+// Paths are names below the window, separated by "/".
+#include <iosfwd>
+#include <string>
+
+class ZAVDlgDialog;
+
+class ZAVHostScenario {
+public:
+  ZAVHostScenario(std::ostream& out, ZAVDlgDialog* window);
+  // Plays one line; false when it was refused or not understood (the reason is printed).
+  bool Play(const std::string& line);
+  // Plays every line; answers the number of lines that failed.
+  int PlayAll(std::istream& in, bool echo);
+  ZAVDlgDialog* Window() const;
+
+private:
+  bool Act(const std::string& verb, const std::string& rest);
+  void ReportChanges(const std::string& before);
+  std::ostream& _out;
+  ZAVDlgDialog* _window;
+  std::string _windowName;
+  size_t _jobsSeen = 0, _boxesSeen = 0;
+};

@@ -1,0 +1,69 @@
+// zavprint: the host application. It stands for the platform's interactive
+// application: it loads a document, opens the print dialog on it, and plays a
+// scenario of user actions from a file, from standard input ("-"), or the built-in
+// demo when run with no arguments.
+#include "ZAVApplication.h"
+#include "ZAVDlgUser.h"
+#include "ZAVHostScenario.h"
+#include "ZAVPrintDialog.h"
+#include "ZAVPrintDocument.h"
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+constexpr const char* kDemo = R"(# The demo: open the print dialog on the sample drawing and print it.
+show
+select Printer/PrinterList "PDF file"
+value General/CopiesFrame/CopiesSpinner 2
+apply
+ok
+jobs
+defaults
+)";
+
+int Usage() {
+  std::cerr << "usage: zavprint [scenario-file | -]\n"
+               "  with no argument, plays the built-in demo on the sample drawing;\n"
+               "  '-' reads the scenario from standard input.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 2 || (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))) return Usage();
+
+  ZAVInteractiveApplication application("zavprint");
+  // Boxes nobody scripted get the safe answer of their style; the report says so.
+  ZAVPrintDocument* document = ZAVPrintDocument::CreateSampleDrawing();
+  auto* dialog = new ZAVPrintDialog(&application, "PrintDialog", document, 0);
+  dialog->SetVisibility(ZAVDlgShow);
+  ZAVCommand::RunDelayedDestructions();
+
+  ZAVHostScenario scenario(std::cout, dialog);
+  int failed;
+  if (argc == 1) {
+    std::cout << "zavprint: the print dialog on \"" << document->GetName().Str() << "\"\n";
+    std::istringstream demo(kDemo);
+    failed = scenario.PlayAll(demo, true);
+  } else if (!std::strcmp(argv[1], "-")) {
+    failed = scenario.PlayAll(std::cin, true);
+  } else {
+    std::ifstream file(argv[1]);
+    if (!file) {
+      std::cerr << "zavprint: cannot read " << argv[1] << "\n";
+      return 2;
+    }
+    failed = scenario.PlayAll(file, true);
+  }
+
+  if (ZAVDlgDialog* w = scenario.Window(); w && w == dialog) ZAVCommandDeletion(dialog);
+  ZAVCommand::RunDelayedDestructions();
+  document->Release();
+  if (failed) std::cout << "zavprint: " << failed << " action(s) refused\n";
+  return failed ? 1 : 0;
+}

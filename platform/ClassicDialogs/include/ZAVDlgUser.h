@@ -1,0 +1,81 @@
+#pragma once
+// Acting as the user, for the host and the tests: find controls by their path of
+// names, act on them as a user would, answer boxes from a script, and see a dialog
+// as text. Every action is refused (answers 0, with the reason in LastError) when
+// the control cannot be reached: insensitive or hidden, itself or a parent. An
+// action raises the control's notification, then the pending delayed destructions run.
+#include "ZAVDlgControls.h"
+#include "ZAVDlgNotify.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+// Boxes shown, and the answers given to them.
+struct ZAV_EXPORT ZAVDlgBoxRecord {
+  std::string name;      // the box's name ("NoPrinter")
+  std::string kind;      // "notify" or "file"
+  uint64_t style = 0;
+  std::string title, text;
+  int answer = 0;        // the button given (notify boxes shown blocked)
+  bool blocking = false;
+  bool scripted = false; // false: nobody had scripted an answer for it
+};
+
+class ZAV_EXPORT ZAVDlgBoxes {
+public:
+  // Queues the answer for the next blocking box of that name (1 OK, 2 Cancel, 3 Yes, 4 No).
+  static void Script(const std::string& boxName, int answer);
+  // Queues a file box answer: OK with the path.
+  static void ScriptFile(const std::string& boxName, const std::string& path);
+  static void ScriptFileCancel(const std::string& boxName);
+  // Who answers a box nobody scripted (the host asks its user); without one, the
+  // box gets the safe answer of its style (Cancel, No, or OK for an OK-only box)
+  // and stays marked unscripted in the record.
+  using Answerer = std::function<int(const ZAVDlgBoxRecord&)>;
+  static void SetAnswerer(Answerer answerer);
+
+  static const std::vector<ZAVDlgBoxRecord>& Shown();
+  // The boxes shown with no scripted answer.
+  static std::vector<ZAVDlgBoxRecord> Unexpected();
+  // Scripted answers nobody used.
+  static std::vector<std::string> Unused();
+  // Forgets records, scripts and the answerer.
+  static void Reset();
+
+  // Used by the boxes themselves.
+  static int AnswerNotify(ZAVDlgBoxRecord record);
+  static void RecordShown(ZAVDlgBoxRecord record);
+  static bool TakeFileAnswer(const std::string& boxName, bool& ok, std::string& path);
+};
+
+namespace ZAVDlgUser {
+
+// The reason the last refused action was refused.
+ZAV_EXPORT const std::string& LastError();
+
+// The control at a path of names below root: each "/"-separated step is the first
+// descendant with that name (depth first) below the previous one; "Name:Kind"
+// narrows a step to a kind ("Dpi:Label"). Null when there is none.
+ZAV_EXPORT ZAVDialog* Find(ZAVDialog* root, const std::string& path);
+// The top-level window with that name (the newest when several), or null.
+ZAV_EXPORT ZAVDlgDialog* FindWindow(const std::string& name);
+
+ZAV_EXPORT int Press(ZAVDialog* control);                    // push button
+ZAV_EXPORT int Check(ZAVDialog* control, int on);            // check or radio button
+ZAV_EXPORT int Select(ZAVDialog* control, int line);         // combo line, tab page by index
+ZAV_EXPORT int SelectText(ZAVDialog* control, const ZAVUnicodeString& text);  // combo line by text
+ZAV_EXPORT int Type(ZAVDialog* control, const ZAVUnicodeString& text);        // editor
+ZAV_EXPORT int SetValue(ZAVDialog* control, double value);  // spinner, real editor
+ZAV_EXPORT int PressOK(ZAVDialog* window);
+ZAV_EXPORT int PressApply(ZAVDialog* window);
+ZAV_EXPORT int PressCancel(ZAVDialog* window);               // also a file box's Cancel
+ZAV_EXPORT int CloseWindow(ZAVDialog* window);
+ZAV_EXPORT int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path);
+// Lets time pass: fires the application's pending time-outs; answers how many.
+ZAV_EXPORT int FireTimeOuts();
+
+// The dialog as text: one line per control, indented by depth, with its kind, name,
+// title, state, and "(insensitive)" / "(hidden)" marks.
+ZAV_EXPORT std::string Render(const ZAVDialog* root);
+
+}  // namespace ZAVDlgUser

@@ -1,0 +1,114 @@
+// The toolkit's own boxes: notify boxes and file boxes. Nobody sits at a screen:
+// what they show is recorded and their answers come from ZAVDlgBoxes.
+#include "ZAVDlgNotify.h"
+#include "ZAVDlgInternal.h"
+#include "ZAVDlgUser.h"
+#include "ZAVEnvironment.h"
+
+ZAV_IMPLEMENT_CLASS(ZAVDlgNotify, ZAVDlgDialog, "ClassicDialogs")
+ZAV_IMPLEMENT_CLASS(ZAVDlgFile, ZAVDlgDialog, "ClassicDialogs")
+
+// --- Notify box ---
+
+ZAVDlgNotify::ZAVDlgNotify(ZAVDialog* parent, const ZAVString& name, uint64_t style)
+    : ZAVDlgDialog(parent, name, style) {}
+
+ZAVDlgNotify::ZAVDlgNotify(ZAVInteractiveApplication* application, const ZAVString& name, uint64_t style)
+    : ZAVDlgDialog(application, name, style) {}
+
+ZAVUnicodeString ZAVDlgNotify::GetShownText() const {
+  ZAVUnicodeString text = _text;
+  if (text.IsEmpty()) ZAVDlgLookUpResource(this, "Message", text);
+  return text;
+}
+
+ZAVDlgBoxRecord ZAVDlgNotify::MakeRecord(bool blocking) const {
+  ZAVDlgBoxRecord record;
+  record.name = GetName().Str();
+  record.kind = "notify";
+  record.style = GetStyle();
+  record.title = GetTitle().Str();
+  record.text = GetShownText().Str();
+  record.blocking = blocking;
+  return record;
+}
+
+int ZAVDlgNotify::DisplayBlocked(const ZAVUnicodeString& text, const ZAVUnicodeString& title) {
+  _text = text;
+  SetTitle(title);
+  return ZAVDlgBoxes::AnswerNotify(MakeRecord(true));
+}
+
+void ZAVDlgNotify::OnShown() {
+  ZAVDlgBoxes::RecordShown(MakeRecord(false));
+  ZAVDlgDialog::OnShown();
+}
+
+std::string ZAVDlgNotify::DescribeState() const {
+  struct Kind {
+    uint64_t bit;
+    const char* name;
+  };
+  static constexpr Kind kKinds[] = {{ZAVDlgNfyError, "error"},
+                                    {ZAVDlgNfyWarning, "warning"},
+                                    {ZAVDlgNfyInformation, "information"},
+                                    {ZAVDlgNfyQuestion, "question"}};
+  std::string state;
+  for (const Kind& k : kKinds)
+    if (GetStyle() & k.bit) state += std::string(k.name) + " ";
+  const uint64_t style = GetStyle();
+  state += (style & ZAVDlgNfyQuestion) ? "[Yes] [No]" : (style & ZAVDlgNfyOKCancel) ? "[OK] [Cancel]" : "[OK]";
+  return state + " text=" + ZAVDlgQuote(GetShownText());
+}
+
+// --- File box ---
+
+ZAVDlgFile::ZAVDlgFile(ZAVDialog* parent, const ZAVString& name, uint64_t style) : ZAVDlgDialog(parent, name, style) {}
+
+void ZAVDlgFile::SetFilterStrings(const ZAVUnicodeString* descriptions, const ZAVUnicodeString* patterns, int count) {
+  _filters.clear();
+  if (!descriptions || !patterns) return;
+  for (int i = 0; i < count; ++i) _filters.emplace_back(descriptions[i], patterns[i]);
+}
+
+void ZAVDlgFile::Choose(const ZAVUnicodeString& path) {
+  _selection = path;
+  ZAVSplitPath(path, _directory, _fileName);
+  SendNotification(this, GetDiaOKNotification());
+}
+
+void ZAVDlgFile::Cancel() { SendNotification(this, GetDiaCANCELNotification()); }
+
+void ZAVDlgFile::OnShown() {
+  ZAVDlgBoxRecord record;
+  record.name = GetName().Str();
+  record.kind = "file";
+  record.style = GetStyle();
+  record.title = GetTitle().Str();
+  bool ok = false;
+  std::string path;
+  record.scripted = ZAVDlgBoxes::TakeFileAnswer(record.name, ok, path);
+  if (record.scripted) record.answer = ok ? ZAVDlgNotifyOK : ZAVDlgNotifyCancel;
+  ZAVDlgBoxes::RecordShown(record);
+  ZAVDlgDialog::OnShown();
+  if (!record.scripted) return;  // the user answers with ZAVDlgUser::ChooseFile or PressCancel
+  if (ok)
+    Choose(ZAVUnicodeString(path));
+  else
+    Cancel();
+}
+
+std::string ZAVDlgFile::DescribeState() const {
+  struct Field {
+    const char* name;
+    const ZAVUnicodeString& value;
+  };
+  const Field fields[] = {
+      {"directory", _directory}, {"file", _fileName}, {"pattern", _pattern}, {"selection", _selection}};
+  std::string state = "[OK] [Cancel]";
+  for (const Field& f : fields)
+    if (!f.value.IsEmpty()) state += std::string(" ") + f.name + "=" + ZAVDlgQuote(f.value);
+  for (const auto& [description, pattern] : _filters)
+    state += " filter=" + ZAVDlgQuote(description) + ":" + ZAVDlgQuote(pattern);
+  return state;
+}

@@ -1,0 +1,254 @@
+// Acting as the user: finding controls, the user's actions, and the text rendering.
+#include "ZAVDlgUser.h"
+#include "ZAVApplication.h"
+#include "ZAVDlgInternal.h"
+
+#include <initializer_list>
+
+namespace {
+
+std::string& Error() {
+  static auto* error = new std::string;
+  return *error;
+}
+
+// The names from the outermost dialog down to the control, as Find takes them.
+std::string DialogPath(const ZAVDialog* control) {
+  std::string path = control->GetName().Str();
+  for (const ZAVDialog* d = control->GetDialogParent(); d; d = d->GetDialogParent()) path = d->GetName().Str() + "/" + path;
+  return path;
+}
+
+int Refuse(const char* action, const ZAVDialog* control, const std::string& why) {
+  Error() = std::string(action) + (control ? " " + DialogPath(control) : std::string()) + ": " + why;
+  return 0;
+}
+
+std::string WhyUnreachable(const ZAVDialog* control) {
+  for (const ZAVDialog* d = control; d; d = d->GetDialogParent()) {
+    const std::string who = d == control ? std::string() : d->GetName().Str() + " ";
+    if (d->GetVisibility() != ZAVDlgShow) return who + "hidden";
+    if (d->GetSensitivity() != ZAVDlgEnable) return who + "insensitive";
+  }
+  return "unreachable";
+}
+
+// The control when it is of one of the classes and the user can reach it; else null,
+// with the reason in LastError.
+ZAVDialog* Reach(const char* action, ZAVDialog* control, std::initializer_list<const char*> classes) {
+  if (!control) {
+    Refuse(action, nullptr, "no such control");
+    return nullptr;
+  }
+  bool fits = false;
+  for (const char* cls : classes) fits = fits || control->IsAKindOf(cls);
+  if (!fits) {
+    Refuse(action, control, std::string("not for a ") + control->GetKindName());
+    return nullptr;
+  }
+  if (!control->IsReachable()) {
+    Refuse(action, control, WhyUnreachable(control));
+    return nullptr;
+  }
+  return control;
+}
+
+ZAVDlgDialog* ReachWindow(const char* action, ZAVDialog* window) {
+  return static_cast<ZAVDlgDialog*>(Reach(action, window, {ZAVDlgDialog::ClassName()}));
+}
+
+// The buttons a window offers the user: the toolkit's boxes have theirs by kind
+// (a file box is answered with ChooseFile), other windows by style.
+int OffersButton(const ZAVDlgDialog* window, uint64_t button) {
+  if (window->IsAKindOf(ZAVDlgNotify::ClassName()))
+    return button == ZAVDlgWndBtnCancel || (button == ZAVDlgWndBtnOK && !(window->GetStyle() & ZAVDlgNfyQuestion));
+  if (window->IsAKindOf(ZAVDlgFile::ClassName())) return button == ZAVDlgWndBtnCancel;
+  return window->HasButton(button);
+}
+
+// Every action ends with the destructions its callbacks asked for.
+int Done() {
+  ZAVCommand::RunDelayedDestructions();
+  return 1;
+}
+
+ZAVDialog* FindBelow(ZAVDialog* node, const std::string& name, const std::string& kind) {
+  for (ZAVDialog* child : node->GetChildren()) {
+    if (child->GetName() == name && (kind.empty() || kind == child->GetKindName())) return child;
+    if (ZAVDialog* found = FindBelow(child, name, kind)) return found;
+  }
+  return nullptr;
+}
+
+// Kinds whose title the user does not see on the control itself (a label beside
+// it carries one).
+bool ShowsTitle(const ZAVDialog* control) {
+  for (const char* cls : {ZAVDlgCombo::ClassName(), ZAVDlgEditor::ClassName(), ZAVDlgSpinner::ClassName(),
+                          ZAVDlgSeparator::ClassName(), ZAVDlgTabContainer::ClassName()})
+    if (control->IsAKindOf(cls)) return false;
+  return true;
+}
+
+void RenderInto(std::string& out, const ZAVDialog* control, int depth) {
+  out.append(2 * depth, ' ');
+  out += std::string(control->GetKindName()) + " " + ZAVDlgQuote(control->GetName().ToUnicode());
+  if (ShowsTitle(control)) out += " title=" + ZAVDlgQuote(control->GetTitle());
+  if (!control->GetIconName().IsNull()) out += " icon=" + ZAVDlgQuote(control->GetIconName().ToUnicode());
+  const std::string state = control->DescribeState();
+  if (!state.empty()) out += " " + state;
+  if (control->GetSensitivity() != ZAVDlgEnable) out += " (insensitive)";
+  if (control->GetVisibility() != ZAVDlgShow) out += " (hidden)";
+  out += '\n';
+  for (const ZAVDialog* child : control->GetChildren()) RenderInto(out, child, depth + 1);
+}
+
+}  // namespace
+
+namespace ZAVDlgUser {
+
+const std::string& LastError() { return Error(); }
+
+ZAVDialog* Find(ZAVDialog* root, const std::string& path) {
+  ZAVDialog* node = root;
+  size_t start = 0;
+  while (node && start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    const std::string step = path.substr(start, end - start);
+    start = end + 1;
+    if (step.empty()) continue;
+    const size_t colon = step.find(':');
+    node = colon == std::string::npos ? FindBelow(node, step, "") : FindBelow(node, step.substr(0, colon), step.substr(colon + 1));
+  }
+  return node;
+}
+
+ZAVDlgDialog* FindWindow(const std::string& name) {
+  const std::vector<ZAVDlgDialog*> windows = ZAVDlgDialog::GetTopWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if ((*it)->GetName() == name) return *it;
+  return nullptr;
+}
+
+int Press(ZAVDialog* control) {
+  auto* button = static_cast<ZAVDlgPushButton*>(Reach("Press", control, {ZAVDlgPushButton::ClassName()}));
+  if (!button) return 0;
+  button->SendNotification(button, button->GetPushBActivateNotification());
+  return Done();
+}
+
+int Check(ZAVDialog* control, int on) {
+  ZAVDialog* c = Reach("Check", control, {ZAVDlgCheckButton::ClassName(), ZAVDlgRadioButton::ClassName()});
+  if (!c) return 0;
+  if (c->IsAKindOf(ZAVDlgCheckButton::ClassName())) {
+    auto* button = static_cast<ZAVDlgCheckButton*>(c);
+    button->SetState(on ? ZAVDlgCheck : ZAVDlgUncheck, 0);
+    button->SendNotification(button, button->GetChkBModifyNotification());
+  } else {
+    if (!on) return Refuse("Check", c, "a radio button is unchecked by checking another one");
+    auto* button = static_cast<ZAVDlgRadioButton*>(c);
+    button->SetState(ZAVDlgCheck, 0);
+    button->SendNotification(button, button->GetRadBModifyNotification());
+  }
+  return Done();
+}
+
+int Select(ZAVDialog* control, int line) {
+  ZAVDialog* c = Reach("Select", control, {ZAVDlgCombo::ClassName(), ZAVDlgTabContainer::ClassName()});
+  if (!c) return 0;
+  if (c->IsAKindOf(ZAVDlgCombo::ClassName())) {
+    auto* combo = static_cast<ZAVDlgCombo*>(c);
+    if (line < 0 || line >= combo->GetLineCount()) return Refuse("Select", c, "no line " + std::to_string(line));
+    combo->SetSelect(line, 1);
+  } else {
+    auto* tabs = static_cast<ZAVDlgTabContainer*>(c);
+    const std::vector<ZAVDlgTabPage*> pages = tabs->GetPages();
+    if (line < 0 || line >= static_cast<int>(pages.size())) return Refuse("Select", c, "no page " + std::to_string(line));
+    tabs->SetSelectedPage(pages[line], 1);
+  }
+  return Done();
+}
+
+int SelectText(ZAVDialog* control, const ZAVUnicodeString& text) {
+  auto* combo = static_cast<ZAVDlgCombo*>(Reach("SelectText", control, {ZAVDlgCombo::ClassName()}));
+  if (!combo) return 0;
+  if (!combo->SetSelect(text, 1)) return Refuse("SelectText", combo, "no line " + ZAVDlgQuote(text));
+  return Done();
+}
+
+int Type(ZAVDialog* control, const ZAVUnicodeString& text) {
+  auto* editor = static_cast<ZAVDlgEditor*>(Reach("Type", control, {ZAVDlgEditor::ClassName()}));
+  if (!editor) return 0;
+  editor->SetText(text, 1);
+  return Done();
+}
+
+int SetValue(ZAVDialog* control, double value) {
+  ZAVDialog* c = Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgEditor::ClassName()});
+  if (!c) return 0;
+  if (c->IsAKindOf(ZAVDlgSpinner::ClassName()))
+    static_cast<ZAVDlgSpinner*>(c)->SetCurrentValue(value, 1);
+  else
+    static_cast<ZAVDlgEditor*>(c)->SetValue(value, 1);
+  return Done();
+}
+
+int PressOK(ZAVDialog* window) {
+  ZAVDlgDialog* w = ReachWindow("PressOK", window);
+  if (!w) return 0;
+  if (!OffersButton(w, ZAVDlgWndBtnOK)) return Refuse("PressOK", w, "no OK button");
+  if (w->GetOKSensitivity() != ZAVDlgEnable) return Refuse("PressOK", w, "OK insensitive");
+  w->SendNotification(w, w->GetDiaOKNotification());
+  return Done();
+}
+
+int PressApply(ZAVDialog* window) {
+  ZAVDlgDialog* w = ReachWindow("PressApply", window);
+  if (!w) return 0;
+  if (!OffersButton(w, ZAVDlgWndBtnApply)) return Refuse("PressApply", w, "no Apply button");
+  if (w->GetAPPLYSensitivity() != ZAVDlgEnable) return Refuse("PressApply", w, "Apply insensitive");
+  w->SendNotification(w, w->GetDiaAPPLYNotification());
+  return Done();
+}
+
+int PressCancel(ZAVDialog* window) {
+  ZAVDlgDialog* w = ReachWindow("PressCancel", window);
+  if (!w) return 0;
+  if (!OffersButton(w, ZAVDlgWndBtnCancel)) return Refuse("PressCancel", w, "no Cancel button");
+  if (w->IsAKindOf(ZAVDlgFile::ClassName()))
+    static_cast<ZAVDlgFile*>(w)->Cancel();
+  else
+    w->SendNotification(w, w->GetDiaCANCELNotification());
+  return Done();
+}
+
+int CloseWindow(ZAVDialog* window) {
+  if (!window || !window->IsAKindOf(ZAVDlgDialog::ClassName())) return Refuse("CloseWindow", window, "not a window");
+  if (window->GetVisibility() != ZAVDlgShow) return Refuse("CloseWindow", window, "hidden");
+  auto* w = static_cast<ZAVDlgDialog*>(window);
+  w->SendNotification(w, w->GetWindCloseNotification());
+  return Done();
+}
+
+int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path) {
+  auto* box = static_cast<ZAVDlgFile*>(Reach("ChooseFile", fileBox, {ZAVDlgFile::ClassName()}));
+  if (!box) return 0;
+  box->Choose(path);
+  return Done();
+}
+
+int FireTimeOuts() {
+  ZAVApplication* app = ZAVApplication::MainApplication();
+  if (!app || !app->IsAKindOf(ZAVInteractiveApplication::ClassName())) return 0;
+  const int fired = static_cast<ZAVInteractiveApplication*>(app)->FireTimeOuts();
+  ZAVCommand::RunDelayedDestructions();
+  return fired;
+}
+
+std::string Render(const ZAVDialog* root) {
+  std::string out;
+  if (root) RenderInto(out, root, 0);
+  return out;
+}
+
+}  // namespace ZAVDlgUser

@@ -1,0 +1,54 @@
+#pragma once
+// Event callbacks: a publisher (a viewer, the printer manager, a capture button)
+// owns a ZAVCallbackManager and dispatches named events through it; a client adds a
+// callback for one event and removes it by identifier, or all of its callbacks at once.
+// A client must remove its callbacks before it goes away.
+#include "ZAVNotification.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+using ZAVCallbackEvent = const char*;
+using ZAVCallbackId = unsigned;  // 0: none
+
+class ZAV_EXPORT ZAVCallbackManager {
+public:
+  using Function = std::function<void(ZAVCallbackEvent, void* publisher, ZAVNotification*, void* clientData,
+                                      ZAVCallbackId)>;
+
+  ZAVCallbackManager() = default;
+  ZAVCallbackManager(const ZAVCallbackManager&) = delete;
+  ZAVCallbackManager& operator=(const ZAVCallbackManager&) = delete;
+
+  ZAVCallbackId AddCallback(const void* client, ZAVCallbackEvent event, Function f, void* clientData);
+  // Binds a method of the client: void Client::cb(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId).
+  template <class Client>
+  ZAVCallbackId AddCallback(Client* client, ZAVCallbackEvent event,
+                            void (Client::*method)(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId),
+                            void* clientData) {
+    return AddCallback(static_cast<const void*>(client), event,
+                       [client, method](ZAVCallbackEvent e, void* p, ZAVNotification* n, void* d, ZAVCallbackId id) {
+                         (client->*method)(e, p, n, d, id);
+                       },
+                       clientData);
+  }
+  // Removal of an unknown identifier does nothing.
+  void RemoveCallback(ZAVCallbackId id);
+  void RemoveCallbacksOf(const void* client);
+  // Runs every callback of the event, in the order added; a callback removed by an
+  // earlier one does not run. Answers the number run.
+  int DispatchCallbacks(ZAVCallbackEvent event, void* publisher, ZAVNotification* n, void* data = nullptr);
+  int CountCallbacks(ZAVCallbackEvent event) const;
+  int CountCallbacksOf(const void* client) const;
+
+private:
+  struct Entry {
+    ZAVCallbackId id;
+    const void* client;
+    std::string event;
+    Function f;
+    void* clientData;
+  };
+  std::vector<Entry> _entries;
+  ZAVCallbackId _next = 1;
+};

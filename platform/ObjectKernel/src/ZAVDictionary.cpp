@@ -1,0 +1,85 @@
+#include "ZAVDictionary.h"
+
+#include <map>
+
+namespace {
+
+struct Entry {
+  std::string key;  // late-type name, or "implClass/interface"
+  ZAVLateTypeFactory lateType = nullptr;
+  ZAVInterfaceFactory itf = nullptr;
+};
+
+struct Dictionary {
+  std::vector<Entry> entries;  // in registration order
+  std::map<std::string, size_t> index;
+};
+
+// Never destroyed: static registrations of other libraries may run after ours is gone.
+Dictionary& Dict() {
+  static Dictionary* d = new Dictionary;
+  return *d;
+}
+
+std::string InterfaceKey(const char* implClass, const IID& iid) {
+  return std::string(implClass) + "/" + (iid.name ? iid.name : "");
+}
+
+int Enter(Entry e) {
+  Dictionary& d = Dict();
+  if (d.index.count(e.key)) return 0;
+  d.index.emplace(e.key, d.entries.size());
+  d.entries.push_back(std::move(e));
+  return 1;
+}
+
+const Entry* Find(const std::string& key) {
+  Dictionary& d = Dict();
+  auto it = d.index.find(key);
+  return it == d.index.end() ? nullptr : &d.entries[it->second];
+}
+
+}  // namespace
+
+int ZAVFillDictionary(const char* lateType, ZAVLateTypeFactory factory) {
+  if (!lateType || !*lateType || !factory) return 0;
+  return Enter({lateType, factory, nullptr});
+}
+
+int ZAVFillDictionary(const char* implClass, const IID& iid, ZAVInterfaceFactory factory) {
+  if (!implClass || !*implClass || !iid.name || !factory) return 0;
+  return Enter({InterfaceKey(implClass, iid), nullptr, factory});
+}
+
+ZAVLateTypeFactory ZAVFindLateType(const char* lateType) {
+  if (!lateType) return nullptr;
+  const Entry* e = Find(lateType);
+  return e ? e->lateType : nullptr;
+}
+
+void* ZAVCreateLateType(const char* lateType, void* argument) {
+  ZAVLateTypeFactory f = ZAVFindLateType(lateType);
+  return f ? f(argument) : nullptr;
+}
+
+ZAVInterfaceFactory ZAVFindInterfaceImplementation(const char* implClass, const IID& iid) {
+  if (!implClass || !iid.name) return nullptr;
+  const Entry* e = Find(InterfaceKey(implClass, iid));
+  return e ? e->itf : nullptr;
+}
+
+std::vector<std::string> ZAVDictionaryOrder() {
+  std::vector<std::string> order;
+  for (const Entry& e : Dict().entries) order.push_back(e.key);
+  return order;
+}
+
+size_t ZAVDictionarySize() { return Dict().entries.size(); }
+
+void ZAVDictionaryTruncate(size_t size) {
+  Dictionary& d = Dict();
+  while (d.entries.size() > size) {
+    d.index.erase(d.entries.back().key);
+    d.entries.pop_back();
+  }
+}

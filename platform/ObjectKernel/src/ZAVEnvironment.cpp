@@ -1,0 +1,100 @@
+#include "ZAVEnvironment.h"
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string ZAVGetEnv(const char* name) {
+  const char* v = name ? std::getenv(name) : nullptr;
+  return v ? v : "";
+}
+
+int ZAVIsEnvSet(const char* name) { return name && std::getenv(name) ? 1 : 0; }
+
+void ZAVSetEnv(const char* name, const char* value) {
+  if (!name || !*name) return;
+  if (value) setenv(name, value, 1);
+  else unsetenv(name);
+}
+
+namespace {
+bool IsNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
+}  // namespace
+
+ZAVUnicodeString ZAVExpandString(const ZAVUnicodeString& text) {
+  const std::string& s = text.Str();
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    if (s[i] != '$') { out += s[i++]; continue; }
+    size_t start, end, next;
+    if (i + 1 < s.size() && s[i + 1] == '{') {
+      start = i + 2;
+      end = s.find('}', start);
+      if (end == std::string::npos) { out += s.substr(i); break; }
+      next = end + 1;
+    } else {
+      start = end = i + 1;
+      while (end < s.size() && IsNameChar(s[end])) ++end;
+      next = end;
+    }
+    std::string name = s.substr(start, end - start);
+    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    out += value ? std::string(value) : s.substr(i, next - i);
+    i = next;
+  }
+  return ZAVUnicodeString(std::move(out));
+}
+
+ZAVUnicodeString ZAVGetRealPath(const ZAVUnicodeString& path) {
+  if (path.IsEmpty()) return {};
+  char buffer[PATH_MAX];
+  return realpath(path.ConvertToChar(), buffer) ? ZAVUnicodeString(buffer) : ZAVUnicodeString();
+}
+
+void ZAVSplitPath(const ZAVUnicodeString& path, ZAVUnicodeString& folder, ZAVUnicodeString& name) {
+  int slash = path.SearchSubString("/", 0, 1);
+  if (slash < 0) {
+    folder = ZAVUnicodeString();
+    name = path;
+    return;
+  }
+  folder = slash == 0 ? ZAVUnicodeString("/") : path.SubString(0, slash);
+  name = path.SubString(slash + 1);
+}
+
+ZAVUnicodeString ZAVMakePath(const ZAVUnicodeString& folder, const ZAVUnicodeString& name) {
+  if (folder.IsEmpty()) return name;
+  std::string f = folder.Str();
+  if (f.back() != '/') f += '/';
+  std::string n = name.Str();
+  size_t skip = 0;
+  while (skip < n.size() && n[skip] == '/') ++skip;
+  return ZAVUnicodeString(f + n.substr(skip));
+}
+
+ZAVUnicodeString ZAVFindPath(const ZAVUnicodeString& fileName, const ZAVUnicodeString& folderList) {
+  const std::string& list = folderList.Str();
+  size_t start = 0;
+  while (start <= list.size()) {
+    size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    std::string folder = list.substr(start, end - start);
+    if (!folder.empty()) {
+      ZAVUnicodeString candidate = ZAVMakePath(ZAVUnicodeString(folder), fileName);
+      if (ZAVFileStat(candidate) == 0) return candidate;
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+int _ZAVFileAccess(const ZAVUnicodeString& path, int mode) {
+  if (path.IsEmpty()) return -1;
+  return access(path.ConvertToChar(), mode) == 0 ? 0 : -1;
+}
+
+int ZAVFileStat(const ZAVUnicodeString& path) {
+  struct stat st;
+  return !path.IsEmpty() && stat(path.ConvertToChar(), &st) == 0 ? 0 : -1;
+}

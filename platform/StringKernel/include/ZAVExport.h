@@ -1,0 +1,4 @@
+#pragma once
+// Symbols are hidden by default; exported classes and functions carry ZAV_EXPORT.
+#define ZAV_EXPORT __attribute__((visibility("default")))
+#define ZAV_EXTERN_C extern "C" ZAV_EXPORT

@@ -1,0 +1,8 @@
+#include "ZAVViewer.h"
+
+ZAV_IMPLEMENT_CLASS(ZAVViewer, ZAVBaseUnknown, "ViewerControl")
+
+ZAVViewer::ZAVViewer(const ZAVString& name, int widthPx, int heightPx)
+    : _name(name), _width(widthPx), _height(heightPx) {}
+
+ZAVViewer::~ZAVViewer() { _callbacks.DispatchCallbacks(VIEWER_DESTROYED, this, nullptr); }

@@ -1,0 +1,271 @@
+// l_ZAVPrintDialog: construction, window, viewer, and the OK / Apply / Cancel /
+// first-visibility flows. The print request is in l_ZAVPrintDialogPrint.cpp, the
+// tile settings in l_ZAVPrintDialogTiles.cpp.
+#include "l_ZAVPrintDialog.h"
+
+#include "ZAVApplication.h"
+#include "ZAVDlgNotify.h"
+#include "ZAVPrintDialog.h"
+#include "ZAVPrintTileParameters.h"
+#include "ZAVPrintableObjectManager.h"
+#include "ZAVPrinterDialog.h"
+#include "ZAVPrinterManager.h"
+#include "ZAVPrintVisuParameters.h"
+#include "ZAVSettingRepository.h"
+#include "ZAVTrace.h"
+#include "ZAVViewer.h"
+
+namespace {
+int g_instanceCount = 0;
+}  // namespace
+
+int l_ZAVPrintDialog::GetInstanceCount() { return g_instanceCount; }
+
+l_ZAVPrintDialog::l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& name, ZAVBaseUnknown* object)
+    : ZAVCommand(envelope, name), _envelope(envelope) {
+  Construct(object, true);
+}
+
+l_ZAVPrintDialog::l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& name,
+                                   const ZAVListValZAVBaseUnknown_var* objects)
+    : ZAVCommand(envelope, name), _envelope(envelope) {
+  ZAVBaseUnknown* first = objects && objects->Size() >= 1 ? (*objects)[1].get() : nullptr;
+  Construct(first, objects != nullptr);
+}
+
+void l_ZAVPrintDialog::Construct(ZAVBaseUnknown* managerObject, bool makeManager) {
+  ++g_instanceCount;
+  ZAVApplication* app = ZAVApplication::MainApplication();
+  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
+    _application = static_cast<ZAVInteractiveApplication*>(app);
+  if (makeManager) _manager = new ZAVPrintableObjectManager(managerObject);
+}
+
+l_ZAVPrintDialog::~l_ZAVPrintDialog() {
+  if (_manager) _manager->Release();
+  _manager = nullptr;
+  --g_instanceCount;
+  delete[] _tabPages;
+  if (_viewer) _viewer->GetCallbackManager().RemoveCallbacksOf(this);
+  delete _tileParameters;
+}
+
+void l_ZAVPrintDialog::Trace(const char* line) const {
+  if (ZAVTrace* trace = ZAVPrintDialogInteractionTrace()) trace->Print(line);
+}
+
+void l_ZAVPrintDialog::BuildWindow(int withSelection) {
+  Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::BuildWindow : Print Dialog opening user interaction\n");
+  CreateControls(withSelection);
+  CreateLayout();
+  _parameters = ZAVPrinterManager::GetDefaultParameters();
+  ReadTileSettings();
+
+  const ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters();
+  if (ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository("Print", 0, 1, nullptr)) {
+    repo->WriteSetting("PrintOnScreen", visu && visu->GetPrintRenderMode() == 2 ? 1 : 0);
+    repo->Release();
+  }
+
+  if (_manager) {
+    if (visu) _manager->SetPrintRenderMode(visu->GetPrintRenderMode());
+    UpdatePrintableObjects();
+    UpdateCurrentImage();
+  }
+
+  if (_envelope && (!_manager || !_manager->GetCurrentImage() || ZAVPrinterManager::GetPrinterCount() == 0)) {
+    _envelope->SetOKSensitivity(ZAVDlgDisable);
+    _envelope->SetAPPLYSensitivity(ZAVDlgDisable);
+  }
+
+  ChooseInitialFormAndMargins();
+}
+
+void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
+  if (_parameters.GetImageFormatUse() == 1) {
+    // The image brings its own paper: nothing of the placement can be chosen.
+    if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
+    return;
+  }
+  const ZAVPrinter printer = ZAVPrinterManager::GetDefaultPrinter();
+  ZAVPrintForm current = _parameters.GetCurrentForm();
+  current.SetOrientation(printer.GetDefaultForm().GetOrientation());
+  ZAVPrintForm form = current;
+  if (form.GetCode() != ZAVPrintFormUserCode) {
+    const ZAVListValZAVPrintForm& forms = printer.GetFormsList();
+    bool listed = false;
+    for (int i = 1; i <= forms.Size() && !listed; ++i) listed = forms[i].GetCode() == form.GetCode();
+    if (!listed) form = printer.GetDefaultForm();
+  }
+  _parameters.SetCurrentForm(form);
+  float left, right, top, bottom;
+  printer.GetDefaultMargins(left, right, top, bottom);
+  _parameters.SetMargins(left, right, top, bottom);
+}
+
+void l_ZAVPrintDialog::CreateControls(int withSelection) {
+  if (!_envelope) return;
+  _printerPanel = new ZAVPrinterDialog(_envelope, "Printer", 0x40000, 0);
+  _printerPanel->SetFather(this);
+
+  _tabContainer = new ZAVDlgTabContainer(_envelope, "TabContainer", 0);
+  _tabContainer->SetFather(this);
+  _tabPages = new ZAVDlgTabPage*[2];
+  _tabPages[0] = new ZAVDlgTabPage(_tabContainer, "Layout", 0);
+  _tabPages[1] = new ZAVDlgTabPage(_tabContainer, "Selection", 0);
+
+  _positionAndSizeFrame = new ZAVDlgFrame(_tabPages[0], "PositionAndSize", 0);
+  _separator = new ZAVDlgSeparator(_positionAndSizeFrame, "Separator", 0x40000);
+
+  CreateRangeFrame();
+
+  _generalFrame = new ZAVDlgFrame(_envelope, "General", 0xc0000);
+  _generalFrame->SetFather(this);
+  CreateAreaFrame(withSelection);
+
+  _tilingCheck = new ZAVDlgCheckButton(_generalFrame, "Tiling", 0);
+  _tilingDialogButton = new ZAVDlgPushButton(_generalFrame, "TilingDialog", 0);
+  _tilingDialogButton->SetSensitivity(ZAVDlgDisable);
+
+  _buttonsFrame = new ZAVDlgFrame(_generalFrame, "Buttons", 0x80000);
+  _pageSetupButton = new ZAVDlgPushButton(_buttonsFrame, "PageSetup", 0);
+  _optionsButton = new ZAVDlgPushButton(_buttonsFrame, "Options", 0);
+  _previewButton = new ZAVDlgPushButton(_buttonsFrame, "Preview", 0);
+
+  _copiesFrame = new ZAVDlgFrame(_generalFrame, "CopiesFrame", 0x80000);
+  _copiesLabel = new ZAVDlgLabel(_copiesFrame, "Copies", 0);
+  _copiesSpinner = new ZAVDlgSpinner(_copiesFrame, "CopiesSpinner", 0x40000);
+  _copiesSpinner->SetRange(1., 1000., 999, 1);
+  _copiesSpinner->SetCurrentValue(1., 0);
+  _copiesSpinner->SetVisibleTextWidth(2);
+  _copiesSpinner->SetFormat("%.0f");
+  // Through the virtual slot, so that a variant's replacement is the one that runs.
+  AddAnalyseNotificationCB(_copiesSpinner, _copiesSpinner->GetSpinnerModifyNotification(),
+                           &l_ZAVPrintDialog::cb_Copies, nullptr);
+}
+
+void l_ZAVPrintDialog::CreateRangeFrame() {
+  // The plain dialog prints one document: its range choices stay out of reach.
+  if (_tabPages && _tabPages[1]) _tabPages[1]->SetSensitivity(ZAVDlgDisable);
+}
+
+void l_ZAVPrintDialog::CreateAreaFrame(int) {}
+
+void l_ZAVPrintDialog::CreateLayout() {
+  if (_printerPanel) _printerPanel->SetGridConstraints(0, 0, 2, 1);
+  if (_tabContainer) _tabContainer->SetGridConstraints(1, 0);
+  if (_generalFrame) _generalFrame->SetGridConstraints(1, 1);
+  if (_positionAndSizeFrame) _positionAndSizeFrame->SetGridConstraints(0, 0);
+  if (_separator) _separator->SetGridConstraints(1, 0);
+  int row = 0;
+  if (_copiesFrame) _copiesFrame->SetGridConstraints(row++, 0, 2);
+  if (_tilingCheck) _tilingCheck->SetGridConstraints(row, 0);
+  if (_tilingDialogButton) _tilingDialogButton->SetGridConstraints(row, 1);
+  ++row;
+  if (_buttonsFrame) _buttonsFrame->SetGridConstraints(row, 0, 2);
+  if (_copiesLabel) _copiesLabel->SetGridConstraints(0, 0);
+  if (_copiesSpinner) _copiesSpinner->SetGridConstraints(0, 1);
+  ZAVDlgPushButton* column[] = {_pageSetupButton, _optionsButton, _previewButton};
+  for (int i = 0; i < 3; ++i)
+    if (column[i]) column[i]->SetGridConstraints(i, 0);
+}
+
+void l_ZAVPrintDialog::AttachViewer(ZAVViewer* viewer) { SetViewer(viewer); }
+
+void l_ZAVPrintDialog::SetViewer(ZAVViewer* viewer) {
+  if (viewer == _viewer) return;
+  if (_viewer) _viewer->GetCallbackManager().RemoveCallbacksOf(this);
+  if (viewer)
+    viewer->GetCallbackManager().AddCallback(this, ZAVViewer::VIEWER_DESTROYED, &l_ZAVPrintDialog::cb_ViewerDestroyed,
+                                             nullptr);
+  _viewer = viewer;
+}
+
+void l_ZAVPrintDialog::cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
+  SetViewer(nullptr);
+}
+
+void l_ZAVPrintDialog::DetachViewer() {
+  if (!_viewer) return;
+  _viewer->GetCallbackManager().RemoveCallbacksOf(this);
+  _viewer = nullptr;
+}
+
+void l_ZAVPrintDialog::SetCaptureMode(int) {}
+
+void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
+  _corner1 = corner1;
+  _corner2 = corner2;
+}
+
+ZAVListPtr<ZAVPrintImage>* l_ZAVPrintDialog::GetImagesToPrint() {
+  return _manager ? _manager->GetImagesToPrint() : nullptr;
+}
+
+void l_ZAVPrintDialog::CleanImagesToPrint() {
+  if (_manager) _manager->CleanImagesToPrint();
+}
+
+ZAVListValZAVUnicodeString* l_ZAVPrintDialog::GetImagesToPrintNames() {
+  return _manager ? _manager->GetImagesToPrintNames() : nullptr;
+}
+
+void l_ZAVPrintDialog::UpdatePrintableObjects() {
+  if (_manager) _manager->UpdatePrintableObjects();
+}
+
+void l_ZAVPrintDialog::UpdateCurrentImage() {
+  if (!_manager) return;
+  _manager->SetArea(0);
+  _manager->UpdateCurrentImage();
+}
+
+void l_ZAVPrintDialog::StoreDefaultsAfterPrint() {
+  ZAVPrinterManager::SetDefaultParameters(_parameters);
+}
+
+void l_ZAVPrintDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
+  Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_OK : Print Dialog OK pushbutton activation\n");
+  if (!DoPrint()) return;
+  StoreDefaultsAfterPrint();
+  if (_envelope) {
+    _envelope->SendNotification(_envelope->GetFather(), _envelope->GetWindCloseNotification());
+    _envelope->RequestDelayedDestruction();
+  }
+  WriteTileSettings();
+}
+
+void l_ZAVPrintDialog::cb_APPLY(ZAVCommand*, ZAVNotification*, void*) {
+  Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_APPLY : Print Dialog APPLY pushbutton activation\n");
+  if (_printerPanel) _printerPanel->SetPreviousDefaultPrinterIndexToNULL();
+  if (!DoPrint()) return;
+  StoreDefaultsAfterPrint();
+  WriteTileSettings();
+}
+
+void l_ZAVPrintDialog::cb_CANCEL(ZAVCommand*, ZAVNotification*, void*) {
+  Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_CANCEL : Print Dialog CANCEL pushbutton activation\n");
+  int previous = -1;
+  if (_printerPanel && SUCCEEDED(_printerPanel->GetPreviousDefaultPrinterIndex(previous)) && previous >= 0)
+    ZAVPrinterManager::SetDefaultPrinterIndex(previous);
+  // The paper form chosen here becomes the default even on Cancel; nothing else does.
+  ZAVPrintParameters defaults = ZAVPrinterManager::GetDefaultParameters();
+  defaults.SetCurrentForm(_parameters.GetCurrentForm());
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+}
+
+void l_ZAVPrintDialog::cb_Visibility(ZAVCommand*, ZAVNotification*, void*) {
+  if (!_envelope || ZAVPrinterManager::GetPrinterCount() != 0) return;
+  auto* box = new ZAVDlgNotify(_envelope, "NoPrinter", 0x4140200);
+  box->SetFather(this);
+  AddAnalyseNotificationCB(box, box->GetDiaOKNotification(), &l_ZAVPrintDialog::cb_CloseNotify, nullptr);
+  box->SetVisibility(ZAVDlgShow);
+}
+
+void l_ZAVPrintDialog::cb_CloseNotify(ZAVCommand* sender, ZAVNotification*, void*) {
+  if (sender) sender->RequestDelayedDestruction();
+}
+
+void l_ZAVPrintDialog::cb_Copies(ZAVCommand*, ZAVNotification*, void*) {
+  if (_printerPanel && _copiesSpinner) _printerPanel->SetCopies(static_cast<int>(_copiesSpinner->GetValue()));
+}

@@ -1,0 +1,106 @@
+#pragma once
+// l_ZAVPrintDialog: the implementation object of the print dialog. A command
+// child of the envelope (ZAVPrintDialog), which owns it. It builds the controls
+// inside the envelope, keeps the working print parameters, drives the print
+// engine's printable-object manager, and runs the OK, Apply and Cancel flows.
+// Every control pointer may be null: a step that needs a control that was not
+// made is skipped.
+#include "ZAVCallbackManager.h"
+#include "ZAVCommand.h"
+#include "ZAVDlgControls.h"
+#include "ZAVMathPoint2Df.h"
+#include "ZAVPrintParameters.h"
+
+class ZAVPrintDialog;
+class ZAVPrinterDialog;
+class ZAVPrintableObjectManager;
+class ZAVPrintTileParameters;
+class ZAVInteractiveApplication;
+class ZAVViewer;
+class ZAVPrintImage;
+class ZAVTrace;
+
+class l_ZAVPrintDialog : public ZAVCommand {
+public:
+  // On one object: the manager is made on it.
+  l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& name, ZAVBaseUnknown* object);
+  // On a list: the manager is made on its first object (a null object for an
+  // empty list); a null list makes no manager (the drawing variant makes its own).
+  l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& name, const ZAVListValZAVBaseUnknown_var* objects);
+  ~l_ZAVPrintDialog() override;
+
+  static int GetInstanceCount();
+
+  void BuildWindow(int withSelection);
+  void CreateControls(int withSelection);
+  void CreateLayout();
+
+  void AttachViewer(ZAVViewer* viewer);
+  void SetViewer(ZAVViewer* viewer);
+  void DetachViewer();
+  void SetCaptureMode(int mode);
+  void SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2);
+
+  void cb_OK(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_APPLY(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_CANCEL(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_Visibility(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_CloseNotify(ZAVCommand* sender, ZAVNotification* n, void* data);
+
+  // The print request; non-zero when the images were printed.
+  int DoPrint();
+
+  void ReadTileSettings();
+  void WriteTileSettings();
+
+  // Virtual slots a variant may replace.
+  virtual void CreateRangeFrame();
+  virtual void CreateAreaFrame(int withSelection);
+  virtual ZAVListPtr<ZAVPrintImage>* GetImagesToPrint();
+  virtual void CleanImagesToPrint();
+  virtual ZAVListValZAVUnicodeString* GetImagesToPrintNames();
+  virtual void UpdatePrintableObjects();
+  virtual void UpdateCurrentImage();
+  virtual void cb_Copies(ZAVCommand* sender, ZAVNotification* n, void* data);
+
+  // Read access for the variants, the print request and the tests.
+  const ZAVPrintParameters& GetWorkingParameters() const { return _parameters; }
+  ZAVPrintableObjectManager* GetManager() const { return _manager; }
+  ZAVViewer* GetViewer() const { return _viewer; }
+  const ZAVPrintTileParameters* GetTileParameters() const { return _tileParameters; }
+
+protected:
+  ZAVPrintDialog* _envelope = nullptr;
+  ZAVPrintableObjectManager* _manager = nullptr;
+
+private:
+  void Construct(ZAVBaseUnknown* managerObject, bool makeManager);
+  void ChooseInitialFormAndMargins();
+  void StoreDefaultsAfterPrint();
+  void cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId);
+  void Trace(const char* line) const;
+
+  ZAVDlgTabContainer* _tabContainer = nullptr;
+  ZAVDlgTabPage** _tabPages = nullptr;  // "Layout" and "Selection"
+  ZAVDlgFrame* _generalFrame = nullptr;
+  ZAVMathPoint2Df _corner1, _corner2;  // print area in viewer pixels; equal corners: none
+  ZAVViewer* _viewer = nullptr;
+  ZAVPrintParameters _parameters;
+  ZAVPrintTileParameters* _tileParameters = nullptr;
+  ZAVInteractiveApplication* _application = nullptr;
+  ZAVDlgLabel* _copiesLabel = nullptr;
+  ZAVDlgSpinner* _copiesSpinner = nullptr;
+  ZAVDlgPushButton* _optionsButton = nullptr;
+  ZAVDlgPushButton* _pageSetupButton = nullptr;
+  ZAVDlgPushButton* _previewButton = nullptr;
+  ZAVDlgPushButton* _tilingDialogButton = nullptr;
+  ZAVDlgCheckButton* _tilingCheck = nullptr;
+  ZAVDlgFrame* _copiesFrame = nullptr;
+  ZAVDlgFrame* _buttonsFrame = nullptr;
+  ZAVDlgFrame* _positionAndSizeFrame = nullptr;
+  ZAVDlgSeparator* _separator = nullptr;
+  ZAVPrinterDialog* _printerPanel = nullptr;
+};
+
+// The print dialog's interaction trace (built at load).
+ZAVTrace* ZAVPrintDialogInteractionTrace();

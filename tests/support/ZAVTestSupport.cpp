@@ -1,0 +1,116 @@
+#include "ZAVTestSupport.h"
+
+#include "ZAVDictionary.h"
+#include "ZAVEnvironment.h"
+#include "ZAVMsgCatalog.h"
+#include "ZAVPrinterDevice.h"
+#include "ZAVPrinterManager.h"
+#include "ZAVSettingRepository.h"
+#include "ZAVTrace.h"
+#include "ZAVRecord.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void ResetWorld() {
+  ZAVSettingRepository::ResetAll();
+  ZAVMsgCatalog::Reset();
+  ZAVDlgBoxes::Reset();
+  ZAVPrinterManager::Reset();
+  ZAVPrintDevice::ClearJournal();
+  ZAVTrace::ResetActivation();
+  ZAVSetDevelopmentStage(-1);
+  ZAVRecord::SetMain(0, 0);
+}
+
+void DestroyWindows() {
+  for (ZAVDlgDialog* w : ZAVDlgDialog::GetTopWindows())
+    if (ZAVCommand::IsAlive(w)) ZAVCommandDeletion(w);
+  ZAVCommand::RunDelayedDestructions();
+}
+
+bool Accepted(int result) {
+  if (!result) ADD_FAILURE() << "refused: " << ZAVDlgUser::LastError();
+  return result != 0;
+}
+
+}  // namespace
+
+void ZAVTestFixture::SetUp() {
+  char pattern[] = "/tmp/zavtest-XXXXXX";
+  const char* folder = mkdtemp(pattern);
+  ASSERT_NE(folder, nullptr);
+  _settingFolder = folder;
+  ZAVSetEnv("ZAVUserSettingPath", _settingFolder.c_str());
+  ResetWorld();
+  _dictionaryMark = ZAVDictionarySize();
+  UseApplication(ZAVTestApplicationKind::Interactive);
+}
+
+void ZAVTestFixture::TearDown() {
+  DestroyWindows();
+  if (!_allowUnscripted)
+    for (const ZAVDlgBoxRecord& box : ZAVDlgBoxes::Unexpected())
+      ADD_FAILURE() << "unexpected box \"" << box.name << "\" title=\"" << box.title << "\" text=\"" << box.text << "\"";
+  for (const std::string& unused : ZAVDlgBoxes::Unused()) ADD_FAILURE() << "scripted answer never used: " << unused;
+  _application.reset();
+  ResetWorld();
+  ZAVDictionaryTruncate(_dictionaryMark);
+  std::error_code ignored;
+  std::filesystem::remove_all(_settingFolder, ignored);
+  ZAVSetEnv("ZAVUserSettingPath", nullptr);
+}
+
+void ZAVTestFixture::UseApplication(ZAVTestApplicationKind kind) {
+  _application.reset();
+  if (kind == ZAVTestApplicationKind::Plain) _application = std::make_unique<ZAVApplication>();
+  if (kind == ZAVTestApplicationKind::Interactive) _application = std::make_unique<ZAVInteractiveApplication>();
+}
+
+ZAVInteractiveApplication* ZAVTestFixture::InteractiveApplication() const {
+  ZAVApplication* app = ZAVApplication::MainApplication();
+  return app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()) ? static_cast<ZAVInteractiveApplication*>(app)
+                                                                        : nullptr;
+}
+
+ZAVDialog* ZAVTestFixture::Control(const std::string& path) const {
+  ZAVDialog* c = _window ? ZAVDlgUser::Find(_window, path) : nullptr;
+  if (!c) ADD_FAILURE() << "no control \"" << path << "\" in\n" << Render();
+  return c;
+}
+
+bool ZAVTestFixture::Press(const std::string& path) { return Accepted(ZAVDlgUser::Press(Control(path))); }
+bool ZAVTestFixture::Check(const std::string& path, bool on) { return Accepted(ZAVDlgUser::Check(Control(path), on)); }
+bool ZAVTestFixture::Select(const std::string& path, int line) { return Accepted(ZAVDlgUser::Select(Control(path), line)); }
+bool ZAVTestFixture::SelectText(const std::string& path, const std::string& text) {
+  return Accepted(ZAVDlgUser::SelectText(Control(path), text));
+}
+bool ZAVTestFixture::Type(const std::string& path, const std::string& text) {
+  return Accepted(ZAVDlgUser::Type(Control(path), text));
+}
+bool ZAVTestFixture::SetValue(const std::string& path, double value) {
+  return Accepted(ZAVDlgUser::SetValue(Control(path), value));
+}
+bool ZAVTestFixture::OK() { return Accepted(ZAVDlgUser::PressOK(_window)); }
+bool ZAVTestFixture::Apply() { return Accepted(ZAVDlgUser::PressApply(_window)); }
+bool ZAVTestFixture::Cancel() { return Accepted(ZAVDlgUser::PressCancel(_window)); }
+bool ZAVTestFixture::CloseWindow() { return Accepted(ZAVDlgUser::CloseWindow(_window)); }
+
+std::vector<std::string> ZAVTestFixture::BoxesShown() const {
+  std::vector<std::string> names;
+  for (const ZAVDlgBoxRecord& box : ZAVDlgBoxes::Shown()) names.push_back(box.name);
+  return names;
+}
+
+ZAVNotificationRecorder::ZAVNotificationRecorder(std::vector<std::string> classFilter) : _filter(std::move(classFilter)) {
+  _previous = ZAVCommand::SetNotificationObserver([this](ZAVCommand* sender, ZAVCommand*, ZAVNotification* n) {
+    std::string cls = n->IsA();
+    if (_filter.empty() || std::find(_filter.begin(), _filter.end(), cls) != _filter.end())
+      _entries.push_back(std::string(sender ? sender->GetPath().Str() : "") + " " + cls);
+  });
+}
+
+ZAVNotificationRecorder::~ZAVNotificationRecorder() { ZAVCommand::SetNotificationObserver(std::move(_previous)); }

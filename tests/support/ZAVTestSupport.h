@@ -1,0 +1,87 @@
+#pragma once
+// Test support: a fixture that gives every test a fresh world (its own setting
+// folder, no open repositories, catalogs, boxes, printers or print jobs left over,
+// an interactive application) and lets the test act as the user on a window.
+// An unexpected box, or a scripted answer nobody used, fails the test.
+#include "ZAVApplication.h"
+#include "ZAVDlgUser.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class ZAVTestApplicationKind { None, Plain, Interactive };
+
+class ZAVTestFixture : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Replaces the main application (Interactive by default).
+  void UseApplication(ZAVTestApplicationKind kind);
+  ZAVInteractiveApplication* InteractiveApplication() const;
+  const std::string& SettingFolder() const { return _settingFolder; }
+
+  // The window the user acts on.
+  void SetWindow(ZAVDialog* window) { _window = window; }
+  ZAVDialog* Window() const { return _window; }
+
+  // The control at a path below the window (a failure when absent).
+  ZAVDialog* Control(const std::string& path) const;
+  template <class T>
+  T* Control(const std::string& path) const {
+    ZAVDialog* c = Control(path);
+    if (c && !c->IsAKindOf(T::ClassName())) {
+      ADD_FAILURE() << path << " is a " << c->IsA() << ", not a " << T::ClassName();
+      return nullptr;
+    }
+    return static_cast<T*>(c);
+  }
+
+  // The user's actions; each answers whether it was accepted.
+  bool Press(const std::string& path);
+  bool Check(const std::string& path, bool on);
+  bool Select(const std::string& path, int line);
+  bool SelectText(const std::string& path, const std::string& text);
+  bool Type(const std::string& path, const std::string& text);
+  bool SetValue(const std::string& path, double value);
+  bool OK();
+  bool Apply();
+  bool Cancel();
+  bool CloseWindow();
+
+  // Answers the next box of that name.
+  void Answer(const std::string& boxName, int answer) { ZAVDlgBoxes::Script(boxName, answer); }
+  // The names of the boxes shown so far.
+  std::vector<std::string> BoxesShown() const;
+  // Accept that boxes nobody scripted were shown (the test checks them itself).
+  void AllowUnscriptedBoxes() { _allowUnscripted = true; }
+
+  std::string Render() const { return ZAVDlgUser::Render(_window); }
+
+private:
+  std::string _settingFolder;
+  std::unique_ptr<ZAVApplication> _application;
+  ZAVDialog* _window = nullptr;
+  size_t _dictionaryMark = 0;
+  bool _allowUnscripted = false;
+};
+
+// Records every notification sent while it lives: "<sender path> <class>".
+class ZAVNotificationRecorder {
+public:
+  // Only notifications of classes in the filter (all when empty).
+  explicit ZAVNotificationRecorder(std::vector<std::string> classFilter = {});
+  ~ZAVNotificationRecorder();
+  ZAVNotificationRecorder(const ZAVNotificationRecorder&) = delete;
+  ZAVNotificationRecorder& operator=(const ZAVNotificationRecorder&) = delete;
+
+  const std::vector<std::string>& Entries() const { return _entries; }
+  void Clear() { _entries.clear(); }
+
+private:
+  std::vector<std::string> _filter;
+  std::vector<std::string> _entries;
+  ZAVCommand::Observer _previous;
+};
