@@ -51,7 +51,7 @@ public:
   virtual int Print(ZAVBaseUnknown* image, ZAVPrinterDevice* device, const ZAVPrintParameters& parameters);
 
   // The implementation object (null until a derived dialog supplies one).
-  l_ZAVPrintDialog* GetImplementation() const { return _impl; }
+  ZAVCommand* GetImplementation() const;
 
 protected:
   // For derived dialogs: subscribes the five callbacks, makes no implementation object.

@@ -52,9 +52,12 @@ void ZAVTestFixture::SetUp() {
 
 void ZAVTestFixture::TearDown() {
   DestroyWindows();
-  if (!_allowUnscripted)
-    for (const ZAVDlgBoxRecord& box : ZAVDlgBoxes::Unexpected())
+  // A blocking box needs a scripted answer; a box shown without blocking must be expected.
+  for (const ZAVDlgBoxRecord& box : ZAVDlgBoxes::Shown()) {
+    bool expected = box.blocking ? box.scripted : _expectedBoxes.count(box.name) > 0;
+    if (!expected && !_allowUnscripted)
       ADD_FAILURE() << "unexpected box \"" << box.name << "\" title=\"" << box.title << "\" text=\"" << box.text << "\"";
+  }
   for (const std::string& unused : ZAVDlgBoxes::Unused()) ADD_FAILURE() << "scripted answer never used: " << unused;
   _application.reset();
   ResetWorld();

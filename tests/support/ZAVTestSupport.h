@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ protected:
 
   // Answers the next box of that name.
   void Answer(const std::string& boxName, int answer) { ZAVDlgBoxes::Script(boxName, answer); }
+  // A box shown without blocking (an information the user closes) that the test expects.
+  void ExpectBox(const std::string& boxName) { _expectedBoxes.insert(boxName); }
   // The names of the boxes shown so far.
   std::vector<std::string> BoxesShown() const;
   // Accept that boxes nobody scripted were shown (the test checks them itself).
@@ -66,6 +69,7 @@ private:
   ZAVDialog* _window = nullptr;
   size_t _dictionaryMark = 0;
   bool _allowUnscripted = false;
+  std::set<std::string> _expectedBoxes;
 };
 
 // Records every notification sent while it lives: "<sender path> <class>".
