@@ -130,6 +130,7 @@ TEST_F(FileBoxes, ScriptedChoiceIsGivenWhenShown) {
   EXPECT_EQ(box->GetDirectory().Str(), "/tmp/out");
   const ZAVDlgBoxRecord& record = ZAVDlgBoxes::Shown().back();
   EXPECT_EQ(record.kind, "file");
+  EXPECT_TRUE(record.blocking);
   EXPECT_TRUE(record.scripted);
 
   delete box;

@@ -138,7 +138,8 @@ TEST(ListPtrZAVPrint2DRepSupportImage, IsOneBasedAndForwardsToTheRawCollection) 
   EXPECT_EQ(list[3], a);
   ZAVListPtrZAVPrint2DRepSupportImage copy(list);
   EXPECT_TRUE(copy == list);
-  copy = copy;
+  ZAVListPtrZAVPrint2DRepSupportImage& self = copy;
+  copy = self;  // self-assignment keeps the items
   EXPECT_EQ(copy.Size(), 3);
   EXPECT_EQ(list.RemovePosition(2, 5), 2);  // only what is there
   EXPECT_EQ(list.Size(), 1);

@@ -41,7 +41,7 @@ private:
 // ZAVDlgFile: a file box. Shown with SetVisibility(2); a scripted answer for its name
 // (ZAVDlgBoxes::ScriptFile) is given at once, else it waits for the user
 // (ZAVDlgUser::ChooseFile / PressCancel). OK sends its OK notification, Cancel its
-// Cancel notification.
+// Cancel notification; subscribe to them before showing the box.
 class ZAV_EXPORT ZAVDlgFile : public ZAVDlgDialog {
   ZAV_DECLARE_CLASS(ZAVDlgFile)
 public:

@@ -16,9 +16,10 @@ struct ZAV_EXPORT ZAVDlgBoxRecord {
   std::string kind;      // "notify" or "file"
   uint64_t style = 0;
   std::string title, text;
-  int answer = 0;        // the button given (notify boxes shown blocked)
-  bool blocking = false;
-  bool scripted = false; // false: nobody had scripted an answer for it
+  int answer = 0;        // the button given (1 OK, 2 Cancel, 3 Yes, 4 No)
+  bool blocking = false; // waits for its answer: DisplayBlocked, and every file box
+  bool scripted = false; // false: nobody had scripted an answer for it (the answerer's
+                         // and the safe answers are unscripted)
 };
 
 class ZAV_EXPORT ZAVDlgBoxes {

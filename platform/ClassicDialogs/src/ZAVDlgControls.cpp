@@ -148,7 +148,7 @@ void ZAVDlgRadioButton::SetState(unsigned long state, int notify) {
     // Silently: a sibling's callbacks must not run for a change the user made elsewhere.
     for (ZAVDialog* sibling : GetDialogParent()->GetChildren())
       if (sibling != this && sibling->IsAKindOf(ZAVDlgRadioButton::ClassName()))
-        static_cast<ZAVDlgRadioButton*>(sibling)->SetState(ZAVDlgUncheck, 1);
+        static_cast<ZAVDlgRadioButton*>(sibling)->_state = ZAVDlgUncheck;
   }
   if (notify == 1) SendNotification(this, GetRadBModifyNotification());
 }

@@ -85,6 +85,7 @@ void ZAVDlgFile::OnShown() {
   record.kind = "file";
   record.style = GetStyle();
   record.title = GetTitle().Str();
+  record.blocking = true;  // modal: nothing goes on until it is answered
   bool ok = false;
   std::string path;
   record.scripted = ZAVDlgBoxes::TakeFileAnswer(record.name, ok, path);
