@@ -51,6 +51,7 @@ int ZAVDlgLookUpResource(const ZAVDialog* control, const char* suffix, ZAVUnicod
     for (int level = 0; level < kMaxResourceLevels; ++level) {
       ZAVString file = a->GetResourceFilename(level);
       if (file.IsNull()) break;
+      // Up to the control's parent the dotted key is the plain one.
       if (below.find('.') != std::string::npos && ZAVMsgCatalog::GetText(file, dotted.c_str(), text)) return 1;
       if (ZAVMsgCatalog::GetText(file, plain.c_str(), text)) return 1;
     }

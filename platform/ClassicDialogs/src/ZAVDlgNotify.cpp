@@ -53,10 +53,10 @@ std::string ZAVDlgNotify::DescribeState() const {
                                     {ZAVDlgNfyWarning, "warning"},
                                     {ZAVDlgNfyInformation, "information"},
                                     {ZAVDlgNfyQuestion, "question"}};
+  const uint64_t style = GetStyle();
   std::string state;
   for (const Kind& k : kKinds)
-    if (GetStyle() & k.bit) state += std::string(k.name) + " ";
-  const uint64_t style = GetStyle();
+    if (style & k.bit) state += std::string(k.name) + " ";
   state += (style & ZAVDlgNfyQuestion) ? "[Yes] [No]" : (style & ZAVDlgNfyOKCancel) ? "[OK] [Cancel]" : "[OK]";
   return state + " text=" + ZAVDlgQuote(GetShownText());
 }
