@@ -275,3 +275,14 @@ TEST_F(PrintDialogTest, WithoutAnInteractiveApplicationTheDialogStillPrints) {
   ASSERT_TRUE(OK());
   EXPECT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
 }
+
+TEST_F(PrintDialogTest, WithTheImagesOwnFormatTilingStartsInsensitiveAndThePaperIsNotChosen) {
+  ZAVPrintParameters defaults;
+  defaults.SetImageFormatUse(1);
+  defaults.SetCurrentForm(ZAVPrintForm("A0", 0.f, 0.f));
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+  Open();
+  EXPECT_EQ(Control("General/Tiling")->GetSensitivity(), ZAVDlgDisable);
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A0");
+}
