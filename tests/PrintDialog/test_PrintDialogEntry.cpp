@@ -1,5 +1,6 @@
 #include "PrintDialogFixture.h"
 #include "ZAVDialogPrintParameters.h"
+#include "ZAVMsgCatalog.h"
 #include "ZAVListPtrZAVPrint2DRepSupportImage.h"
 #include "ZAVPrintCapture.h"
 #include "ZAVPrintDraftingDialog.h"
@@ -204,4 +205,23 @@ TEST_F(PrintDialogTest, ADestroyedViewerIsForgottenAndDetachRemovesTheCallback) 
   other.AttachViewer(&kept);
   other.AttachViewer(&kept);  // the same viewer again adds nothing
   EXPECT_EQ(kept.GetCallbackManager().CountCallbacks(ZAVViewer::VIEWER_DESTROYED), 1);
+}
+
+TEST_F(PrintDialogTest, EveryControlOfTheWindowHasATitleFromTheResources) {
+  Open();
+  std::vector<ZAVDialog*> pending{Window()};
+  while (!pending.empty()) {
+    ZAVDialog* c = pending.back();
+    pending.pop_back();
+    for (ZAVDialog* child : c->GetChildren()) pending.push_back(child);
+    if (c->IsAKindOf(ZAVDlgSeparator::ClassName())) continue;
+    // The key is in the resource file of the control or of one of its parents.
+    bool found = false;
+    ZAVUnicodeString text;
+    std::string key = c->GetName().Str() + ".Title";
+    for (const ZAVDialog* d = c; d && !found; d = d->GetDialogParent())
+      for (int level = 0; !found && !d->GetResourceFilename(level).IsNull(); ++level)
+        found = ZAVMsgCatalog::GetText(d->GetResourceFilename(level), key.c_str(), text);
+    EXPECT_TRUE(found) << key;
+  }
 }

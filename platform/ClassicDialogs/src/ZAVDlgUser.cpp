@@ -193,23 +193,34 @@ int SetValue(ZAVDialog* control, double value) {
   return Done();
 }
 
-int PressOK(ZAVDialog* window) {
-  ZAVDlgDialog* w = ReachWindow("PressOK", window);
+namespace {
+
+// A window button the user presses: OK and Apply differ only in these.
+struct WindowButton {
+  const char* action;
+  uint64_t bit;
+  const char* label;
+  unsigned long (ZAVDlgDialog::*sensitivity)() const;
+  ZAVNotification* (ZAVDlgDialog::*notification)() const;
+};
+constexpr WindowButton kOK{"PressOK", ZAVDlgWndBtnOK, "OK", &ZAVDlgDialog::GetOKSensitivity,
+                           &ZAVDlgDialog::GetDiaOKNotification};
+constexpr WindowButton kApply{"PressApply", ZAVDlgWndBtnApply, "Apply", &ZAVDlgDialog::GetAPPLYSensitivity,
+                              &ZAVDlgDialog::GetDiaAPPLYNotification};
+
+int PressWindowButton(const WindowButton& b, ZAVDialog* window) {
+  ZAVDlgDialog* w = ReachWindow(b.action, window);
   if (!w) return 0;
-  if (!OffersButton(w, ZAVDlgWndBtnOK)) return Refuse("PressOK", w, "no OK button");
-  if (w->GetOKSensitivity() != ZAVDlgEnable) return Refuse("PressOK", w, "OK insensitive");
-  w->SendNotification(w, w->GetDiaOKNotification());
+  if (!OffersButton(w, b.bit)) return Refuse(b.action, w, std::string("no ") + b.label + " button");
+  if ((w->*b.sensitivity)() != ZAVDlgEnable) return Refuse(b.action, w, std::string(b.label) + " insensitive");
+  w->SendNotification(w, (w->*b.notification)());
   return Done();
 }
 
-int PressApply(ZAVDialog* window) {
-  ZAVDlgDialog* w = ReachWindow("PressApply", window);
-  if (!w) return 0;
-  if (!OffersButton(w, ZAVDlgWndBtnApply)) return Refuse("PressApply", w, "no Apply button");
-  if (w->GetAPPLYSensitivity() != ZAVDlgEnable) return Refuse("PressApply", w, "Apply insensitive");
-  w->SendNotification(w, w->GetDiaAPPLYNotification());
-  return Done();
-}
+}  // namespace
+
+int PressOK(ZAVDialog* window) { return PressWindowButton(kOK, window); }
+int PressApply(ZAVDialog* window) { return PressWindowButton(kApply, window); }
 
 int PressCancel(ZAVDialog* window) {
   ZAVDlgDialog* w = ReachWindow("PressCancel", window);
