@@ -86,6 +86,19 @@ TEST_F(Repository, ADamagedFileIsReportedOnceAndReadAsEmpty) {
     EXPECT_EQ(err.find("damaged"), err.rfind("damaged"));  // once
     repo->Release();
   }
+  // Saving over it keeps the damaged content for the user.
+  ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository("Print");
+  repo->WriteSetting("Version", 8);
+  ASSERT_EQ(repo->SaveRepository(), S_OK);
+  repo->Release();
+  std::ifstream kept(FileOf("Print") + ".damaged");
+  std::string first;
+  std::getline(kept, first);
+  EXPECT_EQ(first, "ZAVSettingRepository 1");
+  ZAVSettingRepository::ResetAll();
+  repo = ZAVSettingRepository::GetRepository("Print");
+  EXPECT_EQ(repo->ReadInt("Version", 0), 8);
+  repo->Release();
 }
 
 TEST_F(Repository, NamesThatAreNotPlainFileNamesAreRefused) {

@@ -7,7 +7,7 @@
 // saved is seen by every later GetRepository in the same process, and is lost
 // at exit unless SaveRepository runs. Saving writes a temporary file and renames
 // it, so a crash never leaves half a file. A damaged file is reported once on
-// standard error and read as empty.
+// standard error and read as empty; the first save keeps it as "<file>.damaged".
 #include "ZAVBaseUnknown.h"
 #include "ZAVUnicodeString.h"
 #include <map>
@@ -59,4 +59,5 @@ private:
   void Load();
   std::string _name;
   std::map<std::string, Value> _values;
+  bool _damaged = false;  // read from a damaged file, which the next save keeps as "<file>.damaged"
 };

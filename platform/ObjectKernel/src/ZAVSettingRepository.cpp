@@ -144,6 +144,7 @@ void ZAVSettingRepository::Load() {
     }
   }
   if (damaged) {
+    _damaged = true;
     if (Open().reportedDamaged.insert(GetFilePath()).second)
       std::fprintf(stderr, "ZAVSettingRepository: the file %s is damaged; its settings are read as empty\n",
                    GetFilePath().c_str());
@@ -218,6 +219,11 @@ HRESULT ZAVSettingRepository::SaveRepository() {
       ok = std::fflush(f) == 0 && ok;
       ok = fsync(fileno(f)) == 0 && ok;
       ok = std::fclose(f) == 0 && ok;
+    }
+    // The damaged file is kept beside the new one: what it held may still be recovered.
+    if (ok && _damaged) {
+      std::rename(path.c_str(), (path + ".damaged").c_str());
+      _damaged = false;
     }
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) std::remove(temp.c_str());
