@@ -57,10 +57,10 @@ ZAVDlgDialog* ZAVHostScenario::Window() const {
   return ZAVCommand::IsAlive(_window) ? _window : nullptr;
 }
 
-int ZAVHostScenario::PlayAll(std::istream& in, bool echo) {
+int ZAVHostScenario::PlayAll(std::istream& in, bool echo, bool prompt) {
   int failed = 0;
   std::string line;
-  while (std::getline(in, line)) {
+  while ((prompt ? _out << "zavprint> " << std::flush : _out) && std::getline(in, line)) {
     line = Trim(line);
     if (line.empty() || line[0] == '#') continue;
     if (echo) _out << "> " << line << "\n";

@@ -28,8 +28,9 @@ public:
   ZAVHostScenario(std::ostream& out, ZAVDlgDialog* window);
   // Plays one line; false when it was refused or not understood (the reason is printed).
   bool Play(const std::string& line);
-  // Plays every line; answers the number of lines that failed.
-  int PlayAll(std::istream& in, bool echo);
+  // Plays every line; answers the number of lines that failed. With echo each line
+  // is repeated before its result (a file); with prompt a prompt asks for each (a terminal).
+  int PlayAll(std::istream& in, bool echo, bool prompt = false);
   ZAVDlgDialog* Window() const;
 
 private:

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -51,7 +52,9 @@ int main(int argc, char** argv) {
     std::istringstream demo(kDemo);
     failed = scenario.PlayAll(demo, true);
   } else if (!std::strcmp(argv[1], "-")) {
-    failed = scenario.PlayAll(std::cin, true);
+    const bool terminal = isatty(STDIN_FILENO);
+    if (terminal) std::cout << "zavprint: one action per line (see the README); end with Ctrl-D\n";
+    failed = scenario.PlayAll(std::cin, !terminal, terminal);
   } else {
     std::ifstream file(argv[1]);
     if (!file) {
