@@ -10,7 +10,7 @@
 // is the code of a user-defined form and is never a standard code.
 //
 // The standard forms, in this order (GetStandardForms, GetStandardName):
-//   ISO A0..A10, ISO B0..B10, Letter, Legal, Tabloid, Executive, ANSI C, ANSI D,
+//   ISO A0..A10, ISO B0..B10, Letter, Legal, Ledger, Executive, ANSI C, ANSI D,
 //   ANSI E, "J U.S.Standard", four envelopes (#10, DL, C5, C4) and two rolls
 //   ("Roll 24 in", "Roll 36 in"). Each keeps its code in every release.
 //   "J U.S.Standard" is 34 in wide and stands at its shortest length, 55 in.

@@ -44,7 +44,7 @@ constexpr StandardForm kStandardForms[] = {
     {272, "B10", "31 x 44 mm", 31.f, 44.f, FormKind::Sheet},
     {1, "Letter", "8.5 x 11 in", 215.9f, 279.4f, FormKind::Sheet},
     {5, "Legal", "8.5 x 14 in", 215.9f, 355.6f, FormKind::Sheet},
-    {3, "Tabloid", "11 x 17 in", 279.4f, 431.8f, FormKind::Sheet},
+    {4, "Ledger", "11 x 17 in (Tabloid)", 279.4f, 431.8f, FormKind::Sheet},
     {7, "Executive", "7.25 x 10.5 in", 184.15f, 266.7f, FormKind::Sheet},
     {24, "ANSI C", "17 x 22 in", 431.8f, 558.8f, FormKind::Sheet},
     {25, "ANSI D", "22 x 34 in", 558.8f, 863.6f, FormKind::Sheet},
