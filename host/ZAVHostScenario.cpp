@@ -41,6 +41,19 @@ bool Unquote(std::string& s) {
   return false;
 }
 
+// "2" or "0,2,3": line numbers from 0.
+bool ParseLines(const std::string& text, std::vector<int>& lines) {
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    char* end = nullptr;
+    long line = std::strtol(item.c_str(), &end, 10);
+    if (item.empty() || *end || line < 0 || line > 1000000) return false;
+    lines.push_back(static_cast<int>(line));
+  }
+  return !lines.empty();
+}
+
 const std::pair<const char*, int> kAnswers[] = {
     {"ok", ZAVDlgNotifyOK}, {"cancel", ZAVDlgNotifyCancel}, {"yes", ZAVDlgNotifyYes}, {"no", ZAVDlgNotifyNo}};
 
@@ -156,11 +169,14 @@ bool ZAVHostScenario::Act(const std::string& verb, const std::string& rest) {
     std::string text = argument;
     if (Unquote(text)) done = ZAVDlgUser::SelectText(control, text);
     else {
-      char* end = nullptr;
-      long line = std::strtol(argument.c_str(), &end, 10);
-      if (argument.empty() || *end) return fail("select takes a line number or a \"text\"");
-      done = ZAVDlgUser::Select(control, static_cast<int>(line));
+      std::vector<int> lines;
+      if (!ParseLines(argument, lines)) return fail("select takes a line number, lines like 0,2,3, or a \"text\"");
+      done = lines.size() == 1 ? ZAVDlgUser::Select(control, lines[0]) : ZAVDlgUser::SelectLines(control, lines);
     }
+  } else if (verb == "activate") {
+    std::vector<int> lines;
+    if (!ParseLines(argument, lines) || lines.size() != 1) return fail("activate takes one line number");
+    done = ZAVDlgUser::Activate(control, lines[0]);
   } else if (verb == "type") {
     std::string text = argument;
     Unquote(text);

@@ -6,10 +6,12 @@
 //   window <name>             act on that top-level window from now on
 //   press <path>              push a button
 //   check <path> on|off       check or uncheck a check or radio button
-//   select <path> <line>      select a combo line (from 0) or a tab page
+//   select <path> <line>      select a combo or list line (from 0) or a tab page
+//   select <path> <l1>,<l2>   select these lines of a multiple-selection list
+//   activate <path> <line>    double-click a list line
 //   select <path> "<text>"    select the combo line with that text
 //   type <path> <text>        type into an editor
-//   value <path> <number>     set a spinner's value
+//   value <path> <number>     set a spinner's or a slider's value
 //   ok | apply | cancel | close
 //   answer <box> ok|cancel|yes|no   answer the next box of that name
 //   file <box> <path>|cancel  answer the next file box of that name

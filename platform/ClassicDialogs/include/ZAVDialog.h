@@ -29,7 +29,8 @@ constexpr unsigned long ZAVDlgCheck = 0x40000, ZAVDlgUncheck = 0x80000;
   X(ZAVDlgDiaOKNotification) X(ZAVDlgDiaAPPLYNotification) X(ZAVDlgDiaCANCELNotification)        \
   X(ZAVDlgWindCloseNotification) X(ZAVDlgVisibilityNotification) X(ZAVDlgPushBActivateNotification) \
   X(ZAVDlgChkBModifyNotification) X(ZAVDlgRadBModifyNotification) X(ZAVDlgComboSelectNotification) \
-  X(ZAVDlgEditModifyNotification) X(ZAVDlgSpinnerModifyNotification) X(ZAVDlgTabSelectNotification)
+  X(ZAVDlgEditModifyNotification) X(ZAVDlgSpinnerModifyNotification) X(ZAVDlgTabSelectNotification) \
+  X(ZAVDlgSliderModifyNotification) X(ZAVDlgListSelectNotification) X(ZAVDlgListActivateNotification)
 #define ZAV_DLG_DECLARE_NOTIFICATION(Class) ZAV_DECLARE_NOTIFICATION(ZAV_EXPORT, Class)
 ZAV_DLG_NOTIFICATIONS(ZAV_DLG_DECLARE_NOTIFICATION)
 #undef ZAV_DLG_DECLARE_NOTIFICATION

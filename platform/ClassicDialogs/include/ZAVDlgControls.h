@@ -3,6 +3,21 @@
 // from 0; a value outside a control's range is brought into it.
 #include "ZAVDialog.h"
 
+// The lines of a combo or a list, counted from 0.
+class ZAV_EXPORT ZAVDlgLines {
+public:
+  // Inserts before pos; -1 (or past the end) appends. Answers the line's position.
+  int Insert(const ZAVUnicodeString& text, int pos);
+  int Get(ZAVUnicodeString& text, int pos) const;  // 1 and the text of line pos, else 0
+  int Count() const { return static_cast<int>(_lines.size()); }
+  int Find(const ZAVUnicodeString& text) const;  // the first line with that text, -1 when none
+  void Clear() { _lines.clear(); }
+  std::string Describe() const;  // lines=["a","b"]
+
+private:
+  std::vector<ZAVUnicodeString> _lines;
+};
+
 class ZAV_EXPORT ZAVDlgFrame : public ZAVDialog {
   ZAV_DECLARE_CLASS(ZAVDlgFrame)
 public:
@@ -107,7 +122,7 @@ public:
   void SetLine(const ZAVUnicodeString& text, int pos = -1, int flag = 0x40);
   // 1 and the text of line pos, else 0.
   int GetLine(ZAVUnicodeString& text, int pos) const;
-  int GetLineCount() const { return static_cast<int>(_lines.size()); }
+  int GetLineCount() const { return _lines.Count(); }
   void ClearLine();  // removes every line and the selection
   // The selected line, -1 when none.
   int GetSelect() const { return _select; }
@@ -120,7 +135,7 @@ public:
   void SetVisibleLineCount(int lines) { _visibleLines = lines; }
 
 private:
-  std::vector<ZAVUnicodeString> _lines;
+  ZAVDlgLines _lines;
   int _select = -1;
   int _visibleWidth = 0, _visibleLines = 0;
 };
@@ -186,4 +201,82 @@ private:
   double _min = 0., _max = 100., _value = 0.;
   int _steps = 100, _visibleWidth = 0, _unit = 0, _precision = -1;
   std::string _format = "%g";
+};
+
+// A list of lines; with the style bit ZAVDlgLstMultisel the user may select several.
+constexpr uint64_t ZAVDlgLstMultisel = 0x40000;
+
+class ZAV_EXPORT ZAVDlgSelectorList : public ZAVDialog {
+  ZAV_DECLARE_CLASS(ZAVDlgSelectorList)
+public:
+  ZAVDlgSelectorList(ZAVDialog* parent, const ZAVString& name, uint64_t style = 0);
+  const char* GetKindName() const override { return "SelectorList"; }
+  std::string DescribeState() const override;
+  // Selection changes; a double click on a line.
+  ZAVNotification* GetListSelectNotification() const;
+  ZAVNotification* GetListActivateNotification() const;
+
+  int IsMultipleSelection() const { return (GetStyle() & ZAVDlgLstMultisel) ? 1 : 0; }
+  void SetLine(const ZAVUnicodeString& text, int pos = -1, int flag = 0x40);
+  int GetLine(ZAVUnicodeString& text, int pos) const { return _lines.Get(text, pos); }
+  int GetLineCount() const { return _lines.Count(); }
+  void ClearLine();  // removes every line and the selection
+
+  // Replaces the selection by these lines (several only in a multiple-selection
+  // list); an invalid line refuses the whole call and changes nothing.
+  void SetSelect(const int* lines, int count, int notify = 1);
+  void SetSelect(int line, int notify = 1) { SetSelect(&line, 1, notify); }
+  void ClearSelect(int notify = 0);
+  int IsSelect(int line) const;
+  int GetSelectCount() const { return static_cast<int>(_selected.size()); }
+  // The selected lines in increasing order.
+  std::vector<int> GetSelect() const { return _selected; }
+  void SetVisibleTextWidth(int chars) { _visibleWidth = chars; }
+  void SetVisibleLineCount(int lines) { _visibleLines = lines; }
+
+private:
+  ZAVDlgLines _lines;
+  std::vector<int> _selected;
+  int _visibleWidth = 0, _visibleLines = 0;
+};
+
+// A slider between min and max in a number of steps. The user reaches only the
+// step values (min + k (max - min) / steps); a program may set any value in the range.
+class ZAV_EXPORT ZAVDlgSlider : public ZAVDialog {
+  ZAV_DECLARE_CLASS(ZAVDlgSlider)
+public:
+  ZAVDlgSlider(ZAVDialog* parent, const ZAVString& name, uint64_t style = 0);
+  const char* GetKindName() const override { return "Slider"; }
+  std::string DescribeState() const override;
+  ZAVNotification* GetSliderModifyNotification() const;
+
+  void SetRange(double min, double max, int steps);
+  void GetRange(double& min, double& max, int& steps) const { min = _min; max = _max; steps = _steps; }
+  // The value is brought into the range.
+  void SetCurrentValue(double value, int notify = 1);
+  double GetCurrentValue() const { return _value; }
+  double GetValue() const { return _value; }
+  // The step value nearest to value (value itself without steps).
+  double NearestStep(double value) const;
+  void SetDecimalPoint(int digits) { _decimals = digits; }
+
+private:
+  double _min = 0., _max = 100., _value = 0.;
+  int _steps = 100, _decimals = 0;
+};
+
+// A progress bar: a position within a range, shown to the user.
+class ZAV_EXPORT ZAVDlgProgress : public ZAVDialog {
+  ZAV_DECLARE_CLASS(ZAVDlgProgress)
+public:
+  ZAVDlgProgress(ZAVDialog* parent, const ZAVString& name, uint64_t style = 0);
+  const char* GetKindName() const override { return "Progress"; }
+  std::string DescribeState() const override;
+  void SetRange(int min, int max);
+  // The position is brought into the range.
+  void SetPos(int position);
+  int GetPos() const { return _pos; }
+
+private:
+  int _min = 0, _max = 100, _pos = 0;
 };

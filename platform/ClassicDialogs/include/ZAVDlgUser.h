@@ -63,10 +63,12 @@ ZAV_EXPORT ZAVDlgDialog* FindWindow(const std::string& name);
 
 ZAV_EXPORT int Press(ZAVDialog* control);                    // push button
 ZAV_EXPORT int Check(ZAVDialog* control, int on);            // check or radio button
-ZAV_EXPORT int Select(ZAVDialog* control, int line);         // combo line, tab page by index
+ZAV_EXPORT int Select(ZAVDialog* control, int line);         // combo or list line, tab page by index
+ZAV_EXPORT int SelectLines(ZAVDialog* control, const std::vector<int>& lines);  // a list's whole selection
+ZAV_EXPORT int Activate(ZAVDialog* control, int line);       // double click on a list line
 ZAV_EXPORT int SelectText(ZAVDialog* control, const ZAVUnicodeString& text);  // combo line by text
 ZAV_EXPORT int Type(ZAVDialog* control, const ZAVUnicodeString& text);        // editor
-ZAV_EXPORT int SetValue(ZAVDialog* control, double value);  // spinner, real editor
+ZAV_EXPORT int SetValue(ZAVDialog* control, double value);  // spinner, slider (to its nearest step), real editor
 ZAV_EXPORT int PressOK(ZAVDialog* window);
 ZAV_EXPORT int PressApply(ZAVDialog* window);
 ZAV_EXPORT int PressCancel(ZAVDialog* window);               // also a file box's Cancel

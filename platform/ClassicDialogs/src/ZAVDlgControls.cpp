@@ -4,6 +4,7 @@
 #include "ZAVDlgInternal.h"
 
 #include <algorithm>
+#include <cmath>
 
 ZAV_IMPLEMENT_CLASS(ZAVDlgFrame, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgSeparator, ZAVDialog, "ClassicDialogs")
@@ -16,6 +17,9 @@ ZAV_IMPLEMENT_CLASS(ZAVDlgRadioButton, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgCombo, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgEditor, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgSpinner, ZAVDialog, "ClassicDialogs")
+ZAV_IMPLEMENT_CLASS(ZAVDlgSelectorList, ZAVDialog, "ClassicDialogs")
+ZAV_IMPLEMENT_CLASS(ZAVDlgSlider, ZAVDialog, "ClassicDialogs")
+ZAV_IMPLEMENT_CLASS(ZAVDlgProgress, ZAVDialog, "ClassicDialogs")
 
 namespace {
 
@@ -155,6 +159,34 @@ void ZAVDlgRadioButton::SetState(unsigned long state, int notify) {
 
 std::string ZAVDlgRadioButton::DescribeState() const { return CheckStateName(_state); }
 
+// --- Lines of combos and lists ---
+
+int ZAVDlgLines::Insert(const ZAVUnicodeString& text, int pos) {
+  if (pos < 0 || pos >= Count()) {
+    _lines.push_back(text);
+    return Count() - 1;
+  }
+  _lines.insert(_lines.begin() + pos, text);
+  return pos;
+}
+
+int ZAVDlgLines::Get(ZAVUnicodeString& text, int pos) const {
+  if (pos < 0 || pos >= Count()) return 0;
+  text = _lines[static_cast<size_t>(pos)];
+  return 1;
+}
+
+int ZAVDlgLines::Find(const ZAVUnicodeString& text) const {
+  auto it = std::find(_lines.begin(), _lines.end(), text);
+  return it == _lines.end() ? -1 : static_cast<int>(it - _lines.begin());
+}
+
+std::string ZAVDlgLines::Describe() const {
+  std::string state = "lines=[";
+  for (size_t i = 0; i < _lines.size(); ++i) state += (i ? "," : "") + ZAVDlgQuote(_lines[i]);
+  return state + "]";
+}
+
 // --- Combo ---
 
 ZAVDlgCombo::ZAVDlgCombo(ZAVDialog* parent, const ZAVString& name, uint64_t style) : ZAVDialog(parent, name, style) {}
@@ -164,23 +196,15 @@ ZAVNotification* ZAVDlgCombo::GetComboSelectNotification() const {
 }
 
 void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, int pos, int) {
-  if (pos < 0 || pos >= GetLineCount()) {
-    _lines.push_back(text);
-    return;
-  }
-  _lines.insert(_lines.begin() + pos, text);
+  int at = _lines.Insert(text, pos);
   // The selection stays on the same text.
-  if (_select >= pos) ++_select;
+  if (_select >= 0 && at <= _select && at < GetLineCount() - 1) ++_select;
 }
 
-int ZAVDlgCombo::GetLine(ZAVUnicodeString& text, int pos) const {
-  if (pos < 0 || pos >= GetLineCount()) return 0;
-  text = _lines[pos];
-  return 1;
-}
+int ZAVDlgCombo::GetLine(ZAVUnicodeString& text, int pos) const { return _lines.Get(text, pos); }
 
 void ZAVDlgCombo::ClearLine() {
-  _lines.clear();
+  _lines.Clear();
   _select = -1;
 }
 
@@ -194,16 +218,14 @@ void ZAVDlgCombo::SetSelect(int line, int notify) {
 }
 
 int ZAVDlgCombo::SetSelect(const ZAVUnicodeString& text, int notify) {
-  auto it = std::find(_lines.begin(), _lines.end(), text);
-  if (it == _lines.end()) return 0;
-  SetSelect(static_cast<int>(it - _lines.begin()), notify);
+  int line = _lines.Find(text);
+  if (line < 0) return 0;
+  SetSelect(line, notify);
   return 1;
 }
 
 std::string ZAVDlgCombo::DescribeState() const {
-  std::string state = "lines=[";
-  for (size_t i = 0; i < _lines.size(); ++i) state += (i ? "," : "") + ZAVDlgQuote(_lines[i]);
-  return state + "] select=" + (_select < 0 ? std::string("none") : std::to_string(_select));
+  return _lines.Describe() + " select=" + (_select < 0 ? std::string("none") : std::to_string(_select));
 }
 
 // --- Editor ---
@@ -258,4 +280,110 @@ ZAVUnicodeString ZAVDlgSpinner::GetDisplayedText() const {
 std::string ZAVDlgSpinner::DescribeState() const {
   return "value=" + Number(_value) + " range=[" + Number(_min) + "," + Number(_max) + "] shown=" +
          ZAVDlgQuote(GetDisplayedText());
+}
+
+// --- Selector list ---
+
+ZAVDlgSelectorList::ZAVDlgSelectorList(ZAVDialog* parent, const ZAVString& name, uint64_t style)
+    : ZAVDialog(parent, name, style) {}
+
+ZAVNotification* ZAVDlgSelectorList::GetListSelectNotification() const {
+  return ZAVDlgSharedNotification<ZAVDlgListSelectNotification>();
+}
+
+ZAVNotification* ZAVDlgSelectorList::GetListActivateNotification() const {
+  return ZAVDlgSharedNotification<ZAVDlgListActivateNotification>();
+}
+
+void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, int pos, int) {
+  int at = _lines.Insert(text, pos);
+  // The selection stays on the same texts.
+  if (at < GetLineCount() - 1)
+    for (int& line : _selected)
+      if (line >= at) ++line;
+}
+
+void ZAVDlgSelectorList::ClearLine() {
+  _lines.Clear();
+  _selected.clear();
+}
+
+void ZAVDlgSelectorList::SetSelect(const int* lines, int count, int notify) {
+  if (count < 0 || (count > 0 && !lines)) return;
+  if (count > 1 && !IsMultipleSelection()) {
+    ZAVDlgComplain(this, "several lines selected in a single-selection list");
+    return;
+  }
+  std::vector<int> selected(lines, lines + count);
+  for (int line : selected)
+    if (line < 0 || line >= GetLineCount()) {
+      ZAVDlgComplain(this, "invalid line " + std::to_string(line) + " of " + std::to_string(GetLineCount()));
+      return;
+    }
+  std::sort(selected.begin(), selected.end());
+  selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+  _selected = std::move(selected);
+  if (notify == 1) SendNotification(this, GetListSelectNotification());
+}
+
+void ZAVDlgSelectorList::ClearSelect(int notify) { SetSelect(nullptr, 0, notify); }
+
+int ZAVDlgSelectorList::IsSelect(int line) const {
+  return std::binary_search(_selected.begin(), _selected.end(), line) ? 1 : 0;
+}
+
+std::string ZAVDlgSelectorList::DescribeState() const {
+  std::string state = _lines.Describe() + " select=[";
+  for (size_t i = 0; i < _selected.size(); ++i) state += (i ? "," : "") + std::to_string(_selected[i]);
+  return state + "]" + (IsMultipleSelection() ? " multiple" : "");
+}
+
+// --- Slider ---
+
+ZAVDlgSlider::ZAVDlgSlider(ZAVDialog* parent, const ZAVString& name, uint64_t style)
+    : ZAVDialog(parent, name, style) {}
+
+ZAVNotification* ZAVDlgSlider::GetSliderModifyNotification() const {
+  return ZAVDlgSharedNotification<ZAVDlgSliderModifyNotification>();
+}
+
+void ZAVDlgSlider::SetRange(double min, double max, int steps) {
+  _min = std::min(min, max);
+  _max = std::max(min, max);
+  _steps = steps;
+  _value = std::clamp(_value, _min, _max);
+}
+
+void ZAVDlgSlider::SetCurrentValue(double value, int notify) {
+  _value = std::clamp(value, _min, _max);
+  if (notify == 1) SendNotification(this, GetSliderModifyNotification());
+}
+
+double ZAVDlgSlider::NearestStep(double value) const {
+  value = std::clamp(value, _min, _max);
+  if (_steps < 1 || _max <= _min) return value;
+  const double step = (_max - _min) / _steps;
+  return std::clamp(_min + std::round((value - _min) / step) * step, _min, _max);
+}
+
+std::string ZAVDlgSlider::DescribeState() const {
+  return "value=" + Number(_value) + " range=[" + Number(_min) + "," + Number(_max) + "] steps=" +
+         std::to_string(_steps);
+}
+
+// --- Progress bar ---
+
+ZAVDlgProgress::ZAVDlgProgress(ZAVDialog* parent, const ZAVString& name, uint64_t style)
+    : ZAVDialog(parent, name, style) {}
+
+void ZAVDlgProgress::SetRange(int min, int max) {
+  _min = std::min(min, max);
+  _max = std::max(min, max);
+  _pos = std::clamp(_pos, _min, _max);
+}
+
+void ZAVDlgProgress::SetPos(int position) { _pos = std::clamp(position, _min, _max); }
+
+std::string ZAVDlgProgress::DescribeState() const {
+  return "position=" + std::to_string(_pos) + " range=[" + std::to_string(_min) + "," + std::to_string(_max) + "]";
 }

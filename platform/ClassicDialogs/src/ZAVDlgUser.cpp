@@ -154,8 +154,10 @@ int Check(ZAVDialog* control, int on) {
 }
 
 int Select(ZAVDialog* control, int line) {
-  ZAVDialog* c = Reach("Select", control, {ZAVDlgCombo::ClassName(), ZAVDlgTabContainer::ClassName()});
+  ZAVDialog* c = Reach("Select", control,
+                       {ZAVDlgCombo::ClassName(), ZAVDlgSelectorList::ClassName(), ZAVDlgTabContainer::ClassName()});
   if (!c) return 0;
+  if (c->IsAKindOf(ZAVDlgSelectorList::ClassName())) return SelectLines(c, {line});
   if (c->IsAKindOf(ZAVDlgCombo::ClassName())) {
     auto* combo = static_cast<ZAVDlgCombo*>(c);
     if (line < 0 || line >= combo->GetLineCount()) return Refuse("Select", c, "no line " + std::to_string(line));
@@ -166,6 +168,40 @@ int Select(ZAVDialog* control, int line) {
     if (line < 0 || line >= static_cast<int>(pages.size())) return Refuse("Select", c, "no page " + std::to_string(line));
     tabs->SetSelectedPage(pages[line], 1);
   }
+  return Done();
+}
+
+namespace {
+
+// The list, when the lines are all its own; else a refusal.
+ZAVDlgSelectorList* ReachLines(const char* action, ZAVDialog* control, const std::vector<int>& lines) {
+  auto* list = static_cast<ZAVDlgSelectorList*>(Reach(action, control, {ZAVDlgSelectorList::ClassName()}));
+  if (!list) return nullptr;
+  for (int line : lines)
+    if (line < 0 || line >= list->GetLineCount()) {
+      Refuse(action, list, "no line " + std::to_string(line));
+      return nullptr;
+    }
+  return list;
+}
+
+}  // namespace
+
+int SelectLines(ZAVDialog* control, const std::vector<int>& lines) {
+  ZAVDlgSelectorList* list = ReachLines("SelectLines", control, lines);
+  if (!list) return 0;
+  if (lines.size() > 1 && !list->IsMultipleSelection())
+    return Refuse("SelectLines", list, "a single-selection list takes one line");
+  list->SetSelect(lines.data(), static_cast<int>(lines.size()), 1);
+  return Done();
+}
+
+int Activate(ZAVDialog* control, int line) {
+  ZAVDlgSelectorList* list = ReachLines("Activate", control, {line});
+  if (!list) return 0;
+  // A double click selects the line, then activates it.
+  list->SetSelect(line, 1);
+  list->SendNotification(list, list->GetListActivateNotification());
   return Done();
 }
 
@@ -184,12 +220,17 @@ int Type(ZAVDialog* control, const ZAVUnicodeString& text) {
 }
 
 int SetValue(ZAVDialog* control, double value) {
-  ZAVDialog* c = Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgEditor::ClassName()});
+  ZAVDialog* c =
+      Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgSlider::ClassName(), ZAVDlgEditor::ClassName()});
   if (!c) return 0;
-  if (c->IsAKindOf(ZAVDlgSpinner::ClassName()))
+  if (c->IsAKindOf(ZAVDlgSpinner::ClassName())) {
     static_cast<ZAVDlgSpinner*>(c)->SetCurrentValue(value, 1);
-  else
+  } else if (c->IsAKindOf(ZAVDlgSlider::ClassName())) {
+    auto* slider = static_cast<ZAVDlgSlider*>(c);
+    slider->SetCurrentValue(slider->NearestStep(value), 1);
+  } else {
     static_cast<ZAVDlgEditor*>(c)->SetValue(value, 1);
+  }
   return Done();
 }
 
