@@ -3,6 +3,8 @@
 #include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintLogManager.h"
+#include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVSettingRepository.h"
@@ -21,6 +23,9 @@ void ResetWorld() {
   ZAVDlgBoxes::Reset();
   ZAVPrinterManager::Reset();
   ZAVPrintDevice::ClearJournal();
+  ZAVPrintLogManager::DestroyInstance();
+  ZAVPrintPropertiesManager::Reset();
+  ZAVSetEnv("ZAVPRT_DOC_SHEETS_NUM", nullptr);
   ZAVTrace::ResetActivation();
   ZAVSetDevelopmentStage(-1);
   ZAVRecord::SetMain(0, 0);

@@ -13,6 +13,8 @@
 #include "ZAVPrintMargins.h"
 #include "ZAVString.h"
 
+class ZAVPrintFileGenerator;
+
 class ZAV_EXPORT ZAVPrinter : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPrinter)
 public:
@@ -35,6 +37,8 @@ public:
   void SetDriverUnix(int d) { _driverUnix = d; }
   int IsExternal() const { return _external; }
   void SetExternal(int e) { _external = e; }
+  // The generator of an own-driver printer's language, borrowed; null otherwise.
+  ZAVPrintFileGenerator* GetGenerator() const;
 
   const ZAVPrintForm& GetDefaultForm() const { return _defaultForm; }
   void SetDefaultForm(const ZAVPrintForm& f) { _defaultForm = f; }

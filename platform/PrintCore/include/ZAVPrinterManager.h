@@ -7,6 +7,7 @@
 // who has stored none gets the embedded default set: one file printer of each
 // own-driver language, so that printing works with no set-up.
 #include "ZAVPrintParameters.h"
+#include "ZAVCollections.h"
 #include "ZAVPrinter.h"
 #include <vector>
 
@@ -35,6 +36,18 @@ public:
 
   // Reads the printers again from the store (or the default set).
   static void ReadPrinterList();
+
+  // Printer groups: named subsets of the printers, stored as "Group.Count",
+  // "Group.<i>.Name" and "Group.<i>.Printers" (printer descriptions joined by
+  // ","; names of printers that no longer exist are skipped). Indices 0-based.
+  static void ReadGroupList();
+  static int GetPrinterGroupCount();
+  // The group's name; empty outside 0..count-1.
+  static ZAVUnicodeString GetPrinterGroupNameFromIndex(int index);
+  // The group's printer indices into list (emptied first); 0 when there is no such group.
+  static int GetPrinterGroupListFromIndex(int index, ZAVRawCollint& list);
+  // Replaces the groups: each a name and printer descriptions (tests, hosts).
+  static void SetGroups(const std::vector<std::pair<ZAVUnicodeString, std::vector<ZAVUnicodeString>>>& groups);
   // Writes the printers to the store; S_OK or E_FAIL.
   static HRESULT SavePrinterList();
   // Adds a printer at the end; answers its index, -1 when its description is

@@ -1,4 +1,5 @@
 #include "ZAVIPrintables.h"
+#include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintImage, ZAVBaseUnknown, "PrintCore")
@@ -16,20 +17,41 @@ int ZAVPrintImage::Print(ZAVPrinterDevice* device, const ZAVPrintParameters& par
 }
 
 namespace {
+
 std::vector<ZAVPrintJobRecord>& Journal() {
   static auto* journal = new std::vector<ZAVPrintJobRecord>;
   return *journal;
 }
+
+struct InjectedFailure {
+  bool armed = false;
+  int type = 0, succeeds = 0;
+  ZAVUnicodeString message;
+};
+InjectedFailure g_failure;
+
 }  // namespace
 
+void ZAVPrintDevice::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
+  g_failure = {true, problemType, succeeds, message};
+}
+
 const std::vector<ZAVPrintJobRecord>& ZAVPrintDevice::GetJournal() { return Journal(); }
-void ZAVPrintDevice::ClearJournal() { Journal().clear(); }
+void ZAVPrintDevice::ClearJournal() {
+  Journal().clear();
+  g_failure = InjectedFailure();
+}
 
 int ZAVPrintDevice::Print(const ZAVListPtrZAVPrintImage& images, const ZAVPrintParameters& parameters) {
   ZAVPrintJobRecord job = DescribeJob();
   for (int i = 1; i <= images.Size(); ++i)
     if (images[i]) job.images.push_back(images[i]->GetDescription());
   if (job.images.empty()) return 0;
+  if (g_failure.armed) {
+    g_failure.armed = false;
+    ZAVPrintPropertiesManager::AddInfo(g_failure.type, g_failure.message);
+    if (!g_failure.succeeds) return 0;
+  }
   job.parameters = parameters;
   Journal().push_back(std::move(job));
   return 1;

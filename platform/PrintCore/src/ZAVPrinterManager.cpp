@@ -1,6 +1,8 @@
 #include "ZAVPrinterManager.h"
+#include "ZAVPrintFileGenerator.h"
 #include "ZAVSettingRepository.h"
 
+#include <algorithm>
 #include <memory>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrinter, ZAVBaseUnknown, "PrintCore")
@@ -8,6 +10,10 @@ ZAV_IMPLEMENT_CLASS(ZAVPrinter, ZAVBaseUnknown, "PrintCore")
 ZAVPrinter::ZAVPrinter(const ZAVUnicodeString& description, const ZAVUnicodeString& deviceName,
                        const ZAVUnicodeString& language, int driverUnix)
     : _description(description), _deviceName(deviceName), _language(language), _driverUnix(driverUnix) {}
+
+ZAVPrintFileGenerator* ZAVPrinter::GetGenerator() const {
+  return _driverUnix ? ZAVPrintFileGenerator::GetGenerator(_language) : nullptr;
+}
 
 void ZAVPrinter::GetDefaultMargins(float& left, float& right, float& top, float& bottom) const {
   left = _defaultMargins.left, right = _defaultMargins.right, top = _defaultMargins.top, bottom = _defaultMargins.bottom;
@@ -56,9 +62,13 @@ ZAVListValZAVPrintForm FormsFor(bool plotter) {
   return forms;
 }
 
+using Group = std::pair<ZAVUnicodeString, std::vector<ZAVUnicodeString>>;
+
 struct ManagerState {
   bool loaded = false;
+  bool groupsLoaded = false;
   std::vector<ZAVPrinter> printers;
+  std::vector<Group> groups;
   int defaultIndex = -1;
   std::unique_ptr<ZAVPrintParameters> defaultParameters;
   int unit = 0;
@@ -221,9 +231,63 @@ int ZAVPrinterManager::RemovePrinter(int index) {
   return 1;
 }
 
+void ZAVPrinterManager::ReadGroupList() {
+  ManagerState& s = State();
+  s.groupsLoaded = true;
+  s.groups.clear();
+  ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository(kStore, 0, 1, nullptr);
+  if (!repo) return;
+  int count = repo->ReadInt("Group.Count", 0);
+  for (int i = 0; i < count; ++i) {
+    std::string prefix = "Group." + std::to_string(i);
+    ZAVUnicodeString name, members;
+    if (!repo->ReadSetting((prefix + ".Name").c_str(), name) || name.IsEmpty()) continue;
+    repo->ReadSetting((prefix + ".Printers").c_str(), members);
+    Group group{name, {}};
+    std::string list = members.Str();
+    for (size_t start = 0; start <= list.size();) {
+      size_t end = std::min(list.find(',', start), list.size());
+      if (end > start) group.second.emplace_back(list.substr(start, end - start));
+      start = end + 1;
+    }
+    s.groups.push_back(std::move(group));
+  }
+  repo->Release();
+}
+
+namespace {
+const std::vector<Group>& Groups() {
+  if (!State().groupsLoaded) ZAVPrinterManager::ReadGroupList();
+  return State().groups;
+}
+}  // namespace
+
+int ZAVPrinterManager::GetPrinterGroupCount() { return static_cast<int>(Groups().size()); }
+
+ZAVUnicodeString ZAVPrinterManager::GetPrinterGroupNameFromIndex(int index) {
+  return index >= 0 && index < GetPrinterGroupCount() ? Groups()[static_cast<size_t>(index)].first : ZAVUnicodeString();
+}
+
+int ZAVPrinterManager::GetPrinterGroupListFromIndex(int index, ZAVRawCollint& list) {
+  list.RemoveAll();
+  if (index < 0 || index >= GetPrinterGroupCount()) return 0;
+  for (const ZAVUnicodeString& description : Groups()[static_cast<size_t>(index)].second) {
+    int printer = GetPrinterIndex(description);
+    if (printer >= 0) list.Append(printer);
+  }
+  return 1;
+}
+
+void ZAVPrinterManager::SetGroups(const std::vector<Group>& groups) {
+  State().groupsLoaded = true;
+  State().groups = groups;
+}
+
 void ZAVPrinterManager::Reset() {
   ManagerState& s = State();
   s.loaded = false;
+  s.groupsLoaded = false;
+  s.groups.clear();
   s.printers.clear();
   s.defaultIndex = -1;
   s.defaultParameters.reset();

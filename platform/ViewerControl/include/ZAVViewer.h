@@ -30,3 +30,15 @@ private:
   float _bg[3] = {1.f, 1.f, 1.f};
   ZAVCallbackManager _callbacks;
 };
+
+// The notification a viewer's publish events carry: what is published and how.
+class ZAV_EXPORT ZAVPublishNotification : public ZAVNotification {
+  ZAV_DECLARE_CLASS(ZAVPublishNotification)
+public:
+  ZAVPublishNotification(int what, int mode) : _what(what), _mode(mode) {}
+  int GetWhat() const { return _what; }
+  int GetMode() const { return _mode; }
+
+private:
+  int _what, _mode;
+};

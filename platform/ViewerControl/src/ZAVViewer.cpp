@@ -1,6 +1,7 @@
 #include "ZAVViewer.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVViewer, ZAVBaseUnknown, "ViewerControl")
+ZAV_IMPLEMENT_CLASS(ZAVPublishNotification, ZAVNotification, "ViewerControl")
 
 ZAVViewer::ZAVViewer(const ZAVString& name, int widthPx, int heightPx)
     : _name(name), _width(widthPx), _height(heightPx) {}
