@@ -92,19 +92,26 @@ bool ZAVHostScenario::Play(const std::string& line) {
   return true;
 }
 
+ZAVDlgDialog* ZAVHostScenario::FindWindow(const std::string& name) const {
+  // A top-level window, or a window opened inside the current one (a box, a sub-dialog).
+  if (ZAVDlgDialog* top = ZAVDlgUser::FindWindow(name)) return top;
+  ZAVDialog* inner = Window() ? ZAVDlgUser::Find(Window(), name) : nullptr;
+  return inner && inner->IsAKindOf(ZAVDlgDialog::ClassName()) ? static_cast<ZAVDlgDialog*>(inner) : nullptr;
+}
+
 bool ZAVHostScenario::Act(const std::string& verb, const std::string& rest) {
   auto fail = [this](const std::string& why) {
     _out << "  refused: " << why << "\n";
     return false;
   };
   if (verb == "show") {
-    ZAVDlgDialog* w = rest.empty() ? Window() : ZAVDlgUser::FindWindow(rest);
+    ZAVDlgDialog* w = rest.empty() ? Window() : FindWindow(rest);
     if (!w) return fail("no window " + (rest.empty() ? _windowName : rest));
     _out << ZAVDlgUser::Render(w);
     return true;
   }
   if (verb == "window") {
-    ZAVDlgDialog* w = ZAVDlgUser::FindWindow(rest);
+    ZAVDlgDialog* w = FindWindow(rest);
     if (!w) return fail("no window " + rest);
     _window = w;
     _windowName = rest;

@@ -3,7 +3,7 @@
 // (or another window chosen with "window"), with what changed printed after each.
 //
 //   show [window]             the window as text
-//   window <name>             act on that top-level window from now on
+//   window <name>             act on that window from now on (top-level, or opened in the current one)
 //   press <path>              push a button
 //   check <path> on|off       check or uncheck a check or radio button
 //   select <path> <line>      select a combo or list line (from 0) or a tab page
@@ -37,6 +37,7 @@ public:
 
 private:
   bool Act(const std::string& verb, const std::string& rest);
+  ZAVDlgDialog* FindWindow(const std::string& name) const;
   void ReportChanges(const std::string& before);
   std::ostream& _out;
   ZAVDlgDialog* _window;
