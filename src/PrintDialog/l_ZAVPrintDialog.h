@@ -63,12 +63,6 @@ public:
   virtual void UpdateCurrentImage();
   virtual void cb_Copies(ZAVCommand* sender, ZAVNotification* n, void* data);
 
-  // Read access for the variants, the print request and the tests.
-  const ZAVPrintParameters& GetWorkingParameters() const { return _parameters; }
-  ZAVPrintableObjectManager* GetManager() const { return _manager; }
-  ZAVViewer* GetViewer() const { return _viewer; }
-  const ZAVPrintTileParameters* GetTileParameters() const { return _tileParameters; }
-
 protected:
   ZAVPrintDialog* _envelope = nullptr;
   ZAVPrintableObjectManager* _manager = nullptr;
