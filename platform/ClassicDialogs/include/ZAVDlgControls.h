@@ -18,6 +18,23 @@ private:
   std::vector<ZAVUnicodeString> _lines;
 };
 
+// The value of a spinner or a slider, always within its range.
+class ZAV_EXPORT ZAVDlgRangedValue {
+public:
+  // The value is brought into the new range.
+  void SetRange(double min, double max, int steps);
+  void GetRange(double& min, double& max, int& steps) const { min = _min; max = _max; steps = _steps; }
+  void Set(double value);
+  double Get() const { return _value; }
+  // The step value nearest to value (value itself without steps), within the range.
+  double NearestStep(double value) const;
+  std::string Describe() const;  // value=3 range=[1,1000]
+
+private:
+  double _min = 0., _max = 100., _value = 0.;
+  int _steps = 100;
+};
+
 class ZAV_EXPORT ZAVDlgFrame : public ZAVDialog {
   ZAV_DECLARE_CLASS(ZAVDlgFrame)
 public:
@@ -184,12 +201,12 @@ public:
   ZAVNotification* GetSpinnerModifyNotification() const;
 
   // Range and number of steps between min and max (the step is (max-min)/steps).
-  void SetRange(double min, double max, int steps, int = 1);
-  void GetRange(double& min, double& max, int& steps) const { min = _min; max = _max; steps = _steps; }
+  void SetRange(double min, double max, int steps, int = 1) { _range.SetRange(min, max, steps); }
+  void GetRange(double& min, double& max, int& steps) const { _range.GetRange(min, max, steps); }
   // The value is brought into the range.
   void SetCurrentValue(double value, int notify = 1);
-  double GetValue() const { return _value; }
-  double GetCurrentValue() const { return _value; }
+  double GetValue() const { return _range.Get(); }
+  double GetCurrentValue() const { return _range.Get(); }
   // printf format of the shown value ("%.0f").
   void SetFormat(const char* format) { _format = format ? format : ""; }
   void SetVisibleTextWidth(int chars) { _visibleWidth = chars; }
@@ -198,8 +215,8 @@ public:
   ZAVUnicodeString GetDisplayedText() const;
 
 private:
-  double _min = 0., _max = 100., _value = 0.;
-  int _steps = 100, _visibleWidth = 0, _unit = 0, _precision = -1;
+  ZAVDlgRangedValue _range;
+  int _visibleWidth = 0, _unit = 0, _precision = -1;
   std::string _format = "%g";
 };
 
@@ -250,19 +267,18 @@ public:
   std::string DescribeState() const override;
   ZAVNotification* GetSliderModifyNotification() const;
 
-  void SetRange(double min, double max, int steps);
-  void GetRange(double& min, double& max, int& steps) const { min = _min; max = _max; steps = _steps; }
+  void SetRange(double min, double max, int steps) { _range.SetRange(min, max, steps); }
+  void GetRange(double& min, double& max, int& steps) const { _range.GetRange(min, max, steps); }
   // The value is brought into the range.
   void SetCurrentValue(double value, int notify = 1);
-  double GetCurrentValue() const { return _value; }
-  double GetValue() const { return _value; }
-  // The step value nearest to value (value itself without steps).
-  double NearestStep(double value) const;
+  double GetCurrentValue() const { return _range.Get(); }
+  double GetValue() const { return _range.Get(); }
+  double NearestStep(double value) const { return _range.NearestStep(value); }
   void SetDecimalPoint(int digits) { _decimals = digits; }
 
 private:
-  double _min = 0., _max = 100., _value = 0.;
-  int _steps = 100, _decimals = 0;
+  ZAVDlgRangedValue _range;
+  int _decimals = 0;
 };
 
 // A progress bar: a position within a range, shown to the user.

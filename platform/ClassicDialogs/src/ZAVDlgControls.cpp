@@ -252,6 +252,28 @@ std::string ZAVDlgEditor::DescribeState() const {
   return "text=" + ZAVDlgQuote(_text);
 }
 
+// --- Ranged values of spinners and sliders ---
+
+void ZAVDlgRangedValue::SetRange(double min, double max, int steps) {
+  _min = std::min(min, max);
+  _max = std::max(min, max);
+  _steps = steps;
+  _value = std::clamp(_value, _min, _max);
+}
+
+void ZAVDlgRangedValue::Set(double value) { _value = std::clamp(value, _min, _max); }
+
+double ZAVDlgRangedValue::NearestStep(double value) const {
+  value = std::clamp(value, _min, _max);
+  if (_steps < 1 || _max <= _min) return value;
+  const double step = (_max - _min) / _steps;
+  return std::clamp(_min + std::round((value - _min) / step) * step, _min, _max);
+}
+
+std::string ZAVDlgRangedValue::Describe() const {
+  return "value=" + Number(_value) + " range=[" + Number(_min) + "," + Number(_max) + "]";
+}
+
 // --- Spinner ---
 
 ZAVDlgSpinner::ZAVDlgSpinner(ZAVDialog* parent, const ZAVString& name, uint64_t style)
@@ -261,24 +283,17 @@ ZAVNotification* ZAVDlgSpinner::GetSpinnerModifyNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgSpinnerModifyNotification>();
 }
 
-void ZAVDlgSpinner::SetRange(double min, double max, int steps, int) {
-  _min = std::min(min, max);
-  _max = std::max(min, max);
-  _steps = steps;
-  _value = std::clamp(_value, _min, _max);
-}
-
 void ZAVDlgSpinner::SetCurrentValue(double value, int notify) {
-  _value = std::clamp(value, _min, _max);
+  _range.Set(value);
   if (notify == 1) SendNotification(this, GetSpinnerModifyNotification());
 }
 
 ZAVUnicodeString ZAVDlgSpinner::GetDisplayedText() const {
-  return ZAVUnicodeString::BuildFromNum(_value, _format.c_str());
+  return ZAVUnicodeString::BuildFromNum(_range.Get(), _format.c_str());
 }
 
 std::string ZAVDlgSpinner::DescribeState() const {
-  return "value=" + Number(_value) + " range=[" + Number(_min) + "," + Number(_max) + "] shown=" +
+  return _range.Describe() + " shown=" +
          ZAVDlgQuote(GetDisplayedText());
 }
 
@@ -347,28 +362,16 @@ ZAVNotification* ZAVDlgSlider::GetSliderModifyNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgSliderModifyNotification>();
 }
 
-void ZAVDlgSlider::SetRange(double min, double max, int steps) {
-  _min = std::min(min, max);
-  _max = std::max(min, max);
-  _steps = steps;
-  _value = std::clamp(_value, _min, _max);
-}
-
 void ZAVDlgSlider::SetCurrentValue(double value, int notify) {
-  _value = std::clamp(value, _min, _max);
+  _range.Set(value);
   if (notify == 1) SendNotification(this, GetSliderModifyNotification());
 }
 
-double ZAVDlgSlider::NearestStep(double value) const {
-  value = std::clamp(value, _min, _max);
-  if (_steps < 1 || _max <= _min) return value;
-  const double step = (_max - _min) / _steps;
-  return std::clamp(_min + std::round((value - _min) / step) * step, _min, _max);
-}
-
 std::string ZAVDlgSlider::DescribeState() const {
-  return "value=" + Number(_value) + " range=[" + Number(_min) + "," + Number(_max) + "] steps=" +
-         std::to_string(_steps);
+  double min, max;
+  int steps;
+  _range.GetRange(min, max, steps);
+  return _range.Describe() + " steps=" + std::to_string(steps);
 }
 
 // --- Progress bar ---
