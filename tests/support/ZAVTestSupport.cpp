@@ -1,15 +1,8 @@
 #include "ZAVTestSupport.h"
 
+#include "ZAVClassReset.h"
 #include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
-#include "ZAVMsgCatalog.h"
-#include "ZAVPrintLogManager.h"
-#include "ZAVPrintPropertiesManager.h"
-#include "ZAVPrinterDevice.h"
-#include "ZAVPrinterManager.h"
-#include "ZAVSettingRepository.h"
-#include "ZAVTrace.h"
-#include "ZAVRecord.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,19 +10,7 @@
 
 namespace {
 
-void ResetWorld() {
-  ZAVSettingRepository::ResetAll();
-  ZAVMsgCatalog::Reset();
-  ZAVDlgBoxes::Reset();
-  ZAVPrinterManager::Reset();
-  ZAVPrintDevice::ClearJournal();
-  ZAVPrintLogManager::DestroyInstance();
-  ZAVPrintPropertiesManager::Reset();
-  ZAVSetEnv("ZAVPRT_DOC_SHEETS_NUM", nullptr);
-  ZAVTrace::ResetActivation();
-  ZAVSetDevelopmentStage(-1);
-  ZAVRecord::SetMain(0, 0);
-}
+void ResetWorld() { ZAVResetClassState(); }
 
 void DestroyWindows() {
   for (ZAVDlgDialog* w : ZAVDlgDialog::GetTopWindows())

@@ -1,5 +1,6 @@
 // ZAVDlgBoxes: the record of the boxes shown and the script of their answers.
 #include "ZAVDlgNotify.h"
+#include "ZAVClassReset.h"
 #include "ZAVDlgUser.h"
 
 #include <deque>
@@ -94,3 +95,7 @@ bool ZAVDlgBoxes::TakeFileAnswer(const std::string& boxName, bool& ok, std::stri
   path = answer.path;
   return true;
 }
+
+namespace {
+const ZAVClassReset s_reset("ZAVDlgBoxes", [] { ZAVDlgBoxes::Reset(); });
+}  // namespace

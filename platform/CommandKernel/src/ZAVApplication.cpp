@@ -1,4 +1,5 @@
 #include "ZAVApplication.h"
+#include "ZAVClassReset.h"
 #include "ZAVRecord.h"
 
 #include <algorithm>
@@ -72,3 +73,7 @@ void ZAVRecord::SetMain(int replay, int capture) {
   g_record->_replay = replay;
   g_record->_capture = capture;
 }
+
+namespace {
+const ZAVClassReset s_recordReset("ZAVRecord", [] { ZAVRecord::SetMain(0, 0); });
+}  // namespace

@@ -2,6 +2,7 @@
 // Environment variables, paths and file checks. Paths are joined and split here
 // and nowhere else; nothing here runs a shell.
 #include "ZAVUnicodeString.h"
+#include <functional>
 #include <string>
 
 // The value of a variable, empty when unset.
@@ -26,3 +27,13 @@ ZAV_EXPORT ZAVUnicodeString ZAVFindPath(const ZAVUnicodeString& fileName, const 
 ZAV_EXPORT int _ZAVFileAccess(const ZAVUnicodeString& path, int mode);
 // 0 when the file exists, -1 otherwise.
 ZAV_EXPORT int ZAVFileStat(const ZAVUnicodeString& path);
+
+// The file-access test hook. When set, every access check (_ZAVFileAccess) and every
+// file the platform opens for writing asks it first: it answers 0 to let the call go
+// on, or an errno value (EACCES, ENOSPC, ...) to refuse it as the system would. Tests
+// run as root, where access(2) allows everything, so a refused write is made here.
+// Reset with the class state.
+using ZAVFileAccessHook = std::function<int(const std::string& path, int mode)>;
+ZAV_EXPORT void ZAVSetFileAccessHook(ZAVFileAccessHook hook);
+// 0 when the access may go on (no hook, or the hook allows it), else the errno to report.
+ZAV_EXPORT int ZAVCheckFileAccessHook(const std::string& path, int mode);

@@ -1,4 +1,5 @@
 #include "ZAVEnvironment.h"
+#include "ZAVClassReset.h"
 
 #include <climits>
 #include <cstdlib>
@@ -89,8 +90,21 @@ ZAVUnicodeString ZAVFindPath(const ZAVUnicodeString& fileName, const ZAVUnicodeS
   return {};
 }
 
+namespace {
+ZAVFileAccessHook& Hook() {
+  static auto* hook = new ZAVFileAccessHook;
+  return *hook;
+}
+const ZAVClassReset s_hookReset("ZAVFileAccessHook", [] { Hook() = nullptr; });
+}  // namespace
+
+void ZAVSetFileAccessHook(ZAVFileAccessHook hook) { Hook() = std::move(hook); }
+
+int ZAVCheckFileAccessHook(const std::string& path, int mode) { return Hook() ? Hook()(path, mode) : 0; }
+
 int _ZAVFileAccess(const ZAVUnicodeString& path, int mode) {
   if (path.IsEmpty()) return -1;
+  if (ZAVCheckFileAccessHook(path.Str(), mode) != 0) return -1;
   return access(path.ConvertToChar(), mode) == 0 ? 0 : -1;
 }
 

@@ -1,4 +1,5 @@
 #include "ZAVMsgCatalog.h"
+#include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 
 #include <fstream>
@@ -114,3 +115,7 @@ void ZAVMsgCatalog::SetEntry(const char* catalog, const char* key, const ZAVUnic
 }
 
 void ZAVMsgCatalog::Reset() { Catalogs().clear(); }
+
+namespace {
+const ZAVClassReset s_reset("ZAVMsgCatalog", [] { ZAVMsgCatalog::Reset(); });
+}  // namespace

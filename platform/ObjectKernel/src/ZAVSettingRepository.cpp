@@ -1,4 +1,5 @@
 #include "ZAVSettingRepository.h"
+#include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 
 #include <cerrno>
@@ -234,3 +235,7 @@ HRESULT ZAVSettingRepository::SaveRepository() {
   }
   return S_OK;
 }
+
+namespace {
+const ZAVClassReset s_reset("ZAVSettingRepository", [] { ZAVSettingRepository::ResetAll(); });
+}  // namespace

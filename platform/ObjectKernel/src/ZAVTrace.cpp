@@ -1,4 +1,5 @@
 #include "ZAVTrace.h"
+#include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 
 #include <cstdio>
@@ -55,3 +56,10 @@ int ZAVGetDevelopmentStage() {
 }
 
 void ZAVSetDevelopmentStage(int stage) { g_stage = stage; }
+
+namespace {
+const ZAVClassReset s_reset("ZAVTrace", [] {
+  ZAVTrace::ResetActivation();
+  ZAVSetDevelopmentStage(-1);
+});
+}  // namespace

@@ -1,4 +1,5 @@
 #include "ZAVIPrintables.h"
+#include "ZAVClassReset.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 
@@ -81,3 +82,7 @@ ZAVPrintJobRecord ZAVPrinterDevice::DescribeJob() const {
   job.copies = _copies;
   return job;
 }
+
+namespace {
+const ZAVClassReset s_journalReset("ZAVPrintDevice", [] { ZAVPrintDevice::ClearJournal(); });
+}  // namespace

@@ -1,4 +1,5 @@
 #include "ZAVPrintLogManager.h"
+#include "ZAVClassReset.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintPropertiesManager.h"
 
@@ -110,3 +111,11 @@ ZAVPrintFileGenerator* ZAVPrintFileGenerator::GetGenerator(const ZAVUnicodeStrin
       return (*generators)[row.language] = new ZAVPrintFileGenerator(row.language, row.oneFile);
   return nullptr;
 }
+
+namespace {
+const ZAVClassReset s_logReset("ZAVPrintLogManager", [] {
+  ZAVPrintLogManager::DestroyInstance();
+  ZAVSetEnv("ZAVPRT_DOC_SHEETS_NUM", nullptr);
+});
+const ZAVClassReset s_propertiesReset("ZAVPrintPropertiesManager", [] { ZAVPrintPropertiesManager::Reset(); });
+}  // namespace

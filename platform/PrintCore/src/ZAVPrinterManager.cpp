@@ -1,4 +1,5 @@
 #include "ZAVPrinterManager.h"
+#include "ZAVClassReset.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVSettingRepository.h"
 
@@ -300,3 +301,7 @@ void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int
   s.printers = printers;
   s.defaultIndex = printers.empty() ? -1 : (defaultIndex >= 0 && defaultIndex < static_cast<int>(printers.size()) ? defaultIndex : 0);
 }
+
+namespace {
+const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrinterManager::Reset(); });
+}  // namespace
