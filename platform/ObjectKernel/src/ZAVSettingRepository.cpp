@@ -212,6 +212,10 @@ HRESULT ZAVSettingRepository::SaveRepository() {
     else out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value)) << '\n';
   }
   const std::string text = out.str();
+  if (int refused = ZAVCheckFileAccessHook(path, 2)) {
+    std::fprintf(stderr, "ZAVSettingRepository: cannot save %s: %s\n", path.c_str(), std::strerror(refused));
+    return E_FAIL;
+  }
   bool ok = MakeFolders(folder);
   if (ok) {
     FILE* f = std::fopen(temp.c_str(), "wb");
