@@ -49,3 +49,9 @@ TEST_F(ClassState, TheFileAccessHookRefusesWhatRootWouldBeAllowed) {
   ZAVResetClassState();
   EXPECT_EQ(_ZAVFileAccess(folder, 2), 0);
 }
+
+TEST(LibraryFolder, IsTheRealFolderOfTheObjectKernelLibrary) {
+  std::string folder = ZAVGetLibraryFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(ZAVFileStat(ZAVMakePath(ZAVUnicodeString(folder), "libObjectKernel.so")), 0) << folder;
+}

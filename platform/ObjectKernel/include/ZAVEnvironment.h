@@ -37,3 +37,8 @@ using ZAVFileAccessHook = std::function<int(const std::string& path, int mode)>;
 ZAV_EXPORT void ZAVSetFileAccessHook(ZAVFileAccessHook hook);
 // 0 when the access may go on (no hook, or the hook allows it), else the errno to report.
 ZAV_EXPORT int ZAVCheckFileAccessHook(const std::string& path, int mode);
+
+// The folder that holds the platform's shared libraries (the real path of the folder of
+// the object kernel's own library), found at run time: "<prefix>/lib" once installed,
+// "<build>/lib" in a build tree. Resources and external objects are looked up from it.
+ZAV_EXPORT std::string ZAVGetLibraryFolder();

@@ -2,6 +2,7 @@
 #include "ZAVClassReset.h"
 
 #include <climits>
+#include <dlfcn.h>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,4 +112,13 @@ int _ZAVFileAccess(const ZAVUnicodeString& path, int mode) {
 int ZAVFileStat(const ZAVUnicodeString& path) {
   struct stat st;
   return !path.IsEmpty() && stat(path.ConvertToChar(), &st) == 0 ? 0 : -1;
+}
+
+std::string ZAVGetLibraryFolder() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&ZAVGetLibraryFolder), &info) || !info.dli_fname) return {};
+  ZAVUnicodeString real = ZAVGetRealPath(ZAVUnicodeString(info.dli_fname));
+  ZAVUnicodeString folder, name;
+  ZAVSplitPath(real, folder, name);
+  return folder.Str();
 }
