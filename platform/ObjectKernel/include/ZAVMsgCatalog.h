@@ -1,7 +1,8 @@
 #pragma once
 // Message catalogs and resource files: texts by key, read from
 // "<folder>/msgcatalog/<Name>.ZAVNls" for each folder of ZAVResourcePath (":"-separated;
-// the build's resources folder when unset). A file holds lines
+// when unset, the one folder "<library folder>/../share/zavprint/resources", where an
+// installed tree and a build tree both keep them). A file holds lines
 //     Key = "Text";
 // with \n, \" and \\ escapes and // comments. A catalog that cannot be found is
 // empty; callers then use their English default. Parameters in a text are written

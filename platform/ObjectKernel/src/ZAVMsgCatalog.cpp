@@ -6,8 +6,10 @@
 #include <map>
 #include <sstream>
 
-#ifndef ZAV_DEFAULT_RESOURCE_DIR
-#define ZAV_DEFAULT_RESOURCE_DIR "resources"
+// Where the resources are, relative to the folder of the platform's libraries: the
+// same in an installed tree and in a build tree, so no checkout path is compiled in.
+#ifndef ZAV_RESOURCE_FROM_LIBDIR
+#define ZAV_RESOURCE_FROM_LIBDIR "../share/zavprint/resources"
 #endif
 
 namespace {
@@ -78,7 +80,14 @@ ZAVUnicodeString Substitute(ZAVUnicodeString text, const ZAVUnicodeString* param
 
 std::vector<std::string> ZAVMsgCatalog::GetResourceFolders() {
   std::string list = ZAVGetEnv("ZAVResourcePath");
-  if (list.empty()) list = ZAV_DEFAULT_RESOURCE_DIR;
+  if (list.empty()) {
+    // One folder, never split: the library's own path may hold a ":".
+    std::string libraries = ZAVGetLibraryFolder();
+    if (libraries.empty()) return {};
+    ZAVUnicodeString folder = ZAVMakePath(ZAVUnicodeString(libraries), ZAV_RESOURCE_FROM_LIBDIR);
+    ZAVUnicodeString real = ZAVGetRealPath(folder);
+    return {real.IsEmpty() ? folder.Str() : real.Str()};
+  }
   std::vector<std::string> folders;
   std::stringstream parts(list);
   std::string folder;
