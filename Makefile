@@ -1,10 +1,12 @@
 # The README's commands. Each installs missing Debian packages first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 10
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_WERROR=ON
 
-.PHONY: demo test test-asan bench deps build clean
+.PHONY: demo test test-asan bench fuzz deps build clean
 
 deps:
 	./scripts/install-deps
@@ -33,5 +35,12 @@ bench: deps
 	ninja -C $(BUILD) -j $(JOBS)
 	for b in $(BUILD)/bin/bench_*; do $$b; done
 
+# Every fuzz target (clang, libFuzzer), each run FUZZ_SECONDS on a copy of its corpus.
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_WERROR=ON -DZAV_FUZZ=ON \
+	  -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++
+	ninja -C $(FUZZ_BUILD) -j $(JOBS)
+	./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
