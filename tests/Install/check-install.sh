@@ -21,6 +21,18 @@ fail() {
 mv "$work/installed" "$work/moved"
 prefix=$work/moved
 resources=$(cd "$prefix/$resourcedir" && pwd -P)
+source=$(cd "$consumer/../../.." && pwd -P)
+build_real=$(cd "$build" && pwd -P)
+
+# Nothing installed points back into the build or the checkout: no run path, no
+# compiled-in resource folder, no path in the package descriptions.
+for lib in "$prefix/$libdir"/*.so "$prefix/$bindir/zavprint"; do
+  readelf -d "$lib" | grep -E 'RPATH|RUNPATH' | grep -q -e "$build_real" -e "$source" &&
+    fail "$lib has a run path into the build: $(readelf -d "$lib" | grep -E 'RPATH|RUNPATH')"
+  grep -q -a -F "$source/resources" "$lib" && fail "$lib has the checkout's resource folder compiled in"
+done
+grep -r -l -F -e "$build_real" -e "$source" "$prefix/$libdir/cmake" "$prefix/$libdir/pkgconfig" &&
+  fail "a package description names the build or the checkout"
 
 # What the consumers and the host run with: a setting folder of their own, nothing else.
 run() {
@@ -42,6 +54,12 @@ pc_flags=$(pkg-config --cflags --libs zavprintui) || fail "pkg-config does not k
 "$cxx" $flags "$consumer/consumer.cpp" $pc_flags -o "$work/pc-consumer" >"$work/pc.log" 2>&1 ||
   fail "the pkg-config consumer does not build" "$work/pc.log"
 run "$work/pc-consumer" "$resources" || fail "the pkg-config consumer failed"
+
+# Every exported header of the library compiles with only the installed headers.
+for h in "$source"/include/*.h; do echo "#include \"${h##*/}\""; done >"$work/headers.cpp"
+# shellcheck disable=SC2086
+"$cxx" $flags -fsyntax-only "$work/headers.cpp" $(pkg-config --cflags zavprintui) >"$work/headers.log" 2>&1 ||
+  fail "the installed headers are not complete" "$work/headers.log"
 
 # 3. The installed host shows the print dialog with its resource titles.
 printf 'show\ncancel\n' | run "$prefix/$bindir/zavprint" - >"$work/host.log" 2>&1 || fail "the installed host failed" "$work/host.log"
