@@ -87,6 +87,9 @@ void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
     if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
     return;
   }
+  // Without any printer there is no paper to choose from: the empty printer's form
+  // (0 x 0 mm) must not become the working form, which Cancel stores as the default.
+  if (ZAVPrinterManager::GetPrinterCount() < 1) return;
   const ZAVPrinter printer = ZAVPrinterManager::GetDefaultPrinter();
   ZAVPrintForm current = _parameters.GetCurrentForm();
   current.SetOrientation(printer.GetDefaultForm().GetOrientation());
