@@ -1,10 +1,13 @@
 // What the print dialog's OK, Apply, Cancel and window close deliver to the
 // command that opened it, what they store, and the envelope's style and viewer.
 #include "PrintDialogFixture.h"
+#include "ZAVEnvironment.h"
+#include "ZAVMsgCatalog.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVViewer.h"
 
+#include <cerrno>
 #include <functional>
 #include <gmock/gmock.h>
 
@@ -200,4 +203,50 @@ TEST(NotificationRecorder, TellsWhoTookEachNotificationWithNestedTravelsInTheOrd
   EXPECT_THAT(recorder.Entries(), ElementsAre("Root/Panel ZAVNotification", std::string("Root ") + kWindClose));
   outer->Release();
   inner->Release();
+}
+
+TEST_F(PrintDialogTest, TheUserIsToldWhenThePrintSettingsCouldNotBeSaved) {
+  SaveTileSettings();
+  const std::string file = SettingFolder() + "/Print.ZAVSettings";
+  ZAVSetFileAccessHook([file](const std::string& path, int mode) { return mode == 2 && path == file ? EACCES : 0; });
+  ZAVPrintDialog* dialog = Open();
+  Answer("SettingsNotSaved", ZAVDlgNotifyOK);
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(OK());
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(err, testing::HasSubstr("cannot save"));
+  // The print went out and the dialog closed as after any OK.
+  EXPECT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
+  EXPECT_FALSE(IsOpen(dialog));
+  ASSERT_EQ(BoxesShown(), std::vector<std::string>{"SettingsNotSaved"});
+  const ZAVDlgBoxRecord& box = ZAVDlgBoxes::Shown()[0];
+  EXPECT_EQ(box.style, 0x8140200u);
+  EXPECT_EQ(box.title, "Print");
+  EXPECT_EQ(box.text, "The print settings could not be saved in " + file + ".\nThey are kept until the application ends.");
+}
+
+TEST_F(PrintDialogTest, WithoutItsCatalogTheSettingsBoxSpeaksItsEnglishDefault) {
+  // No catalog can be found while this test runs.
+  struct NoResources {
+    std::string kept = ZAVGetEnv("ZAVResourcePath");
+    bool wasSet = ZAVIsEnvSet("ZAVResourcePath");
+    explicit NoResources(const std::string& folder) {
+      ZAVSetEnv("ZAVResourcePath", folder.c_str());
+      ZAVMsgCatalog::Reset();
+    }
+    ~NoResources() {
+      ZAVSetEnv("ZAVResourcePath", wasSet ? kept.c_str() : nullptr);
+      ZAVMsgCatalog::Reset();
+    }
+  } noResources(SettingFolder() + "/no-resources");
+  SaveTileSettings();
+  ZAVSetFileAccessHook([](const std::string&, int mode) { return mode == 2 ? ENOSPC : 0; });
+  Open();
+  Answer("SettingsNotSaved", ZAVDlgNotifyOK);
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(Apply());
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(BoxesShown(), std::vector<std::string>{"SettingsNotSaved"});
+  EXPECT_EQ(ZAVDlgBoxes::Shown()[0].title, "Print");
+  EXPECT_THAT(ZAVDlgBoxes::Shown()[0].text, testing::StartsWith("The print settings could not be saved in /"));
 }
