@@ -98,8 +98,6 @@ void ZAVPrintDialog::SetCaptureMode(int mode) {
   if (_impl) _impl->SetCaptureMode(mode);
 }
 
-ZAVCommand* ZAVPrintDialog::GetImplementation() const { return _impl; }
-
 int ZAVPrintDialog::GetNInstance() { return l_ZAVPrintDialog::GetInstanceCount(); }
 
 ZAVString ZAVPrintDialog::GetResourceFilename(int level) const {

@@ -1,6 +1,6 @@
 #include "ZAVPrinterDialog.h"
 #include "ZAVClassReset.h"
-#include "ZAVPrintModifyNotifications.h"
+#include "ZAVPrintModifyNotificationInstances.h"
 #include "ZAVPrinterManager.h"
 
 // Made and destroyed by the print dialog module's load (ZAVPrintDialogModule.cpp).
