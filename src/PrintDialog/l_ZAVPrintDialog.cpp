@@ -10,6 +10,7 @@
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVPrintNumbers.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTrace.h"
@@ -270,5 +271,7 @@ void l_ZAVPrintDialog::cb_CloseNotify(ZAVCommand* sender, ZAVNotification*, void
 }
 
 void l_ZAVPrintDialog::cb_Copies(ZAVCommand*, ZAVNotification*, void*) {
-  if (_printerPanel && _copiesSpinner) _printerPanel->SetCopies(static_cast<int>(_copiesSpinner->GetValue()));
+  if (!_printerPanel || !_copiesSpinner) return;
+  // A value no int can hold leaves the count as it was.
+  if (std::optional<int> copies = ZAVPrintIntFromReal(_copiesSpinner->GetValue())) _printerPanel->SetCopies(*copies);
 }
