@@ -232,11 +232,14 @@ void l_ZAVPrintDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_OK : Print Dialog OK pushbutton activation\n");
   if (!DoPrint()) return;
   StoreDefaultsAfterPrint();
-  if (_envelope) {
-    _envelope->SendNotification(_envelope->GetFather(), _envelope->GetWindCloseNotification());
-    _envelope->RequestDelayedDestruction();
-  }
+  // The tile settings go first and nothing of this object is used after the window
+  // close: the father may destroy the dialog, and this object with it, as soon as it
+  // hears of the close.
   WriteTileSettings();
+  if (ZAVPrintDialog* envelope = _envelope) {
+    envelope->RequestDelayedDestruction();
+    envelope->SendNotification(envelope->GetFather(), envelope->GetWindCloseNotification());
+  }
 }
 
 void l_ZAVPrintDialog::cb_APPLY(ZAVCommand*, ZAVNotification*, void*) {

@@ -27,9 +27,14 @@ public:
     AddAnalyseNotificationCB(dialog, dialog->GetWindCloseNotification(), &Father::cb_Closed, nullptr);
   }
   int closes = 0;
+  // Destroys the dialog at once when it hears of the close, as a command may.
+  bool destroys = false;
 
 private:
-  void cb_Closed(ZAVCommand*, ZAVNotification*, void*) { ++closes; }
+  void cb_Closed(ZAVCommand* sender, ZAVNotification*, void*) {
+    ++closes;
+    if (destroys) ZAVCommandDeletion(sender);
+  }
 };
 
 // A printer whose default form and margins differ from the defaults stored before
@@ -249,4 +254,25 @@ TEST_F(PrintDialogTest, WithoutItsCatalogTheSettingsBoxSpeaksItsEnglishDefault) 
   ASSERT_EQ(BoxesShown(), std::vector<std::string>{"SettingsNotSaved"});
   EXPECT_EQ(ZAVDlgBoxes::Shown()[0].title, "Print");
   EXPECT_THAT(ZAVDlgBoxes::Shown()[0].text, testing::StartsWith("The print settings could not be saved in /"));
+}
+
+TEST_F(PrintDialogTest, AFatherMayDestroyTheDialogAsSoonAsItHearsOfTheClose) {
+  const std::pair<const char*, int (*)(ZAVDialog*)> rows[] = {
+      {"OK", &ZAVDlgUser::PressOK}, {"Cancel", &ZAVDlgUser::PressCancel}, {"window close", &ZAVDlgUser::CloseWindow}};
+  for (auto [name, act] : rows) {
+    SCOPED_TRACE(name);
+    SaveTileSettings();
+    Father father;
+    father.destroys = true;
+    ZAVPrintDialog* dialog = Open();
+    father.Adopt(dialog);
+    ASSERT_TRUE(act(dialog)) << ZAVDlgUser::LastError();
+    EXPECT_EQ(father.closes, 1);
+    EXPECT_FALSE(IsOpen(dialog));
+    EXPECT_EQ(ZAVCommand::CountDelayedDestructions(), 0);
+    EXPECT_EQ(ZAVPrintDialog::GetNInstance(), 0);
+  }
+  // The tile settings of the OK were still written.
+  std::vector<std::string> keys = TileKeysOnFile();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "TileOutline"), keys.end());
 }
