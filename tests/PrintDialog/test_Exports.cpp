@@ -27,6 +27,10 @@ TEST(Exports, OnlyTheSpecifiedNamesAreFoundInTheLibrary) {
       {"CreateViewerImageForCapture", true},
       {"_ZN14ZAVPrintDialog12GetNInstanceEv", true},
       {"_ZN16ZAVPrinterDialog21GetModifyNotificationEv", true},
+      // The module hooks of the tests (no public header declares them).
+      {"ZAVPrintUIModuleLoad", true},
+      {"ZAVPrintUIModuleUnload", true},
+      {"ZAVPrintUIModuleName", true},
       // The implementation object is the dialog's own.
       {"_ZNK14ZAVPrintDialog17GetImplementationEv", false},
   };
