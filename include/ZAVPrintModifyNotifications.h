@@ -1,10 +1,10 @@
 #pragma once
 // The modify notifications of the print dialog's panels: one class per panel, no
-// payload, one shared instance each, reached through the panel's getter (the
-// instances themselves are the library's own business). A panel
-// sends its instance to itself; it travels to the father, which then reads the
-// panel's getters. Each class has its own meta-class (framework "Velorin") and a
-// static ClassName by which receivers recognise it.
+// payload, one shared instance each, reached through the panel's getter (such as
+// ZAVPrinterDialog::GetModifyNotification). A panel sends its instance to itself;
+// it travels to the father, which then reads the panel's getters. Each class has its
+// own meta-class (framework "Velorin") and a static ClassName by which receivers
+// recognise it.
 #include "ZAVNotification.h"
 
 #define ZAV_PRINT_MODIFY_NOTIFICATIONS(X)                                                             \
