@@ -1,10 +1,10 @@
 #include "ZAVHostScenario.h"
 
 #include "ZAVDlgUser.h"
+#include "ZAVHostAction.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterManager.h"
 
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -18,13 +18,6 @@ std::string Trim(const std::string& s) {
   return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
-// Splits "word rest" at the first blank.
-std::pair<std::string, std::string> Split(const std::string& s) {
-  size_t blank = s.find_first_of(" \t");
-  if (blank == std::string::npos) return {s, ""};
-  return {s.substr(0, blank), Trim(s.substr(blank + 1))};
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::stringstream in(text);
@@ -32,30 +25,6 @@ std::vector<std::string> Lines(const std::string& text) {
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
 }
-
-bool Unquote(std::string& s) {
-  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
-    s = s.substr(1, s.size() - 2);
-    return true;
-  }
-  return false;
-}
-
-// "2" or "0,2,3": line numbers from 0.
-bool ParseLines(const std::string& text, std::vector<int>& lines) {
-  std::stringstream in(text);
-  std::string item;
-  while (std::getline(in, item, ',')) {
-    char* end = nullptr;
-    long line = std::strtol(item.c_str(), &end, 10);
-    if (item.empty() || *end || line < 0 || line > 1000000) return false;
-    lines.push_back(static_cast<int>(line));
-  }
-  return !lines.empty();
-}
-
-const std::pair<const char*, int> kAnswers[] = {
-    {"ok", ZAVDlgNotifyOK}, {"cancel", ZAVDlgNotifyCancel}, {"yes", ZAVDlgNotifyYes}, {"no", ZAVDlgNotifyNo}};
 
 }  // namespace
 
@@ -83,12 +52,18 @@ int ZAVHostScenario::PlayAll(std::istream& in, bool echo, bool prompt) {
 }
 
 bool ZAVHostScenario::Play(const std::string& line) {
-  auto [verb, rest] = Split(Trim(line));
+  ZAVHostAction action;
+  std::string error;
+  if (!ZAVHostParseAction(line, action, error)) {
+    _out << "  refused: " << error << "\n";
+    return false;
+  }
+  if (action.verb == ZAVHostVerb::Nothing) return true;
   ZAVDlgDialog* window = Window();
   const std::string before = window ? ZAVDlgUser::Render(window) : std::string();
-  bool ok = Act(verb, rest);
-  if (!ok) return false;
-  if (verb != "show" && verb != "jobs" && verb != "defaults") ReportChanges(before);
+  if (!Act(action)) return false;
+  if (action.verb != ZAVHostVerb::Show && action.verb != ZAVHostVerb::Jobs && action.verb != ZAVHostVerb::Defaults)
+    ReportChanges(before);
   return true;
 }
 
@@ -99,102 +74,89 @@ ZAVDlgDialog* ZAVHostScenario::FindWindow(const std::string& name) const {
   return inner && inner->IsAKindOf(ZAVDlgDialog::ClassName()) ? static_cast<ZAVDlgDialog*>(inner) : nullptr;
 }
 
-bool ZAVHostScenario::Act(const std::string& verb, const std::string& rest) {
+bool ZAVHostScenario::Act(const ZAVHostAction& action) {
   auto fail = [this](const std::string& why) {
     _out << "  refused: " << why << "\n";
     return false;
   };
-  if (verb == "show") {
-    ZAVDlgDialog* w = rest.empty() ? Window() : FindWindow(rest);
-    if (!w) return fail("no window " + (rest.empty() ? _windowName : rest));
-    _out << ZAVDlgUser::Render(w);
-    return true;
-  }
-  if (verb == "window") {
-    ZAVDlgDialog* w = FindWindow(rest);
-    if (!w) return fail("no window " + rest);
-    _window = w;
-    _windowName = rest;
-    return true;
-  }
-  if (verb == "answer" || verb == "file") {
-    auto [box, answer] = Split(rest);
-    if (box.empty() || answer.empty()) return fail("usage: " + verb + " <box> <answer>");
-    if (verb == "file") {
-      if (answer == "cancel") ZAVDlgBoxes::ScriptFileCancel(box);
-      else ZAVDlgBoxes::ScriptFile(box, answer);
+  const std::string& target = action.target;
+  switch (action.verb) {
+    case ZAVHostVerb::Nothing:
+      return true;
+    case ZAVHostVerb::Show: {
+      ZAVDlgDialog* w = target.empty() ? Window() : FindWindow(target);
+      if (!w) return fail("no window " + (target.empty() ? _windowName : target));
+      _out << ZAVDlgUser::Render(w);
       return true;
     }
-    for (auto& [word, code] : kAnswers)
-      if (answer == word) {
-        ZAVDlgBoxes::Script(box, code);
-        return true;
-      }
-    return fail("answer must be ok, cancel, yes or no");
-  }
-  if (verb == "wait") {
-    _out << "  " << ZAVDlgUser::FireTimeOuts() << " time-out(s) fired\n";
-    return true;
-  }
-  if (verb == "jobs") {
-    const auto& journal = ZAVPrintDevice::GetJournal();
-    if (journal.empty()) _out << "  no print job\n";
-    for (const ZAVPrintJobRecord& job : journal) {
-      _out << "  job on \"" << job.printer.Str() << "\"";
-      if (!job.path.IsEmpty()) _out << " into " << job.path.Str();
-      _out << ": " << job.copies << " copy(ies), " << job.images.size() << " image(s)";
-      for (const auto& image : job.images) _out << " \"" << image.Str() << "\"";
-      _out << "\n";
+    case ZAVHostVerb::Window: {
+      ZAVDlgDialog* w = FindWindow(target);
+      if (!w) return fail("no window " + target);
+      _window = w;
+      _windowName = target;
+      return true;
     }
-    return true;
-  }
-  if (verb == "defaults") {
-    const ZAVPrintForm& form = ZAVPrinterManager::GetDefaultParameters().GetCurrentForm();
-    _out << "  default printer: \"" << ZAVPrinterManager::GetDefaultPrinter().GetDescription().Str() << "\"\n"
-         << "  default paper: " << form.GetUnicodeName().Str() << " " << form.GetWidth() << " x " << form.GetHeight()
-         << " mm\n";
-    return true;
+    case ZAVHostVerb::Answer: {
+      constexpr int kCodes[] = {ZAVDlgNotifyOK, ZAVDlgNotifyCancel, ZAVDlgNotifyYes, ZAVDlgNotifyNo};
+      ZAVDlgBoxes::Script(target, kCodes[static_cast<int>(action.answer)]);
+      return true;
+    }
+    case ZAVHostVerb::File:
+      ZAVDlgBoxes::ScriptFile(target, action.text);
+      return true;
+    case ZAVHostVerb::FileCancel:
+      ZAVDlgBoxes::ScriptFileCancel(target);
+      return true;
+    case ZAVHostVerb::Wait:
+      _out << "  " << ZAVDlgUser::FireTimeOuts() << " time-out(s) fired\n";
+      return true;
+    case ZAVHostVerb::Jobs: {
+      const auto& journal = ZAVPrintDevice::GetJournal();
+      if (journal.empty()) _out << "  no print job\n";
+      for (const ZAVPrintJobRecord& job : journal) {
+        _out << "  job on \"" << job.printer.Str() << "\"";
+        if (!job.path.IsEmpty()) _out << " into " << job.path.Str();
+        _out << ": " << job.copies << " copy(ies), " << job.images.size() << " image(s)";
+        for (const auto& image : job.images) _out << " \"" << image.Str() << "\"";
+        _out << "\n";
+      }
+      return true;
+    }
+    case ZAVHostVerb::Defaults: {
+      const ZAVPrintForm& form = ZAVPrinterManager::GetDefaultParameters().GetCurrentForm();
+      _out << "  default printer: \"" << ZAVPrinterManager::GetDefaultPrinter().GetDescription().Str() << "\"\n"
+           << "  default paper: " << form.GetUnicodeName().Str() << " " << form.GetWidth() << " x "
+           << form.GetHeight() << " mm\n";
+      return true;
+    }
+    default:
+      break;
   }
 
   ZAVDlgDialog* window = Window();
   if (!window) return fail("the window " + _windowName + " is closed");
-  if (verb == "ok") return ZAVDlgUser::PressOK(window) || fail(ZAVDlgUser::LastError());
-  if (verb == "apply") return ZAVDlgUser::PressApply(window) || fail(ZAVDlgUser::LastError());
-  if (verb == "cancel") return ZAVDlgUser::PressCancel(window) || fail(ZAVDlgUser::LastError());
-  if (verb == "close") return ZAVDlgUser::CloseWindow(window) || fail(ZAVDlgUser::LastError());
-
-  auto [path, argument] = Split(rest);
-  if (path.empty()) return fail("usage: " + verb + " <path> ...");
-  ZAVDialog* control = ZAVDlgUser::Find(window, path);
-  if (!control) return fail("no control " + path + " in " + _windowName);
   int done = 0;
-  if (verb == "press") done = ZAVDlgUser::Press(control);
-  else if (verb == "check") {
-    if (argument != "on" && argument != "off") return fail("check takes on or off");
-    done = ZAVDlgUser::Check(control, argument == "on");
-  } else if (verb == "select") {
-    std::string text = argument;
-    if (Unquote(text)) done = ZAVDlgUser::SelectText(control, text);
-    else {
-      std::vector<int> lines;
-      if (!ParseLines(argument, lines)) return fail("select takes a line number, lines like 0,2,3, or a \"text\"");
-      done = lines.size() == 1 ? ZAVDlgUser::Select(control, lines[0]) : ZAVDlgUser::SelectLines(control, lines);
+  switch (action.verb) {
+    case ZAVHostVerb::OK: done = ZAVDlgUser::PressOK(window); break;
+    case ZAVHostVerb::Apply: done = ZAVDlgUser::PressApply(window); break;
+    case ZAVHostVerb::Cancel: done = ZAVDlgUser::PressCancel(window); break;
+    case ZAVHostVerb::Close: done = ZAVDlgUser::CloseWindow(window); break;
+    default: {
+      ZAVDialog* control = ZAVDlgUser::Find(window, target);
+      if (!control) return fail("no control " + target + " in " + _windowName);
+      const int line = action.lines.empty() ? -1 : action.lines.front();  // the reader gives one
+      switch (action.verb) {
+        case ZAVHostVerb::Press: done = ZAVDlgUser::Press(control); break;
+        case ZAVHostVerb::Check: done = ZAVDlgUser::Check(control, action.on); break;
+        case ZAVHostVerb::Select: done = ZAVDlgUser::Select(control, line); break;
+        case ZAVHostVerb::SelectLines: done = ZAVDlgUser::SelectLines(control, action.lines); break;
+        case ZAVHostVerb::SelectText: done = ZAVDlgUser::SelectText(control, action.text); break;
+        case ZAVHostVerb::Activate: done = ZAVDlgUser::Activate(control, line); break;
+        case ZAVHostVerb::Type: done = ZAVDlgUser::Type(control, action.text); break;
+        case ZAVHostVerb::Value: done = ZAVDlgUser::SetValue(control, action.value); break;
+        default: return fail("not an action on a control");
+      }
     }
-  } else if (verb == "activate") {
-    std::vector<int> lines;
-    if (!ParseLines(argument, lines) || lines.size() != 1) return fail("activate takes one line number");
-    done = ZAVDlgUser::Activate(control, lines[0]);
-  } else if (verb == "type") {
-    std::string text = argument;
-    Unquote(text);
-    done = ZAVDlgUser::Type(control, text);
-  } else if (verb == "value") {
-    ZAVUnicodeString number(argument);
-    double v = 0;
-    if (!number.ConvertToNum(&v, "%le")) return fail("value takes a number");
-    done = ZAVDlgUser::SetValue(control, v);
-  } else {
-    return fail("unknown action " + verb);
   }
   return done || fail(ZAVDlgUser::LastError());
 }

@@ -19,11 +19,13 @@
 //   jobs                      the print jobs sent so far
 //   defaults                  the printer manager's default printer and paper
 //   # ...                     a comment
-// Paths are names below the window, separated by "/".
+// Paths are names below the window, separated by "/". The lines are read by
+// ZAVHostParseAction (ZAVHostAction.h), which refuses what cannot be played.
 #include <iosfwd>
 #include <string>
 
 class ZAVDlgDialog;
+struct ZAVHostAction;
 
 class ZAVHostScenario {
 public:
@@ -36,7 +38,7 @@ public:
   ZAVDlgDialog* Window() const;
 
 private:
-  bool Act(const std::string& verb, const std::string& rest);
+  bool Act(const ZAVHostAction& action);
   ZAVDlgDialog* FindWindow(const std::string& name) const;
   void ReportChanges(const std::string& before);
   std::ostream& _out;

@@ -50,9 +50,6 @@ public:
   // The print request prints sheet by sheet through it; a derived dialog may replace it.
   virtual int Print(ZAVBaseUnknown* image, ZAVPrinterDevice* device, const ZAVPrintParameters& parameters);
 
-  // The implementation object (null until a derived dialog supplies one).
-  ZAVCommand* GetImplementation() const;
-
 protected:
   // For derived dialogs: subscribes the five callbacks, makes no implementation object.
   ZAVPrintDialog(ZAVDialog* parent, const ZAVString& name, const ZAVListValZAVBaseUnknown_var* objects, uint64_t style);

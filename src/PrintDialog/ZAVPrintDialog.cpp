@@ -98,8 +98,6 @@ void ZAVPrintDialog::SetCaptureMode(int mode) {
   if (_impl) _impl->SetCaptureMode(mode);
 }
 
-ZAVCommand* ZAVPrintDialog::GetImplementation() const { return _impl; }
-
 int ZAVPrintDialog::GetNInstance() { return l_ZAVPrintDialog::GetInstanceCount(); }
 
 ZAVString ZAVPrintDialog::GetResourceFilename(int level) const {
@@ -128,6 +126,8 @@ void ZAVPrintDialog::cb_APPLY(ZAVCommand* sender, ZAVNotification* n, void* data
 void ZAVPrintDialog::cb_CANCEL(ZAVCommand* sender, ZAVNotification* n, void* data) {
   if (_impl) _impl->cb_CANCEL(sender, n, data);
   RemoveAnalyseNotificationCB(this, GetWindCloseNotification());
-  SendNotification(this, GetWindCloseNotification());
+  // Nothing of this dialog is used after the window close: its father may destroy it
+  // as soon as it hears of it (a destroyed dialog leaves the destruction queue).
   RequestDelayedDestruction();
+  SendNotification(this, GetWindCloseNotification());
 }

@@ -1,4 +1,4 @@
-#include "ZAVPrintModifyNotifications.h"
+#include "ZAVPrintModifyNotificationInstances.h"
 
 // Each shared instance is made on first use and lives until unload.
 #define ZAV_PRINT_IMPLEMENT_MODIFY_NOTIFICATION(Class) \

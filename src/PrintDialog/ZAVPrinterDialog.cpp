@@ -1,8 +1,17 @@
 #include "ZAVPrinterDialog.h"
-#include "ZAVPrintModifyNotifications.h"
+#include "ZAVClassReset.h"
+#include "ZAVPrintModifyNotificationInstances.h"
 #include "ZAVPrinterManager.h"
 
+// Made and destroyed by the print dialog module's load (ZAVPrintDialogModule.cpp).
 ZAVDialogPrintParameters* ZAVPrinterDialog::_DlgParameters = nullptr;
+
+namespace {
+// The number of copies goes back to its load-time value, one.
+const ZAVClassReset s_reset("ZAVPrinterDialog", [] {
+  if (ZAVPrinterDialog::_DlgParameters) ZAVPrinterDialog::_DlgParameters->SetNbCopy(1);
+});
+}  // namespace
 
 ZAVPrinterDialog::ZAVPrinterDialog(ZAVDialog* parent, const ZAVString& name, uint64_t, int wideCombo)
     : ZAVDlgFrame(parent, name, 0), _wideCombo(wideCombo) {

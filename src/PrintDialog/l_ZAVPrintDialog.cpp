@@ -10,6 +10,7 @@
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVPrintNumbers.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTrace.h"
@@ -87,6 +88,9 @@ void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
     if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
     return;
   }
+  // Without any printer there is no paper to choose from: the empty printer's form
+  // (0 x 0 mm) must not become the working form, which Cancel stores as the default.
+  if (ZAVPrinterManager::GetPrinterCount() < 1) return;
   const ZAVPrinter printer = ZAVPrinterManager::GetDefaultPrinter();
   ZAVPrintForm current = _parameters.GetCurrentForm();
   current.SetOrientation(printer.GetDefaultForm().GetOrientation());
@@ -228,11 +232,14 @@ void l_ZAVPrintDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_OK : Print Dialog OK pushbutton activation\n");
   if (!DoPrint()) return;
   StoreDefaultsAfterPrint();
-  if (_envelope) {
-    _envelope->SendNotification(_envelope->GetFather(), _envelope->GetWindCloseNotification());
-    _envelope->RequestDelayedDestruction();
-  }
+  // The tile settings go first and nothing of this object is used after the window
+  // close: the father may destroy the dialog, and this object with it, as soon as it
+  // hears of the close.
   WriteTileSettings();
+  if (ZAVPrintDialog* envelope = _envelope) {
+    envelope->RequestDelayedDestruction();
+    envelope->SendNotification(envelope->GetFather(), envelope->GetWindCloseNotification());
+  }
 }
 
 void l_ZAVPrintDialog::cb_APPLY(ZAVCommand*, ZAVNotification*, void*) {
@@ -267,5 +274,7 @@ void l_ZAVPrintDialog::cb_CloseNotify(ZAVCommand* sender, ZAVNotification*, void
 }
 
 void l_ZAVPrintDialog::cb_Copies(ZAVCommand*, ZAVNotification*, void*) {
-  if (_printerPanel && _copiesSpinner) _printerPanel->SetCopies(static_cast<int>(_copiesSpinner->GetValue()));
+  if (!_printerPanel || !_copiesSpinner) return;
+  // A value no int can hold leaves the count as it was.
+  if (std::optional<int> copies = ZAVPrintIntFromReal(_copiesSpinner->GetValue())) _printerPanel->SetCopies(*copies);
 }

@@ -51,6 +51,8 @@ public:
   int DoPrint();
 
   void ReadTileSettings();
+  // Writes the tile settings and saves them; when the save fails the user is told
+  // with the warning box "SettingsNotSaved" (the settings stay in memory).
   void WriteTileSettings();
 
   // Virtual slots a variant may replace.
@@ -71,6 +73,7 @@ private:
   void Construct(ZAVBaseUnknown* managerObject, bool makeManager);
   void ChooseInitialFormAndMargins();
   void StoreDefaultsAfterPrint();
+  void TellSettingsNotSaved(const ZAVUnicodeString& path);
   void cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId);
   void Trace(const char* line) const;
 

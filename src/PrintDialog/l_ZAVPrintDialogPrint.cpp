@@ -8,6 +8,7 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintLogManager.h"
+#include "ZAVPrintNumbers.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDevice.h"
@@ -40,13 +41,15 @@ bool SameSize(const ZAVListPtrZAVPrintImage& images) {
 int l_ZAVPrintDialog::DoPrint() {
   ZAVPrintImage* current = _manager ? _manager->GetCurrentImage() : nullptr;
   if (_application) _application->SetBusyCursor(1);
-  const int copies = _copiesSpinner ? static_cast<int>(_copiesSpinner->GetValue()) : 1;
+  // A count no int can hold prints nothing rather than some other count.
+  const std::optional<int> copies = _copiesSpinner ? ZAVPrintIntFromReal(_copiesSpinner->GetValue()) : 1;
+  if (!copies) return 0;
   if (!_printerPanel) return 0;
   const ZAVPrinter printer = _printerPanel->GetCurrentPrinter();
   if (printer.IsEmpty()) return 0;
 
   auto* device = new ZAVPrinterDevice(printer);
-  device->SetCopies(copies);
+  device->SetCopies(*copies);
   if (current) device->SetDocumentName(current->GetDescription());
 
   ZAVListPtrZAVPrintImage* images = GetImagesToPrint();

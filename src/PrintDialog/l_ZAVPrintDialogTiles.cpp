@@ -3,11 +3,15 @@
 // parameters are then made afresh for the current paper.
 #include "l_ZAVPrintDialog.h"
 
+#include "ZAVDlgNotify.h"
+#include "ZAVPrintDialog.h"
 #include "ZAVPrintTileParameters.h"
 #include "ZAVSettingRepository.h"
 
 namespace {
 constexpr int kTileSettingsVersion = 8;
+constexpr const char* kNotSavedDefault =
+    "The print settings could not be saved in /p1.\nThey are kept until the application ends.";
 }  // namespace
 
 void l_ZAVPrintDialog::ReadTileSettings() {
@@ -49,6 +53,19 @@ void l_ZAVPrintDialog::WriteTileSettings() {
   repo->WriteSetting("TileHOverlap", hOverlap);
   repo->WriteSetting("TileVOverlap", vOverlap);
   repo->WriteSetting("TileOutline", _tileParameters->GetTileOutline());
-  repo->SaveRepository();
+  const bool saved = SUCCEEDED(repo->SaveRepository());
+  const ZAVUnicodeString path(repo->GetFilePath());
   repo->Release();
+  if (!saved) TellSettingsNotSaved(path);
+}
+
+void l_ZAVPrintDialog::TellSettingsNotSaved(const ZAVUnicodeString& path) {
+  if (!_envelope) return;
+  ZAVUnicodeString text(kNotSavedDefault), title("Print");
+  if (!_envelope->GetResourceValueFromKey("SettingsNotSaved.Message", text, &path))
+    text.ReplaceSubString("/p1", path);
+  _envelope->GetResourceValueFromKey("SettingsNotSaved.Title", title);
+  auto* box = new ZAVDlgNotify(_envelope, "SettingsNotSaved", 0x8140200);
+  box->DisplayBlocked(text, title);
+  box->RequestDelayedDestruction();
 }

@@ -64,7 +64,7 @@ TEST(Host, RefusedActionsAreReportedAndFailTheRun) {
   EXPECT_NE(run.status, 0);
   EXPECT_THAT(run.out, HasSubstr("refused: "));
   EXPECT_THAT(run.out, HasSubstr("unknown action frobnicate"));
-  EXPECT_THAT(run.out, HasSubstr("value takes a number"));
+  EXPECT_THAT(run.out, HasSubstr("value takes a finite number"));
   EXPECT_THAT(run.out, HasSubstr("3 action(s) refused"));
   // The OK after the refusals still printed.
   EXPECT_THAT(run.out, HasSubstr("printed 1 image(s)"));

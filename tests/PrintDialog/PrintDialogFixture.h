@@ -36,9 +36,14 @@ protected:
 
   bool IsOpen(ZAVPrintDialog* dialog) const { return ZAVCommand::IsAlive(dialog); }
 
+  // The dialog's implementation object: the father of the panels it built.
+  static ZAVCommand* Implementation(ZAVPrintDialog* dialog) {
+    ZAVDialog* printerPanel = ZAVDlgUser::Find(dialog, "Printer");
+    return printerPanel ? printerPanel->GetFather() : nullptr;
+  }
   // The class of the dialog's implementation object.
   static std::string ImplementationClass(ZAVPrintDialog* dialog) {
-    ZAVCommand* impl = dialog->GetImplementation();
+    ZAVCommand* impl = Implementation(dialog);
     return impl ? typeid(*impl).name() : "";
   }
 

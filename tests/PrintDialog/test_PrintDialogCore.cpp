@@ -184,6 +184,23 @@ TEST_F(PrintDialogTest, WithoutPrintersOKAndApplyAreInsensitiveAndNoPrinterShows
   ASSERT_TRUE(Cancel());
 }
 
+TEST_F(PrintDialogTest, WithoutPrintersTheWorkingFormAndMarginsStayAsTheDefaultsHadThem) {
+  ZAVPrintParameters defaults;
+  defaults.SetCurrentForm(ZAVPrintForm("A3", 0.f, 0.f));
+  defaults.SetMargins(3.f, 4.f, 5.f, 6.f);
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+  ZAVPrinterManager::SetPrinters({});
+  ExpectBox("NoPrinter");
+  Open();
+  ASSERT_TRUE(Cancel());  // Cancel stores the working form
+  const ZAVPrintParameters& after = ZAVPrinterManager::GetDefaultParameters();
+  EXPECT_EQ(after.GetCurrentForm().GetUnicodeName().Str(), "A3");
+  EXPECT_GT(after.GetCurrentForm().GetWidth(), 0.f);
+  float l, r, t, b;
+  after.GetMargins(l, r, t, b);
+  EXPECT_THAT((std::vector<float>{l, r, t, b}), ElementsAre(3.f, 4.f, 5.f, 6.f));
+}
+
 TEST_F(PrintDialogTest, WithPrintersNoBoxIsShown) {
   Open();
   EXPECT_TRUE(BoxesShown().empty());

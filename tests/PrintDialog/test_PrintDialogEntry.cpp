@@ -88,7 +88,8 @@ TEST_F(PrintDialogTest, TheDraftingDialogOffersTheSelectionAndSharesTheResourceF
   ZAVPrintDraftingDialog dialog(nullptr, "DraftingPrint", &sheets, 1, nullptr, 1, 0);
   EXPECT_EQ(dialog.GetStyle() & 0x200, 0x200u);
   EXPECT_STREQ(dialog.GetResourceFilename(0), "ZAVPrintDialog");
-  EXPECT_NE(dialog.GetImplementation(), nullptr);
+  ASSERT_NE(Implementation(&dialog), nullptr);
+  EXPECT_EQ(Implementation(&dialog)->GetName().Str(), "l_DraftingPrint");
   EXPECT_EQ(ZAVPrintDialog::GetNInstance(), 1);
 }
 
@@ -106,22 +107,24 @@ TEST(DialogPrintParameters, StartsAtOneCopyWithItsOwnMetaClass) {
   EXPECT_TRUE(p.IsAKindOf("ZAVBaseUnknown"));
 }
 
-TEST(ModifyNotifications, EachClassHasOneSharedInstanceAndItsOwnMetaClass) {
-  struct Row { const char* name; ZAVNotification* first; ZAVNotification* again; };
-#define ZAV_ROW(Class) Row{#Class, Get##Class##Instance(), Get##Class##Instance()},
+TEST(ModifyNotifications, EachClassHasItsOwnMetaClassAndThePanelSendsOneSharedInstance) {
+  struct Row { const char* name; ZAVNotification* made; };
+#define ZAV_ROW(Class) Row{#Class, new Class(0)},
   const Row rows[] = {ZAV_PRINT_MODIFY_NOTIFICATIONS(ZAV_ROW)};
 #undef ZAV_ROW
   EXPECT_EQ(std::size(rows), 8u);
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    EXPECT_EQ(r.first, r.again);
-    EXPECT_STREQ(r.first->IsA(), r.name);
-    EXPECT_EQ(r.first->GetMetaObject()->GetBase(), ZAVNotification::MetaObject());
-    EXPECT_STREQ(r.first->GetMetaObject()->GetFramework(), "Velorin");
-    EXPECT_STREQ(r.first->GetMetaObject()->GetExtendedClass(), "ZAVNull");
-    EXPECT_EQ(r.first->GetFlag(), 0);
+    EXPECT_STREQ(r.made->IsA(), r.name);
+    EXPECT_EQ(r.made->GetMetaObject()->GetBase(), ZAVNotification::MetaObject());
+    EXPECT_STREQ(r.made->GetMetaObject()->GetFramework(), "Velorin");
+    EXPECT_STREQ(r.made->GetMetaObject()->GetExtendedClass(), "ZAVNull");
+    EXPECT_EQ(r.made->GetFlag(), 0);
+    r.made->Release();
   }
-  EXPECT_EQ(ZAVPrinterDialog::GetModifyNotification(), GetZAVPrinterDialogModifyNotificationInstance());
+  ZAVNotification* shared = ZAVPrinterDialog::GetModifyNotification();
+  EXPECT_EQ(shared, ZAVPrinterDialog::GetModifyNotification());
+  EXPECT_STREQ(shared->IsA(), "ZAVPrinterDialogModifyNotification");
   EXPECT_STREQ(ZAVPrintRangeModifyNotification::ClassName(), "ZAVPrintRangeModifyNotification");
 }
 

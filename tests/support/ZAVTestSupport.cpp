@@ -95,11 +95,40 @@ std::vector<std::string> ZAVTestFixture::BoxesShown() const {
 }
 
 ZAVNotificationRecorder::ZAVNotificationRecorder(std::vector<std::string> classFilter) : _filter(std::move(classFilter)) {
-  _previous = ZAVCommand::SetNotificationObserver([this](ZAVCommand* sender, ZAVCommand*, ZAVNotification* n) {
-    std::string cls = n->IsA();
-    if (_filter.empty() || std::find(_filter.begin(), _filter.end(), cls) != _filter.end())
-      _entries.push_back(std::string(sender ? sender->GetPath().Str() : "") + " " + cls);
-  });
+  _previous = ZAVCommand::SetNotificationObserver(
+      [this](ZAVCommand::Step step, ZAVCommand* sender, ZAVCommand* command, ZAVNotification* n) {
+        auto path = [](ZAVCommand* c) { return c ? std::string(c->GetPath().Str()) : std::string(); };
+        switch (step) {
+          case ZAVCommand::Step::Sent: {
+            std::string cls = n->IsA();
+            bool kept = _filter.empty() || std::find(_filter.begin(), _filter.end(), cls) != _filter.end();
+            _open.push_back(kept ? static_cast<long>(_records.size()) : -1);
+            if (kept) _records.push_back({path(sender), cls, path(command), ""});
+            break;
+          }
+          case ZAVCommand::Step::Taken:
+            // A command's AnalyseNotification called outside any travel has nothing open.
+            if (!_open.empty() && _open.back() >= 0) _records[_open.back()].taker = path(command);
+            break;
+          case ZAVCommand::Step::Ended:
+            // A travel that began before this recorder has nothing open either.
+            if (!_open.empty()) _open.pop_back();
+            break;
+        }
+      });
 }
 
 ZAVNotificationRecorder::~ZAVNotificationRecorder() { ZAVCommand::SetNotificationObserver(std::move(_previous)); }
+
+std::vector<std::string> ZAVNotificationRecorder::Entries() const {
+  std::vector<std::string> entries;
+  for (const ZAVNotificationRecord& r : _records) entries.push_back(r.sender + " " + r.notification);
+  return entries;
+}
+
+std::vector<std::string> ZAVNotificationRecorder::Takers(const std::string& notificationClass) const {
+  std::vector<std::string> takers;
+  for (const ZAVNotificationRecord& r : _records)
+    if (r.notification == notificationClass) takers.push_back(r.taker);
+  return takers;
+}

@@ -72,7 +72,13 @@ private:
   std::set<std::string> _expectedBoxes;
 };
 
-// Records every notification sent while it lives: "<sender path> <class>".
+// One notification sent: who sent it, its class, where it was sent, and who took it
+// (command paths; taker empty when nobody took it).
+struct ZAVNotificationRecord {
+  std::string sender, notification, destination, taker;
+};
+
+// Records every notification sent while it lives, in the order sent.
 class ZAVNotificationRecorder {
 public:
   // Only notifications of classes in the filter (all when empty).
@@ -81,11 +87,17 @@ public:
   ZAVNotificationRecorder(const ZAVNotificationRecorder&) = delete;
   ZAVNotificationRecorder& operator=(const ZAVNotificationRecorder&) = delete;
 
-  const std::vector<std::string>& Entries() const { return _entries; }
-  void Clear() { _entries.clear(); }
+  // "<sender path> <class>" per notification.
+  std::vector<std::string> Entries() const;
+  const std::vector<ZAVNotificationRecord>& Records() const { return _records; }
+  // The paths of the commands that took a notification of that class, in order
+  // (an empty path for each one nobody took).
+  std::vector<std::string> Takers(const std::string& notificationClass) const;
+  void Clear() { _records.clear(); }
 
 private:
   std::vector<std::string> _filter;
-  std::vector<std::string> _entries;
+  std::vector<ZAVNotificationRecord> _records;
+  std::vector<long> _open;  // the record of each travel under way (-1: filtered out)
   ZAVCommand::Observer _previous;
 };

@@ -70,9 +70,15 @@ public:
   // 1 while the command exists (it may be asked of a dangling pointer).
   static int IsAlive(const ZAVCommand* command);
 
-  // Observes every SendNotification (sender, destination, notification); for the
-  // test recorders and the host. Answers the previous observer.
-  using Observer = std::function<void(ZAVCommand* sender, ZAVCommand* destination, ZAVNotification*)>;
+  // Observes the travel of every notification, for the test recorders and the host.
+  // Each SendNotification reports Sent (command: the destination, may be null), then
+  // Taken when a command takes it, just before that command's subscriptions run
+  // (command: the taker; nothing when nobody takes it), then Ended (command: null;
+  // the taker may be gone by then). Notifications sent by the taker's subscriptions
+  // travel in between, so every Taken and Ended belongs to the latest Sent still open.
+  // Answers the previous observer.
+  enum class Step { Sent, Taken, Ended };
+  using Observer = std::function<void(Step, ZAVCommand* sender, ZAVCommand* command, ZAVNotification*)>;
   static Observer SetNotificationObserver(Observer observer);
 
   // A hook run by every command's destructor; the application uses it to drop the

@@ -64,11 +64,13 @@ void ZAVCommand::SetFather(ZAVCommand* father) {
 void ZAVCommand::SendNotification(ZAVCommand* destination, ZAVNotification* n) {
   if (!n) return;
   Tree& t = TheTree();
-  if (t.observer) t.observer(this, destination, n);
+  if (t.observer) t.observer(Step::Sent, this, destination, n);
   // Hold the notification: a callback may release the last other reference to it.
   n->AddRef();
   for (ZAVCommand* c = destination; c && IsAlive(c); c = c->_father)
     if (c->AnalyseNotification(this, n)) break;
+  // The sender may be gone: a callback may have destroyed it.
+  if (t.observer) t.observer(Step::Ended, IsAlive(this) ? this : nullptr, nullptr, n);
   n->Release();
 }
 
@@ -103,6 +105,7 @@ int ZAVCommand::AnalyseNotification(ZAVCommand* sender, ZAVNotification* n) {
     if (it == _subscriptions.end()) continue;
     Method method = it->method;
     void* data = it->data;
+    if (!ran && TheTree().observer) TheTree().observer(Step::Taken, sender, this, n);
     method(sender, n, data);
     ran = 1;
   }

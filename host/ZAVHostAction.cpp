@@ -1,0 +1,166 @@
+#include "ZAVHostAction.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+  return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+// Splits "word rest" at the first blank.
+std::pair<std::string, std::string> Split(const std::string& s) {
+  size_t blank = s.find_first_of(" \t");
+  if (blank == std::string::npos) return {s, ""};
+  return {s.substr(0, blank), Trim(s.substr(blank + 1))};
+}
+
+bool Unquote(std::string& s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+    s = s.substr(1, s.size() - 2);
+    return true;
+  }
+  return false;
+}
+
+// "2" or "0,2,3": line numbers from 0, each a whole number in range.
+bool ParseLines(const std::string& text, std::vector<int>& lines) {
+  lines.clear();
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    int line = -1;
+    auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), line);
+    if (item.empty() || ec != std::errc() || end != item.data() + item.size() || line < 0 ||
+        line > ZAVHostMaxLineNumber)
+      return false;
+    lines.push_back(line);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+// A whole word that is a finite number ("2", "-1.5", "+3", "1e2").
+bool ParseValue(std::string text, double& value) {
+  if (!text.empty() && text[0] == '+') text.erase(0, 1);
+  if (text.empty() || text[0] == '+') return false;
+  double v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
+struct Word {
+  const char* word;
+  ZAVHostVerb verb;
+};
+
+// Actions on the window itself: whatever follows the word is not read.
+constexpr Word kWindowActions[] = {{"ok", ZAVHostVerb::OK},          {"apply", ZAVHostVerb::Apply},
+                                   {"cancel", ZAVHostVerb::Cancel},  {"close", ZAVHostVerb::Close},
+                                   {"wait", ZAVHostVerb::Wait},      {"jobs", ZAVHostVerb::Jobs},
+                                   {"defaults", ZAVHostVerb::Defaults}};
+
+const std::pair<const char*, ZAVHostAnswer> kAnswers[] = {
+    {"ok", ZAVHostAnswer::OK}, {"cancel", ZAVHostAnswer::Cancel}, {"yes", ZAVHostAnswer::Yes}, {"no", ZAVHostAnswer::No}};
+
+}  // namespace
+
+bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::string& error) {
+  action = ZAVHostAction();
+  auto fail = [&error](std::string why) {
+    error = std::move(why);
+    return false;
+  };
+  if (input.size() > ZAVHostMaxLineLength)
+    return fail("the line is longer than " + std::to_string(ZAVHostMaxLineLength) + " characters");
+  if (input.find('\0') != std::string::npos) return fail("the line holds a NUL byte");
+  const std::string line = Trim(input);
+  if (line.empty() || line[0] == '#') return true;
+
+  auto [verb, rest] = Split(line);
+  for (const Word& w : kWindowActions)
+    if (verb == w.word) {
+      action.verb = w.verb;
+      return true;
+    }
+  if (verb == "show") {
+    action.verb = ZAVHostVerb::Show;
+    action.target = rest;
+    return true;
+  }
+  if (verb == "window") {
+    if (rest.empty()) return fail("usage: window <name>");
+    action.verb = ZAVHostVerb::Window;
+    action.target = rest;
+    return true;
+  }
+  if (verb == "answer" || verb == "file") {
+    auto [box, answer] = Split(rest);
+    if (box.empty() || answer.empty()) return fail("usage: " + verb + " <box> <answer>");
+    action.target = box;
+    if (verb == "file") {
+      action.verb = answer == "cancel" ? ZAVHostVerb::FileCancel : ZAVHostVerb::File;
+      if (action.verb == ZAVHostVerb::File) action.text = answer;
+      return true;
+    }
+    for (auto& [word, code] : kAnswers)
+      if (answer == word) {
+        action.verb = ZAVHostVerb::Answer;
+        action.answer = code;
+        return true;
+      }
+    return fail("answer must be ok, cancel, yes or no");
+  }
+
+  // Actions on a control: "<verb> <path> [argument]".
+  static constexpr Word kControlActions[] = {{"press", ZAVHostVerb::Press},       {"check", ZAVHostVerb::Check},
+                                             {"select", ZAVHostVerb::Select},     {"activate", ZAVHostVerb::Activate},
+                                             {"type", ZAVHostVerb::Type},         {"value", ZAVHostVerb::Value}};
+  const Word* found = nullptr;
+  for (const Word& w : kControlActions)
+    if (verb == w.word) found = &w;
+  if (!found) return fail("unknown action " + verb);
+  auto [path, argument] = Split(rest);
+  if (path.empty()) return fail("usage: " + verb + " <path> ...");
+  action.target = path;
+  action.verb = found->verb;
+  switch (found->verb) {
+    case ZAVHostVerb::Press:
+      return true;
+    case ZAVHostVerb::Check:
+      if (argument != "on" && argument != "off") return fail("check takes on or off");
+      action.on = argument == "on";
+      return true;
+    case ZAVHostVerb::Select: {
+      std::string text = argument;
+      if (Unquote(text)) {
+        action.verb = ZAVHostVerb::SelectText;
+        action.text = text;
+        return true;
+      }
+      if (!ParseLines(argument, action.lines))
+        return fail("select takes a line number, lines like 0,2,3, or a \"text\"");
+      if (action.lines.size() > 1) action.verb = ZAVHostVerb::SelectLines;
+      return true;
+    }
+    case ZAVHostVerb::Activate:
+      if (!ParseLines(argument, action.lines) || action.lines.size() != 1)
+        return fail("activate takes one line number");
+      return true;
+    case ZAVHostVerb::Type:
+      action.text = argument;
+      Unquote(action.text);
+      return true;
+    case ZAVHostVerb::Value:
+      if (!ParseValue(argument, action.value)) return fail("value takes a finite number");
+      return true;
+    default:
+      return fail("unknown action " + verb);
+  }
+}

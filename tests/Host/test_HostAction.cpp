@@ -1,0 +1,103 @@
+// The scenario reader: every line becomes one action or one reason, and touches nothing.
+#include "ZAVHostAction.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+ZAVHostAction Read(const std::string& line) {
+  ZAVHostAction action;
+  std::string error;
+  EXPECT_TRUE(ZAVHostParseAction(line, action, error)) << line << ": " << error;
+  return action;
+}
+
+std::string Refusal(const std::string& line) {
+  ZAVHostAction action;
+  std::string error;
+  EXPECT_FALSE(ZAVHostParseAction(line, action, error)) << line;
+  return error;
+}
+}  // namespace
+
+TEST(HostAction, EachVerbReadsItsTargetAndArgument) {
+  struct Row { const char* line; ZAVHostVerb verb; const char* target; const char* text; };
+  const Row rows[] = {
+      {"", ZAVHostVerb::Nothing, "", ""},
+      {"   # a comment", ZAVHostVerb::Nothing, "", ""},
+      {"show", ZAVHostVerb::Show, "", ""},
+      {"show PrintDialog", ZAVHostVerb::Show, "PrintDialog", ""},
+      {"window Page Setup", ZAVHostVerb::Window, "Page Setup", ""},
+      {"press General/Buttons/Preview", ZAVHostVerb::Press, "General/Buttons/Preview", ""},
+      {"select Printer/PrinterList \"PDF file\"", ZAVHostVerb::SelectText, "Printer/PrinterList", "PDF file"},
+      {"type Name  \"two  blanks\" ", ZAVHostVerb::Type, "Name", "two  blanks"},
+      {"type Name plain words", ZAVHostVerb::Type, "Name", "plain words"},
+      {"file Export /tmp/out.xml", ZAVHostVerb::File, "Export", "/tmp/out.xml"},
+      {"file Export cancel", ZAVHostVerb::FileCancel, "Export", ""},
+      {"ok", ZAVHostVerb::OK, "", ""},
+      {"apply now", ZAVHostVerb::Apply, "", ""},  // the rest of a window action is not read
+      {"cancel", ZAVHostVerb::Cancel, "", ""},
+      {"close\r", ZAVHostVerb::Close, "", ""},
+      {"wait", ZAVHostVerb::Wait, "", ""},
+      {"jobs", ZAVHostVerb::Jobs, "", ""},
+      {"defaults", ZAVHostVerb::Defaults, "", ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    ZAVHostAction a = Read(row.line);
+    EXPECT_EQ(a.verb, row.verb);
+    EXPECT_EQ(a.target, row.target);
+    EXPECT_EQ(a.text, row.text);
+  }
+}
+
+TEST(HostAction, NumbersAnswersAndStatesAreReadWhole) {
+  EXPECT_THAT(Read("select List 2").lines, ElementsAre(2));
+  ZAVHostAction several = Read("select List 0,2,3");
+  EXPECT_EQ(several.verb, ZAVHostVerb::SelectLines);
+  EXPECT_THAT(several.lines, ElementsAre(0, 2, 3));
+  EXPECT_THAT(Read("activate List 1000000").lines, ElementsAre(1000000));
+  EXPECT_DOUBLE_EQ(Read("value Spinner -1.5").value, -1.5);
+  EXPECT_DOUBLE_EQ(Read("value Spinner +3").value, 3.);
+  EXPECT_DOUBLE_EQ(Read("value Spinner 1e2").value, 100.);
+  EXPECT_TRUE(Read("check Tiling on").on);
+  EXPECT_FALSE(Read("check Tiling off").on);
+  EXPECT_EQ(Read("answer ReplaceFile yes").answer, ZAVHostAnswer::Yes);
+  EXPECT_EQ(Read("answer NoPrinter ok").answer, ZAVHostAnswer::OK);
+}
+
+TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
+  struct Row { std::string line; const char* reason; };
+  const Row rows[] = {
+      {"frobnicate Printer", "unknown action frobnicate"},
+      {"press", "usage: press <path>"},
+      {"window", "usage: window <name>"},
+      {"answer NoPrinter", "usage: answer <box> <answer>"},
+      {"answer NoPrinter maybe", "answer must be ok, cancel, yes or no"},
+      {"check Tiling yes", "check takes on or off"},
+      {"select List", "select takes"},
+      {"select List -1", "select takes"},
+      {"select List 1000001", "select takes"},
+      {"select List 99999999999999999999", "select takes"},
+      {"select List 1,", "select takes"},
+      {"select List 1,,2", "select takes"},
+      {"select List 0x10", "select takes"},
+      {"activate List 1,2", "activate takes one line number"},
+      {"value Spinner x", "value takes a finite number"},
+      {"value Spinner nan", "value takes a finite number"},
+      {"value Spinner inf", "value takes a finite number"},
+      {"value Spinner -infinity", "value takes a finite number"},
+      {"value Spinner 1e999", "value takes a finite number"},
+      {"value Spinner ++1", "value takes a finite number"},
+      {"value Spinner 2 copies", "value takes a finite number"},
+      {std::string("press Gen\0eral", 12), "NUL byte"},
+      {"type Name " + std::string(ZAVHostMaxLineLength, 'x'), "longer than"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line.substr(0, 40));
+    EXPECT_THAT(Refusal(row.line), HasSubstr(row.reason));
+  }
+}
