@@ -3,19 +3,27 @@
 // from 0; a value outside a control's range is brought into it.
 #include "ZAVDialog.h"
 
-// The lines of a combo or a list, counted from 0.
+// The lines of a combo or a list, counted from 0. A line may carry an icon, named
+// as the resource images are ("I_Printer16_16"); most lines have none.
 class ZAV_EXPORT ZAVDlgLines {
 public:
   // Inserts before pos; -1 (or past the end) appends. Answers the line's position.
   int Insert(const ZAVUnicodeString& text, int pos);
+  int Insert(const ZAVUnicodeString& text, const ZAVString& icon, int pos);
   int Get(ZAVUnicodeString& text, int pos) const;  // 1 and the text of line pos, else 0
+  // 1 and the icon of line pos (null when it has none), else 0.
+  int GetIcon(ZAVString& icon, int pos) const;
   int Count() const { return static_cast<int>(_lines.size()); }
   int Find(const ZAVUnicodeString& text) const;  // the first line with that text, -1 when none
   void Clear() { _lines.clear(); }
-  std::string Describe() const;  // lines=["a","b"]
+  std::string Describe() const;  // lines=["a","b"<I_Icon>]
 
 private:
-  std::vector<ZAVUnicodeString> _lines;
+  struct Line {
+    ZAVUnicodeString text;
+    ZAVString icon;
+  };
+  std::vector<Line> _lines;
 };
 
 // The value of a spinner or a slider, always within its range.
@@ -137,8 +145,12 @@ public:
 
   // Inserts the line before position pos (0-based); -1 (or past the end) appends.
   void SetLine(const ZAVUnicodeString& text, int pos = -1, int flag = 0x40);
+  // The same with an icon shown before the text (combos of style 0x1200000).
+  void SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos = -1, int flag = 0x40);
   // 1 and the text of line pos, else 0.
   int GetLine(ZAVUnicodeString& text, int pos) const;
+  // 1 and the icon of line pos (null when it has none), else 0.
+  int GetLineIcon(ZAVString& icon, int pos) const { return _lines.GetIcon(icon, pos); }
   int GetLineCount() const { return _lines.Count(); }
   void ClearLine();  // removes every line and the selection
   // The selected line, -1 when none.
@@ -235,7 +247,9 @@ public:
 
   int IsMultipleSelection() const { return (GetStyle() & ZAVDlgLstMultisel) ? 1 : 0; }
   void SetLine(const ZAVUnicodeString& text, int pos = -1, int flag = 0x40);
+  void SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos = -1, int flag = 0x40);
   int GetLine(ZAVUnicodeString& text, int pos) const { return _lines.Get(text, pos); }
+  int GetLineIcon(ZAVString& icon, int pos) const { return _lines.GetIcon(icon, pos); }
   int GetLineCount() const { return _lines.Count(); }
   void ClearLine();  // removes every line and the selection
 

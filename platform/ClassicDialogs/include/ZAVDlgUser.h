@@ -77,6 +77,16 @@ ZAV_EXPORT int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path);
 // Lets time pass: fires the application's pending time-outs; answers how many.
 ZAV_EXPORT int FireTimeOuts();
 
+// The multi-column list: a click on a cell selects its line and makes its column
+// the selected one; a double click does the same, then activates the line.
+ZAV_EXPORT int SelectCell(ZAVDialog* list, int line, int column);
+ZAV_EXPORT int ActivateCell(ZAVDialog* list, int line, int column);
+// Chooses an entry of a contextual menu (the menu and the control it belongs to
+// must be reachable too).
+ZAV_EXPORT int ChooseMenuItem(ZAVDialog* item);
+// Drags a splitter's sash to a share (0..1) of the splitter.
+ZAV_EXPORT int MoveSplitter(ZAVDialog* splitter, double position);
+
 // The dialog as text: one line per control, indented by depth, with its kind, name,
 // title, state, and "(insensitive)" / "(hidden)" marks.
 ZAV_EXPORT std::string Render(const ZAVDialog* root);

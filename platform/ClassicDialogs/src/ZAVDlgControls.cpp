@@ -161,29 +161,40 @@ std::string ZAVDlgRadioButton::DescribeState() const { return CheckStateName(_st
 
 // --- Lines of combos and lists ---
 
-int ZAVDlgLines::Insert(const ZAVUnicodeString& text, int pos) {
+int ZAVDlgLines::Insert(const ZAVUnicodeString& text, int pos) { return Insert(text, ZAVString(), pos); }
+
+int ZAVDlgLines::Insert(const ZAVUnicodeString& text, const ZAVString& icon, int pos) {
   if (pos < 0 || pos >= Count()) {
-    _lines.push_back(text);
+    _lines.push_back({text, icon});
     return Count() - 1;
   }
-  _lines.insert(_lines.begin() + pos, text);
+  _lines.insert(_lines.begin() + pos, Line{text, icon});
   return pos;
 }
 
 int ZAVDlgLines::Get(ZAVUnicodeString& text, int pos) const {
   if (pos < 0 || pos >= Count()) return 0;
-  text = _lines[static_cast<size_t>(pos)];
+  text = _lines[static_cast<size_t>(pos)].text;
+  return 1;
+}
+
+int ZAVDlgLines::GetIcon(ZAVString& icon, int pos) const {
+  if (pos < 0 || pos >= Count()) return 0;
+  icon = _lines[static_cast<size_t>(pos)].icon;
   return 1;
 }
 
 int ZAVDlgLines::Find(const ZAVUnicodeString& text) const {
-  auto it = std::find(_lines.begin(), _lines.end(), text);
+  auto it = std::find_if(_lines.begin(), _lines.end(), [&](const Line& line) { return line.text == text; });
   return it == _lines.end() ? -1 : static_cast<int>(it - _lines.begin());
 }
 
 std::string ZAVDlgLines::Describe() const {
   std::string state = "lines=[";
-  for (size_t i = 0; i < _lines.size(); ++i) state += (i ? "," : "") + ZAVDlgQuote(_lines[i]);
+  for (size_t i = 0; i < _lines.size(); ++i) {
+    state += (i ? "," : "") + ZAVDlgQuote(_lines[i].text);
+    if (!_lines[i].icon.IsNull()) state += "<" + _lines[i].icon.Str() + ">";
+  }
   return state + "]";
 }
 
@@ -195,8 +206,10 @@ ZAVNotification* ZAVDlgCombo::GetComboSelectNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgComboSelectNotification>();
 }
 
-void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, int pos, int) {
-  int at = _lines.Insert(text, pos);
+void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, int pos, int flag) { SetLine(text, ZAVString(), pos, flag); }
+
+void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos, int) {
+  int at = _lines.Insert(text, icon, pos);
   // The selection stays on the same text.
   if (_select >= 0 && at <= _select && at < GetLineCount() - 1) ++_select;
 }
@@ -310,8 +323,12 @@ ZAVNotification* ZAVDlgSelectorList::GetListActivateNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgListActivateNotification>();
 }
 
-void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, int pos, int) {
-  int at = _lines.Insert(text, pos);
+void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, int pos, int flag) {
+  SetLine(text, ZAVString(), pos, flag);
+}
+
+void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos, int) {
+  int at = _lines.Insert(text, icon, pos);
   // The selection stays on the same texts.
   if (at < GetLineCount() - 1)
     for (int& line : _selected)
