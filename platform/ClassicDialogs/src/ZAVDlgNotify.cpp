@@ -74,12 +74,23 @@ void ZAVDlgFile::SetFilterStrings(const ZAVUnicodeString* descriptions, const ZA
 void ZAVDlgFile::Choose(const ZAVUnicodeString& path) {
   _selection = path;
   ZAVSplitPath(path, _directory, _fileName);
+  _answer = ZAVDlgNotifyOK;
   SendNotification(this, GetDiaOKNotification());
 }
 
-void ZAVDlgFile::Cancel() { SendNotification(this, GetDiaCANCELNotification()); }
+void ZAVDlgFile::Cancel() {
+  _answer = ZAVDlgNotifyCancel;
+  SendNotification(this, GetDiaCANCELNotification());
+}
+
+int ZAVDlgFile::DisplayBlocked() {
+  if (GetVisibility() != ZAVDlgShow) SetVisibility(ZAVDlgShow);
+  if (_answer == 0) Cancel();
+  return _answer;
+}
 
 void ZAVDlgFile::OnShown() {
+  _answer = 0;
   ZAVDlgBoxRecord record;
   record.name = GetName().Str();
   record.kind = "file";

@@ -1,0 +1,89 @@
+// Viewers as toolkit controls: a 2D viewer inside a dialog's frame, its size,
+// colour and events, and the current viewer on which boxes are parented.
+#include "ZAV2DViewer.h"
+#include "ZAVCheckFailure.h"
+#include "ZAVClassReset.h"
+#include "ZAVDlgNotify.h"
+#include "ZAVTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+using testing::HasSubstr;
+
+namespace {
+
+using ViewerControl = ZAVTestFixture;
+
+TEST_F(ViewerControl, A2DViewerLivesInAFrameAndGoesWithItsDialog) {
+  auto* dialog = new ZAVDlgDialog(nullptr, "PreviewWindow", 0x1081600);
+  auto* frame = new ZAVDlgFrame(dialog, "ViewerFrame", 0xc0000);
+  auto* viewer = new ZAV2DViewer(frame, "PreviewViewer", 0xc0000, 150, 150, 0);
+  viewer->SetBackgroundColor(0.5f, 0.5f, 0.5f, 1.f);
+  viewer->Draw();
+  EXPECT_EQ(ZAVDlgUser::Find(dialog, "ViewerFrame/PreviewViewer:2DViewer"), viewer);
+  EXPECT_THAT(ZAVDlgUser::Render(dialog),
+              HasSubstr("  Frame \"ViewerFrame\" title=\"ViewerFrame\"\n"
+                        "    2DViewer \"PreviewViewer\" title=\"PreviewViewer\" size=150x150 background=(0.5,0.5,0.5) draws=1\n"));
+  int destroyed = 0;
+  viewer->GetCallbackManager().AddCallback(
+      &destroyed, ZAVViewer::VIEWER_DESTROYED,
+      [&](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) { ++destroyed; }, nullptr);
+  delete dialog;
+  EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(ViewerControl, TheGraphicSizeIsBoundedAndAResizeIsNotifiedOnce) {
+  ZAVDlgDialog dialog(nullptr, "Window");
+  auto* viewer = new ZAV2DViewer(&dialog, "Viewer", 0xc0000, 550, 500);
+  int resized = 0;
+  dialog.AddAnalyseNotificationCB(viewer, viewer->GetViewerResizeNotification()->IsA(),
+                                  [&](ZAVCommand*, ZAVNotification*, void*) { ++resized; }, nullptr);
+  viewer->SetGraphicSize(550, 500);
+  EXPECT_EQ(resized, 0);
+  viewer->SetGraphicSize(1 << 30, -5);
+  EXPECT_EQ(resized, 1);
+  int w = 0, h = 0;
+  viewer->GetGraphicSize(w, h);
+  EXPECT_EQ(w, ZAVViewer::kMaxSidePx);
+  EXPECT_EQ(h, 0);
+}
+
+TEST_F(ViewerControl, BackgroundComponentsAreClampedAndANonFiniteColourIsRefused) {
+  ZAVViewer viewer;
+  viewer.SetBackgroundColor(255.f, -3.f, 0.25f);
+  float r, g, b, a;
+  viewer.GetBackgroundColor(r, g, b, a);
+  EXPECT_EQ(std::vector<float>({r, g, b, a}), std::vector<float>({1.f, 0.f, 0.25f, 1.f}));
+  ZAVClearCheckFailures();
+  viewer.SetBackgroundColor(NAN, 0.f, 0.f);
+  EXPECT_EQ(ZAVGetCheckFailures().size(), 1u);
+  viewer.GetBackgroundColor(r, g, b);
+  EXPECT_EQ(r, 1.f);
+  ZAVClearCheckFailures();
+}
+
+TEST_F(ViewerControl, ABoxIsParentedOnTheCurrentViewerAndGoesWithIt) {
+  EXPECT_EQ(ZAVViewer::GetCurrentViewer(), nullptr);
+  auto* viewer = new ZAVViewer("DocumentViewer");
+  ZAVViewer::SetCurrentViewer(viewer);
+  ZAVDlgBoxes::ScriptFile("FileDialog", "/tmp/logo.png");
+  auto* box = new ZAVDlgFile(ZAVViewer::GetCurrentViewer(), "FileDialog", 0x800200);
+  EXPECT_EQ(box->GetDialogParent(), viewer);
+  box->SetVisibility(ZAVDlgShow);
+  EXPECT_EQ(box->DisplayBlocked(), ZAVDlgNotifyOK);
+  EXPECT_EQ(ZAVDlgUser::Find(viewer, "FileDialog"), box);
+  viewer->Release();
+  EXPECT_EQ(ZAVViewer::GetCurrentViewer(), nullptr);
+  EXPECT_FALSE(ZAVCommand::IsAlive(box));
+}
+
+TEST_F(ViewerControl, TheResetForgetsTheCurrentViewer) {
+  ZAVViewer viewer;
+  ZAVViewer::SetCurrentViewer(&viewer);
+  ZAVResetClassState();
+  EXPECT_EQ(ZAVViewer::GetCurrentViewer(), nullptr);
+}
+
+}  // namespace
