@@ -54,6 +54,19 @@ bool ParseLines(const std::string& text, std::vector<int>& lines) {
   return !lines.empty();
 }
 
+// "\"a\" \"\" \"b\"": quoted texts separated by blanks (no quote inside a text).
+bool ParseQuotedTexts(const std::string& text, std::vector<std::string>& texts) {
+  size_t at = 0;
+  while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
+    if (text[at] != '"') return false;
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string::npos) return false;
+    texts.push_back(text.substr(at + 1, close - at - 1));
+    at = close + 1;
+  }
+  return true;
+}
+
 const std::pair<const char*, int> kAnswers[] = {
     {"ok", ZAVDlgNotifyOK}, {"cancel", ZAVDlgNotifyCancel}, {"yes", ZAVDlgNotifyYes}, {"no", ZAVDlgNotifyNo}};
 
@@ -182,8 +195,26 @@ bool ZAVHostScenario::Act(const std::string& verb, const std::string& rest) {
     }
   } else if (verb == "activate") {
     std::vector<int> lines;
-    if (!ParseLines(argument, lines) || lines.size() != 1) return fail("activate takes one line number");
-    done = ZAVDlgUser::Activate(control, lines[0]);
+    if (!ParseLines(argument, lines) || lines.size() > 2)
+      return fail("activate takes a line number, or a line and a column like 2,1");
+    done = lines.size() == 1 ? ZAVDlgUser::Activate(control, lines[0]) : ZAVDlgUser::ActivateCell(control, lines[0], lines[1]);
+  } else if (verb == "cell") {
+    std::vector<int> cell;
+    if (!ParseLines(argument, cell) || cell.size() != 2) return fail("cell takes a line and a column like 2,1");
+    done = ZAVDlgUser::SelectCell(control, cell[0], cell[1]);
+  } else if (verb == "menu") {
+    done = ZAVDlgUser::ChooseMenuItem(control);
+  } else if (verb == "split") {
+    ZAVUnicodeString number(argument);
+    double share = 0;
+    if (!number.ConvertToNum(&share, "%le")) return fail("split takes a number from 0 to 1");
+    done = ZAVDlgUser::MoveSplitter(control, share);
+  } else if (verb == "lines") {
+    std::vector<std::string> texts;
+    if (!ParseQuotedTexts(argument, texts)) return fail("lines takes quoted texts: \"line 1\" \"line 2\"");
+    std::string joined;
+    for (size_t i = 0; i < texts.size(); ++i) joined += (i ? "\n" : "") + texts[i];
+    done = ZAVDlgUser::Type(control, joined);
   } else if (verb == "type") {
     std::string text = argument;
     Unquote(text);

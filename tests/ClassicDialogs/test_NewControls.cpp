@@ -57,6 +57,22 @@ TEST_F(NewControls, ComboAndListLinesKeepTheirIconsWhereverTheyAreInserted) {
   EXPECT_THAT(ZAVDlgUser::Render(&window), HasSubstr("lines=[\"Sheet\"<I_Sheet>]"));
 }
 
+TEST_F(NewControls, AColourComboLineKeepsItsColourWithinTheComponentRange) {
+  auto* combo = new ZAVDlgCombo(&window, "ColorChoice", 0x400000);
+  combo->SetColorLine("Red", 255, 0, 0);
+  combo->SetColorLine("Odd", 300, -4, 17);
+  combo->SetLine("...");
+  combo->SetSelect(2, 0);
+  combo->SetColorLine("Black", 0, 0, 0, 0);
+  EXPECT_EQ(combo->GetSelect(), 3);
+  int r = -1, g = -1, b = -1;
+  ASSERT_TRUE(combo->GetLineColor(2, r, g, b));
+  EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({255, 0, 17}));
+  EXPECT_FALSE(combo->GetLineColor(3, r, g, b));
+  EXPECT_FALSE(combo->GetLineColor(4, r, g, b));
+  EXPECT_THAT(ZAVDlgUser::Render(&window), HasSubstr("lines=[\"Black\"#000000,\"Red\"#ff0000,\"Odd\"#ff0011,\"...\"]"));
+}
+
 // The printer manager's shape: a hidden column 0, a lock column, two text columns.
 class MultiList : public NewControls {
 protected:

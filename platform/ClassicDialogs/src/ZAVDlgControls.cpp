@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 ZAV_IMPLEMENT_CLASS(ZAVDlgFrame, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgSeparator, ZAVDialog, "ClassicDialogs")
@@ -164,12 +165,27 @@ std::string ZAVDlgRadioButton::DescribeState() const { return CheckStateName(_st
 int ZAVDlgLines::Insert(const ZAVUnicodeString& text, int pos) { return Insert(text, ZAVString(), pos); }
 
 int ZAVDlgLines::Insert(const ZAVUnicodeString& text, const ZAVString& icon, int pos) {
+  return InsertLine({text, icon, false, {}}, pos);
+}
+
+int ZAVDlgLines::InsertColor(const ZAVUnicodeString& text, Color color, int pos) {
+  for (int* c : {&color.red, &color.green, &color.blue}) *c = std::clamp(*c, 0, 255);
+  return InsertLine({text, ZAVString(), true, color}, pos);
+}
+
+int ZAVDlgLines::InsertLine(Line line, int pos) {
   if (pos < 0 || pos >= Count()) {
-    _lines.push_back({text, icon});
+    _lines.push_back(std::move(line));
     return Count() - 1;
   }
-  _lines.insert(_lines.begin() + pos, Line{text, icon});
+  _lines.insert(_lines.begin() + pos, std::move(line));
   return pos;
+}
+
+int ZAVDlgLines::GetColor(Color& color, int pos) const {
+  if (pos < 0 || pos >= Count() || !_lines[static_cast<size_t>(pos)].hasColor) return 0;
+  color = _lines[static_cast<size_t>(pos)].color;
+  return 1;
 }
 
 int ZAVDlgLines::Get(ZAVUnicodeString& text, int pos) const {
@@ -194,6 +210,11 @@ std::string ZAVDlgLines::Describe() const {
   for (size_t i = 0; i < _lines.size(); ++i) {
     state += (i ? "," : "") + ZAVDlgQuote(_lines[i].text);
     if (!_lines[i].icon.IsNull()) state += "<" + _lines[i].icon.Str() + ">";
+    if (_lines[i].hasColor) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "#%02x%02x%02x", _lines[i].color.red, _lines[i].color.green, _lines[i].color.blue);
+      state += hex;
+    }
   }
   return state + "]";
 }
@@ -215,6 +236,20 @@ void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, const ZAVString& icon, i
 }
 
 int ZAVDlgCombo::GetLine(ZAVUnicodeString& text, int pos) const { return _lines.Get(text, pos); }
+
+void ZAVDlgCombo::SetColorLine(const ZAVUnicodeString& text, int red, int green, int blue, int pos) {
+  int at = _lines.InsertColor(text, {red, green, blue}, pos);
+  if (_select >= 0 && at <= _select && at < GetLineCount() - 1) ++_select;
+}
+
+int ZAVDlgCombo::GetLineColor(int pos, int& red, int& green, int& blue) const {
+  ZAVDlgLines::Color color;
+  if (!_lines.GetColor(color, pos)) return 0;
+  red = color.red;
+  green = color.green;
+  blue = color.blue;
+  return 1;
+}
 
 void ZAVDlgCombo::ClearLine() {
   _lines.Clear();
