@@ -1,6 +1,7 @@
 // Viewers as toolkit controls: a 2D viewer inside a dialog's frame, its size,
 // colour and events, and the current viewer on which boxes are parented.
 #include "ZAV2DViewer.h"
+#include "ZAVNavigation2DViewer.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVDlgNotify.h"
@@ -25,13 +26,25 @@ TEST_F(ViewerControl, A2DViewerLivesInAFrameAndGoesWithItsDialog) {
   EXPECT_EQ(ZAVDlgUser::Find(dialog, "ViewerFrame/PreviewViewer:2DViewer"), viewer);
   EXPECT_THAT(ZAVDlgUser::Render(dialog),
               HasSubstr("  Frame \"ViewerFrame\" title=\"ViewerFrame\"\n"
-                        "    2DViewer \"PreviewViewer\" title=\"PreviewViewer\" size=150x150 background=(0.5,0.5,0.5) draws=1\n"));
+                        "    2DViewer \"PreviewViewer\" title=\"PreviewViewer\" size=150x150 background=(0.5,0.5,0.5) draws=1 reframes=0\n"));
   int destroyed = 0;
   viewer->GetCallbackManager().AddCallback(
       &destroyed, ZAVViewer::VIEWER_DESTROYED,
       [&](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) { ++destroyed; }, nullptr);
   delete dialog;
   EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(ViewerControl, ANavigationViewerKeepsItsViewModeAndIsFoundByKind) {
+  auto* dialog = new ZAVDlgDialog(nullptr, "PrintImageViewer", 0);
+  auto* viewer = new ZAVNavigation2DViewer(new ZAVDlgFrame(dialog, "Frame"), "Viewer", 0xc0000, 550, 500, 8);
+  viewer->SetViewMode(8, 1);
+  viewer->Reframe();
+  EXPECT_EQ(viewer->GetFlag(), 8);
+  EXPECT_TRUE(viewer->IsAKindOf(ZAV2DViewer::ClassName()));
+  EXPECT_EQ(ZAVDlgUser::Find(dialog, "Viewer:Navigation2DViewer"), viewer);
+  EXPECT_EQ(ZAVDlgUser::Find(dialog, "Viewer:2DViewer"), nullptr);
+  EXPECT_THAT(ZAVDlgUser::Render(dialog), HasSubstr("size=550x500 background=(1,1,1) draws=0 reframes=1 mode=8,1"));
 }
 
 TEST_F(ViewerControl, TheGraphicSizeIsBoundedAndAResizeIsNotifiedOnce) {

@@ -1,6 +1,5 @@
-// ZAVViewer and its current viewer; ZAV2DViewer.
+// ZAVViewer and the current viewer.
 #include "ZAVViewer.h"
-#include "ZAV2DViewer.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 
@@ -9,7 +8,6 @@
 
 ZAV_IMPLEMENT_NOTIFICATION(ZAVViewerResizeNotification, "ViewerControl")
 ZAV_IMPLEMENT_CLASS(ZAVViewer, ZAVDialog, "ViewerControl")
-ZAV_IMPLEMENT_CLASS(ZAV2DViewer, ZAVViewer, "ViewerControl")
 ZAV_IMPLEMENT_CLASS(ZAVPublishNotification, ZAVNotification, "ViewerControl")
 
 namespace {
@@ -64,6 +62,3 @@ std::string ZAVViewer::DescribeState() const {
 
 ZAVViewer* ZAVViewer::GetCurrentViewer() { return s_current; }
 void ZAVViewer::SetCurrentViewer(ZAVViewer* viewer) { s_current = viewer; }
-
-ZAV2DViewer::ZAV2DViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx, int heightPx, int flag)
-    : ZAVViewer(parent, name, style, widthPx, heightPx), _flag(flag) {}
