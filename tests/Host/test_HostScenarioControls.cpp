@@ -28,10 +28,13 @@ protected:
     item = new ZAVDlgMenuItem(new ZAVDlgContextualMenu(list, "PrinterMenuCont"), "ExportItem");
     split = new ZAVDlgSplitter(window, "Split");
     editor = new ZAVDlgMultiLineEditor(new ZAVDlgFrame(split, "UnixFrame", 1), "EditUnix");
-    for (auto [publisher, n] : {std::pair<ZAVCommand*, ZAVNotification*>{list, list->GetListActivateNotification()},
-                                {item, item->GetMenuItemActivateNotification()}})
+    for (const auto& source : {std::pair<ZAVCommand*, ZAVNotification*>{list, list->GetListActivateNotification()},
+                               {item, item->GetMenuItemActivateNotification()}}) {
+      const std::string name = source.second->IsA();
       window->AddAnalyseNotificationCB(
-          publisher, n->IsA(), [this, n](ZAVCommand*, ZAVNotification*, void*) { heard.push_back(n->IsA()); }, nullptr);
+          source.first, name.c_str(), [this, name](ZAVCommand*, ZAVNotification*, void*) { heard.push_back(name); },
+          nullptr);
+    }
     window->SetVisibility(ZAVDlgShow);
   }
   bool Play(const std::string& line) {
