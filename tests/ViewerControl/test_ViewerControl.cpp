@@ -3,6 +3,7 @@
 #include "ZAV2DViewer.h"
 #include "ZAVNavigation2DViewer.h"
 #include "ZAVCheckFailure.h"
+#include "ZAVDlgBlackBox.h"
 #include "ZAVClassReset.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVTestSupport.h"
@@ -45,6 +46,31 @@ TEST_F(ViewerControl, ANavigationViewerKeepsItsViewModeAndIsFoundByKind) {
   EXPECT_EQ(ZAVDlgUser::Find(dialog, "Viewer:Navigation2DViewer"), viewer);
   EXPECT_EQ(ZAVDlgUser::Find(dialog, "Viewer:2DViewer"), nullptr);
   EXPECT_THAT(ZAVDlgUser::Render(dialog), HasSubstr("size=550x500 background=(1,1,1) draws=0 reframes=1 mode=8,1"));
+}
+
+TEST_F(ViewerControl, AViewerMadeOnABlackBoxsCreationLivesBesideIt) {
+  auto* dialog = new ZAVDlgDialog(nullptr, "HPGLColor", 0xc0e00);
+  auto* frame = new ZAVDlgFrame(dialog, "ViewerFrame", 0xc0000);
+  auto* box = new ZAVDlgBlackBox(frame, "WinMotifFrame");
+  box->SetRectangleDimensions(1, 1, 30, 30);
+  ZAV2DViewer* swatch = nullptr;
+  dialog->AddAnalyseNotificationCB(
+      box, box->GetBlackBoxCreateNotification()->IsA(),
+      [&](ZAVCommand*, ZAVNotification*, void*) {
+        if (swatch) return;
+        box->SetVisibility(ZAVDlgHide);
+        swatch = new ZAV2DViewer(box->GetNativeParentWidget(), "Viewer", 0, 50, 25);
+        swatch->SetBackgroundColor(10 / 255.f, 20 / 255.f, 30 / 255.f, 1.f);
+        swatch->Draw();
+      },
+      nullptr);
+  EXPECT_EQ(ZAVDlgUser::Find(dialog, "ViewerFrame/Viewer"), nullptr);
+  dialog->SetVisibility(ZAVDlgShow);
+  ASSERT_NE(swatch, nullptr);
+  EXPECT_EQ(ZAVDlgUser::Find(dialog, "ViewerFrame/Viewer"), swatch);
+  EXPECT_THAT(ZAVDlgUser::Render(dialog), HasSubstr("  Frame \"ViewerFrame\" title=\"ViewerFrame\"\n"
+                                                    "    BlackBox \"WinMotifFrame\" title=\"WinMotifFrame\" rect=1,1,30x30 realized (hidden)\n"
+                                                    "    2DViewer \"Viewer\" title=\"Viewer\" size=50x25"));
 }
 
 TEST_F(ViewerControl, TheGraphicSizeIsBoundedAndAResizeIsNotifiedOnce) {
