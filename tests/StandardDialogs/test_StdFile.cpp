@@ -45,12 +45,16 @@ TEST_F(StdFile, ThePatternsGivenAtConstructionAreItsFiltersUntilReplaced) {
 TEST_F(StdFile, ShownAndThenBlockedOnTheBoxTakesOneScriptedAnswer) {
   ZAVDlgBoxes::ScriptFile("ExportFileSelect", "/home/u/out/Plotter.xml");
   ZAVDlgStdFile* box = Make("ExportFileSelect", 0x800200);
+  box->SetDirectory("/home/u");
+  box->SetFileName("Plotter.xml");
   box->SetVisibility(ZAVDlgShow);
   EXPECT_EQ(box->DisplayBlocked(), ZAVDlgNotifyOK);
   EXPECT_EQ(box->GetSelection().Str(), "/home/u/out/Plotter.xml");
   EXPECT_EQ(box->GetDirectory().Str(), "/home/u/out");
   EXPECT_THAT(answers, ElementsAre("OK"));
-  EXPECT_THAT(BoxesShown(), ElementsAre("ExportFileSelect"));
+  ASSERT_THAT(BoxesShown(), ElementsAre("ExportFileSelect"));
+  // The record keeps where it started.
+  EXPECT_EQ(ZAVDlgBoxes::Shown()[0].text, "[OK] [Cancel] directory=\"/home/u\" file=\"Plotter.xml\"");
 }
 
 TEST_F(StdFile, EachShowingTakesTheNextAnswerAndBlockingAloneShowsTheBox) {

@@ -15,7 +15,7 @@ struct ZAV_EXPORT ZAVDlgBoxRecord {
   std::string name;      // the box's name ("NoPrinter")
   std::string kind;      // "notify" or "file"
   uint64_t style = 0;
-  std::string title, text;
+  std::string title, text;  // a file box's text: what it was opened with, as rendered
   int answer = 0;        // the button given (1 OK, 2 Cancel, 3 Yes, 4 No)
   bool blocking = false; // waits for its answer: DisplayBlocked, and every file box
   bool scripted = false; // false: nobody had scripted an answer for it (the answerer's

@@ -96,6 +96,9 @@ void ZAVDlgFile::OnShown() {
   record.kind = "file";
   record.style = GetStyle();
   record.title = GetTitle().Str();
+  // What it was opened with (start folder, file name, pattern, filters): the
+  // answer changes the folder and the selection.
+  record.text = DescribeState();
   record.blocking = true;  // modal: nothing goes on until it is answered
   bool ok = false;
   std::string path;
