@@ -25,7 +25,7 @@ public:
     int pixelWidth = -1;   // -1: not set
     int textWidth = 0;     // in characters
     unsigned long visibility = ZAVDlgShow;
-    int sortMethod = 0;    // 0 none; recorded, the lines are never reordered
+    int sortMethod = 0;    // 0 none; kept, the lines are never reordered here
   };
 
   ZAVDlgMultiList(ZAVDialog* parent, const ZAVString& name, uint64_t style = 0);
@@ -44,12 +44,14 @@ public:
   void SetColumnPixelWidth(int column, int pixels);
   void SetColumnTextWidth(int column, int chars);
   void SetColumnVisibility(int column, unsigned long visibility);  // ZAVDlgShow or ZAVDlgHide
-  // Method 1 sorts by the column's texts; compare is the owner's order (may be null).
+  // Method 1 sorts by the column's texts, in the owner's order when it gives a
+  // compare function. The lines keep their numbers: the user's sorting is not
+  // played here, so neither is the compare function kept.
   using CompareFunction = int (*)(const ZAVUnicodeString&, const ZAVUnicodeString&);
   void SetColumnSortMethod(int column, int method, CompareFunction compare = nullptr);
 
   // Cells. Answers 1 when the cell was set, 0 when refused. flags are the toolkit's
-  // line flags (128 for the lists of the library); they are kept with the line.
+  // line flags (128 for the lists of the library); they change nothing here.
   int SetColumnItem(int column, const ZAVUnicodeString& text, const ZAVString& icon, int line,
                     unsigned long flags = 128);
   int SetColumnItem(int column, const ZAVUnicodeString& text, int line, unsigned long flags = 128);
@@ -86,12 +88,10 @@ private:
   };
   struct Line {
     std::vector<Cell> cells;
-    unsigned long flags = 0;
   };
   // The column, made when missing; null (reported) outside 0..kMaxColumns-1.
   Column* Reach(const char* what, int column);
   std::vector<Column> _columns;
-  std::vector<CompareFunction> _compare;
   std::vector<Line> _lines;
   std::vector<int> _selected;
   int _selectedColumn = -1;

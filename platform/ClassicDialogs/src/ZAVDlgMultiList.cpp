@@ -36,10 +36,7 @@ ZAVDlgMultiList::Column* ZAVDlgMultiList::Reach(const char* what, int column) {
     Refuse(this, std::string(what) + ": invalid column " + std::to_string(column));
     return nullptr;
   }
-  if (column >= GetColumnCount()) {
-    _columns.resize(static_cast<size_t>(column) + 1);
-    _compare.resize(_columns.size(), nullptr);
-  }
+  if (column >= GetColumnCount()) _columns.resize(static_cast<size_t>(column) + 1);
   return &_columns[static_cast<size_t>(column)];
 }
 
@@ -73,15 +70,12 @@ void ZAVDlgMultiList::SetColumnVisibility(int column, unsigned long visibility) 
   if (Column* c = Reach("SetColumnVisibility", column)) c->visibility = visibility;
 }
 
-void ZAVDlgMultiList::SetColumnSortMethod(int column, int method, CompareFunction compare) {
-  if (Column* c = Reach("SetColumnSortMethod", column)) {
-    c->sortMethod = method;
-    _compare[static_cast<size_t>(column)] = compare;
-  }
+void ZAVDlgMultiList::SetColumnSortMethod(int column, int method, CompareFunction) {
+  if (Column* c = Reach("SetColumnSortMethod", column)) c->sortMethod = method;
 }
 
 int ZAVDlgMultiList::SetColumnItem(int column, const ZAVUnicodeString& text, const ZAVString& icon, int line,
-                                   unsigned long flags) {
+                                   unsigned long) {
   if (line < 0 || line > GetLineCount()) {
     Refuse(this, "SetColumnItem: invalid line " + std::to_string(line) + " of " + std::to_string(GetLineCount()));
     return 0;
@@ -91,7 +85,6 @@ int ZAVDlgMultiList::SetColumnItem(int column, const ZAVUnicodeString& text, con
   Line& l = _lines[static_cast<size_t>(line)];
   if (static_cast<int>(l.cells.size()) <= column) l.cells.resize(static_cast<size_t>(column) + 1);
   l.cells[static_cast<size_t>(column)] = {text, icon};
-  l.flags = flags;
   return 1;
 }
 
