@@ -55,6 +55,19 @@ bool ParseValue(std::string text, double& value) {
   return true;
 }
 
+// "\"a\" \"\" \"b\"": quoted texts separated by blanks (no quote inside a text).
+bool ParseQuotedTexts(const std::string& text, std::vector<std::string>& texts) {
+  size_t at = 0;
+  while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
+    if (text[at] != '"') return false;
+    const size_t close = text.find('"', at + 1);
+    if (close == std::string::npos) return false;
+    texts.push_back(text.substr(at + 1, close - at - 1));
+    at = close + 1;
+  }
+  return true;
+}
+
 struct Word {
   const char* word;
   ZAVHostVerb verb;
@@ -121,7 +134,9 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
   // Actions on a control: "<verb> <path> [argument]".
   static constexpr Word kControlActions[] = {{"press", ZAVHostVerb::Press},       {"check", ZAVHostVerb::Check},
                                              {"select", ZAVHostVerb::Select},     {"activate", ZAVHostVerb::Activate},
-                                             {"type", ZAVHostVerb::Type},         {"value", ZAVHostVerb::Value}};
+                                             {"type", ZAVHostVerb::Type},         {"value", ZAVHostVerb::Value},
+                                             {"cell", ZAVHostVerb::Cell},         {"menu", ZAVHostVerb::Menu},
+                                             {"split", ZAVHostVerb::Split},       {"lines", ZAVHostVerb::Type}};
   const Word* found = nullptr;
   for (const Word& w : kControlActions)
     if (verb == w.word) found = &w;
@@ -150,13 +165,31 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
       return true;
     }
     case ZAVHostVerb::Activate:
-      if (!ParseLines(argument, action.lines) || action.lines.size() != 1)
-        return fail("activate takes one line number");
+      if (!ParseLines(argument, action.lines) || action.lines.size() > 2)
+        return fail("activate takes a line number, or a line and a column like 2,1");
+      if (action.lines.size() == 2) action.verb = ZAVHostVerb::ActivateCell;
       return true;
-    case ZAVHostVerb::Type:
-      action.text = argument;
-      Unquote(action.text);
+    case ZAVHostVerb::Cell:
+      if (!ParseLines(argument, action.lines) || action.lines.size() != 2)
+        return fail("cell takes a line and a column like 2,1");
       return true;
+    case ZAVHostVerb::Menu:
+      return true;
+    case ZAVHostVerb::Split:
+      if (!ParseValue(argument, action.value) || action.value < 0 || action.value > 1)
+        return fail("split takes a number from 0 to 1");
+      return true;
+    case ZAVHostVerb::Type: {
+      if (verb == "type") {
+        action.text = argument;
+        Unquote(action.text);
+        return true;
+      }
+      std::vector<std::string> texts;
+      if (!ParseQuotedTexts(argument, texts)) return fail("lines takes quoted texts: \"line 1\" \"line 2\"");
+      for (size_t i = 0; i < texts.size(); ++i) action.text += (i ? "\n" : "") + texts[i];
+      return true;
+    }
     case ZAVHostVerb::Value:
       if (!ParseValue(argument, action.value)) return fail("value takes a finite number");
       return true;

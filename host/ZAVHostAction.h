@@ -13,7 +13,7 @@
 
 enum class ZAVHostVerb {
   Nothing,  // a blank line or a comment
-  Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, Type, Value,
+  Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value,
   OK, Apply, Cancel, Close, Answer, File, FileCancel, Wait, Jobs, Defaults,
 };
 
@@ -27,10 +27,13 @@ struct ZAVHostAction {
   // The control path (Press ... Value), the window name (Show, Window; empty: the
   // current one) or the box name (Answer, File, FileCancel).
   std::string target;
-  // The text typed (Type), the line's text (SelectText), the file chosen (File).
+  // The text typed (Type; the lines of a multi-line editor joined by "\n"), the
+  // line's text (SelectText), the file chosen (File).
   std::string text;
-  std::vector<int> lines;  // Select and Activate: one line; SelectLines: two or more
-  double value = 0;        // Value: finite
+  // Select and Activate: one line; SelectLines: two or more; Cell and ActivateCell:
+  // the line and the column.
+  std::vector<int> lines;
+  double value = 0;        // Value: finite; Split: the sash's share, 0 to 1
   bool on = false;         // Check
   ZAVHostAnswer answer = ZAVHostAnswer::OK;
 };

@@ -152,6 +152,10 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
         case ZAVHostVerb::SelectLines: done = ZAVDlgUser::SelectLines(control, action.lines); break;
         case ZAVHostVerb::SelectText: done = ZAVDlgUser::SelectText(control, action.text); break;
         case ZAVHostVerb::Activate: done = ZAVDlgUser::Activate(control, line); break;
+        case ZAVHostVerb::ActivateCell: done = ZAVDlgUser::ActivateCell(control, line, action.lines.back()); break;
+        case ZAVHostVerb::Cell: done = ZAVDlgUser::SelectCell(control, line, action.lines.back()); break;
+        case ZAVHostVerb::Menu: done = ZAVDlgUser::ChooseMenuItem(control); break;
+        case ZAVHostVerb::Split: done = ZAVDlgUser::MoveSplitter(control, action.value); break;
         case ZAVHostVerb::Type: done = ZAVDlgUser::Type(control, action.text); break;
         case ZAVHostVerb::Value: done = ZAVDlgUser::SetValue(control, action.value); break;
         default: return fail("not an action on a control");

@@ -9,6 +9,11 @@
 //   select <path> <line>      select a combo or list line (from 0) or a tab page
 //   select <path> <l1>,<l2>   select these lines of a multiple-selection list
 //   activate <path> <line>    double-click a list line
+//   cell <path> <line>,<col>  click a cell of a multi-column list
+//   activate <path> <line>,<col>  double-click a cell of a multi-column list
+//   menu <path>               choose an entry of a contextual menu
+//   split <path> <share>      drag a splitter's sash (0 to 1)
+//   lines <path> "<l1>" "<l2>" ...  type these lines into a multi-line editor
 //   select <path> "<text>"    select the combo line with that text
 //   type <path> <text>        type into an editor
 //   value <path> <number>     set a spinner's or a slider's value

@@ -85,7 +85,7 @@ TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
       {"select List 1,", "select takes"},
       {"select List 1,,2", "select takes"},
       {"select List 0x10", "select takes"},
-      {"activate List 1,2", "activate takes one line number"},
+      {"activate List 1,2,3", "activate takes a line number, or a line and a column"},
       {"value Spinner x", "value takes a finite number"},
       {"value Spinner nan", "value takes a finite number"},
       {"value Spinner inf", "value takes a finite number"},

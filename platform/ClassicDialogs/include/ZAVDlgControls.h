@@ -3,19 +3,38 @@
 // from 0; a value outside a control's range is brought into it.
 #include "ZAVDialog.h"
 
-// The lines of a combo or a list, counted from 0.
+// The lines of a combo or a list, counted from 0. A line may carry an icon, named
+// as the resource images are ("I_Printer16_16"), and a colour (a colour combo's
+// swatch, components 0..255); most lines have neither.
 class ZAV_EXPORT ZAVDlgLines {
 public:
+  struct Color {
+    int red = 0, green = 0, blue = 0;
+  };
   // Inserts before pos; -1 (or past the end) appends. Answers the line's position.
   int Insert(const ZAVUnicodeString& text, int pos);
+  int Insert(const ZAVUnicodeString& text, const ZAVString& icon, int pos);
+  // A line with a colour; components are brought into 0..255.
+  int InsertColor(const ZAVUnicodeString& text, Color color, int pos);
   int Get(ZAVUnicodeString& text, int pos) const;  // 1 and the text of line pos, else 0
+  // 1 and the icon of line pos (null when it has none), else 0.
+  int GetIcon(ZAVString& icon, int pos) const;
+  // 1 and the colour of line pos when it has one, else 0.
+  int GetColor(Color& color, int pos) const;
   int Count() const { return static_cast<int>(_lines.size()); }
   int Find(const ZAVUnicodeString& text) const;  // the first line with that text, -1 when none
   void Clear() { _lines.clear(); }
-  std::string Describe() const;  // lines=["a","b"]
+  std::string Describe() const;  // lines=["a","b"<I_Icon>,"c"#ff0000]
 
 private:
-  std::vector<ZAVUnicodeString> _lines;
+  struct Line {
+    ZAVUnicodeString text;
+    ZAVString icon;
+    bool hasColor = false;
+    Color color;
+  };
+  int InsertLine(Line line, int pos);
+  std::vector<Line> _lines;
 };
 
 // The value of a spinner or a slider, always within its range.
@@ -137,8 +156,16 @@ public:
 
   // Inserts the line before position pos (0-based); -1 (or past the end) appends.
   void SetLine(const ZAVUnicodeString& text, int pos = -1, int flag = 0x40);
+  // The same with an icon shown before the text (combos of style 0x1200000).
+  void SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos = -1, int flag = 0x40);
   // 1 and the text of line pos, else 0.
   int GetLine(ZAVUnicodeString& text, int pos) const;
+  // 1 and the icon of line pos (null when it has none), else 0.
+  int GetLineIcon(ZAVString& icon, int pos) const { return _lines.GetIcon(icon, pos); }
+  // A colour combo's line (style 0x400000): a text with its colour, components 0..255.
+  void SetColorLine(const ZAVUnicodeString& text, int red, int green, int blue, int pos = -1);
+  // 1 and the colour of line pos when it has one, else 0.
+  int GetLineColor(int pos, int& red, int& green, int& blue) const;
   int GetLineCount() const { return _lines.Count(); }
   void ClearLine();  // removes every line and the selection
   // The selected line, -1 when none.
@@ -235,7 +262,9 @@ public:
 
   int IsMultipleSelection() const { return (GetStyle() & ZAVDlgLstMultisel) ? 1 : 0; }
   void SetLine(const ZAVUnicodeString& text, int pos = -1, int flag = 0x40);
+  void SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos = -1, int flag = 0x40);
   int GetLine(ZAVUnicodeString& text, int pos) const { return _lines.Get(text, pos); }
+  int GetLineIcon(ZAVString& icon, int pos) const { return _lines.GetIcon(icon, pos); }
   int GetLineCount() const { return _lines.Count(); }
   void ClearLine();  // removes every line and the selection
 

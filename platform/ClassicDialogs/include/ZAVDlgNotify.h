@@ -42,6 +42,10 @@ private:
 // (ZAVDlgBoxes::ScriptFile) is given at once, else it waits for the user
 // (ZAVDlgUser::ChooseFile / PressCancel). OK sends its OK notification, Cancel its
 // Cancel notification; subscribe to them before showing the box.
+// DisplayBlocked shows it modally instead (or after SetVisibility(2): one showing
+// takes one scripted answer) and answers 1 OK or 2 Cancel. While it blocks nobody
+// can act, so a box that has no answer by then is cancelled (and stays recorded as
+// unscripted).
 class ZAV_EXPORT ZAVDlgFile : public ZAVDlgDialog {
   ZAV_DECLARE_CLASS(ZAVDlgFile)
 public:
@@ -65,6 +69,10 @@ public:
   // The user's choice: OK with a path (its folder becomes the directory), or Cancel.
   void Choose(const ZAVUnicodeString& path);
   void Cancel();
+  // Shows the box modally: 1 OK (the selection is set), 2 Cancel.
+  int DisplayBlocked();
+  // The answer given since the box was last shown: 0 none yet, 1 OK, 2 Cancel.
+  int GetAnswer() const { return _answer; }
 
 protected:
   void OnShown() override;
@@ -72,4 +80,5 @@ protected:
 private:
   std::vector<std::pair<ZAVUnicodeString, ZAVUnicodeString>> _filters;
   ZAVUnicodeString _pattern, _directory, _fileName, _selection;
+  int _answer = 0;
 };

@@ -15,7 +15,7 @@ struct ZAV_EXPORT ZAVDlgBoxRecord {
   std::string name;      // the box's name ("NoPrinter")
   std::string kind;      // "notify" or "file"
   uint64_t style = 0;
-  std::string title, text;
+  std::string title, text;  // a file box's text: what it was opened with, as rendered
   int answer = 0;        // the button given (1 OK, 2 Cancel, 3 Yes, 4 No)
   bool blocking = false; // waits for its answer: DisplayBlocked, and every file box
   bool scripted = false; // false: nobody had scripted an answer for it (the answerer's
@@ -76,6 +76,16 @@ ZAV_EXPORT int CloseWindow(ZAVDialog* window);
 ZAV_EXPORT int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path);
 // Lets time pass: fires the application's pending time-outs; answers how many.
 ZAV_EXPORT int FireTimeOuts();
+
+// The multi-column list: a click on a cell selects its line and makes its column
+// the selected one; a double click does the same, then activates the line.
+ZAV_EXPORT int SelectCell(ZAVDialog* list, int line, int column);
+ZAV_EXPORT int ActivateCell(ZAVDialog* list, int line, int column);
+// Chooses an entry of a contextual menu (the menu and the control it belongs to
+// must be reachable too).
+ZAV_EXPORT int ChooseMenuItem(ZAVDialog* item);
+// Drags a splitter's sash to a share (0..1) of the splitter.
+ZAV_EXPORT int MoveSplitter(ZAVDialog* splitter, double position);
 
 // The dialog as text: one line per control, indented by depth, with its kind, name,
 // title, state, and "(insensitive)" / "(hidden)" marks.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 ZAV_IMPLEMENT_CLASS(ZAVDlgFrame, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgSeparator, ZAVDialog, "ClassicDialogs")
@@ -161,29 +162,60 @@ std::string ZAVDlgRadioButton::DescribeState() const { return CheckStateName(_st
 
 // --- Lines of combos and lists ---
 
-int ZAVDlgLines::Insert(const ZAVUnicodeString& text, int pos) {
+int ZAVDlgLines::Insert(const ZAVUnicodeString& text, int pos) { return Insert(text, ZAVString(), pos); }
+
+int ZAVDlgLines::Insert(const ZAVUnicodeString& text, const ZAVString& icon, int pos) {
+  return InsertLine({text, icon, false, {}}, pos);
+}
+
+int ZAVDlgLines::InsertColor(const ZAVUnicodeString& text, Color color, int pos) {
+  for (int* c : {&color.red, &color.green, &color.blue}) *c = std::clamp(*c, 0, 255);
+  return InsertLine({text, ZAVString(), true, color}, pos);
+}
+
+int ZAVDlgLines::InsertLine(Line line, int pos) {
   if (pos < 0 || pos >= Count()) {
-    _lines.push_back(text);
+    _lines.push_back(std::move(line));
     return Count() - 1;
   }
-  _lines.insert(_lines.begin() + pos, text);
+  _lines.insert(_lines.begin() + pos, std::move(line));
   return pos;
+}
+
+int ZAVDlgLines::GetColor(Color& color, int pos) const {
+  if (pos < 0 || pos >= Count() || !_lines[static_cast<size_t>(pos)].hasColor) return 0;
+  color = _lines[static_cast<size_t>(pos)].color;
+  return 1;
 }
 
 int ZAVDlgLines::Get(ZAVUnicodeString& text, int pos) const {
   if (pos < 0 || pos >= Count()) return 0;
-  text = _lines[static_cast<size_t>(pos)];
+  text = _lines[static_cast<size_t>(pos)].text;
+  return 1;
+}
+
+int ZAVDlgLines::GetIcon(ZAVString& icon, int pos) const {
+  if (pos < 0 || pos >= Count()) return 0;
+  icon = _lines[static_cast<size_t>(pos)].icon;
   return 1;
 }
 
 int ZAVDlgLines::Find(const ZAVUnicodeString& text) const {
-  auto it = std::find(_lines.begin(), _lines.end(), text);
+  auto it = std::find_if(_lines.begin(), _lines.end(), [&](const Line& line) { return line.text == text; });
   return it == _lines.end() ? -1 : static_cast<int>(it - _lines.begin());
 }
 
 std::string ZAVDlgLines::Describe() const {
   std::string state = "lines=[";
-  for (size_t i = 0; i < _lines.size(); ++i) state += (i ? "," : "") + ZAVDlgQuote(_lines[i]);
+  for (size_t i = 0; i < _lines.size(); ++i) {
+    state += (i ? "," : "") + ZAVDlgQuote(_lines[i].text);
+    if (!_lines[i].icon.IsNull()) state += "<" + _lines[i].icon.Str() + ">";
+    if (_lines[i].hasColor) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "#%02x%02x%02x", _lines[i].color.red, _lines[i].color.green, _lines[i].color.blue);
+      state += hex;
+    }
+  }
   return state + "]";
 }
 
@@ -195,13 +227,29 @@ ZAVNotification* ZAVDlgCombo::GetComboSelectNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgComboSelectNotification>();
 }
 
-void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, int pos, int) {
-  int at = _lines.Insert(text, pos);
+void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, int pos, int flag) { SetLine(text, ZAVString(), pos, flag); }
+
+void ZAVDlgCombo::SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos, int) {
+  int at = _lines.Insert(text, icon, pos);
   // The selection stays on the same text.
   if (_select >= 0 && at <= _select && at < GetLineCount() - 1) ++_select;
 }
 
 int ZAVDlgCombo::GetLine(ZAVUnicodeString& text, int pos) const { return _lines.Get(text, pos); }
+
+void ZAVDlgCombo::SetColorLine(const ZAVUnicodeString& text, int red, int green, int blue, int pos) {
+  int at = _lines.InsertColor(text, {red, green, blue}, pos);
+  if (_select >= 0 && at <= _select && at < GetLineCount() - 1) ++_select;
+}
+
+int ZAVDlgCombo::GetLineColor(int pos, int& red, int& green, int& blue) const {
+  ZAVDlgLines::Color color;
+  if (!_lines.GetColor(color, pos)) return 0;
+  red = color.red;
+  green = color.green;
+  blue = color.blue;
+  return 1;
+}
 
 void ZAVDlgCombo::ClearLine() {
   _lines.Clear();
@@ -310,8 +358,12 @@ ZAVNotification* ZAVDlgSelectorList::GetListActivateNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgListActivateNotification>();
 }
 
-void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, int pos, int) {
-  int at = _lines.Insert(text, pos);
+void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, int pos, int flag) {
+  SetLine(text, ZAVString(), pos, flag);
+}
+
+void ZAVDlgSelectorList::SetLine(const ZAVUnicodeString& text, const ZAVString& icon, int pos, int) {
+  int at = _lines.Insert(text, icon, pos);
   // The selection stays on the same texts.
   if (at < GetLineCount() - 1)
     for (int& line : _selected)

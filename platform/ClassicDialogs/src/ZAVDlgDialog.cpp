@@ -1,5 +1,6 @@
 // ZAVDlgDialog: windows, their button notifications and the list of top-level windows.
 #include "ZAVDlgDialog.h"
+#include "ZAVDlgBlackBox.h"
 #include "ZAVDlgInternal.h"
 
 #include <algorithm>
@@ -57,7 +58,10 @@ std::string ZAVDlgDialog::DescribeState() const {
   return state;
 }
 
-void ZAVDlgDialog::OnShown() { SendNotification(this, GetVisibilityNotification()); }
+void ZAVDlgDialog::OnShown() {
+  ZAVDlgBlackBox::RealizeBelow(this);
+  SendNotification(this, GetVisibilityNotification());
+}
 
 ZAVNotification* ZAVDlgDialog::GetDiaOKNotification() const { return ZAVDlgSharedNotification<ZAVDlgDiaOKNotification>(); }
 ZAVNotification* ZAVDlgDialog::GetDiaAPPLYNotification() const {

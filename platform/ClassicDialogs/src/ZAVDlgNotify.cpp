@@ -74,17 +74,31 @@ void ZAVDlgFile::SetFilterStrings(const ZAVUnicodeString* descriptions, const ZA
 void ZAVDlgFile::Choose(const ZAVUnicodeString& path) {
   _selection = path;
   ZAVSplitPath(path, _directory, _fileName);
+  _answer = ZAVDlgNotifyOK;
   SendNotification(this, GetDiaOKNotification());
 }
 
-void ZAVDlgFile::Cancel() { SendNotification(this, GetDiaCANCELNotification()); }
+void ZAVDlgFile::Cancel() {
+  _answer = ZAVDlgNotifyCancel;
+  SendNotification(this, GetDiaCANCELNotification());
+}
+
+int ZAVDlgFile::DisplayBlocked() {
+  if (GetVisibility() != ZAVDlgShow) SetVisibility(ZAVDlgShow);
+  if (_answer == 0) Cancel();
+  return _answer;
+}
 
 void ZAVDlgFile::OnShown() {
+  _answer = 0;
   ZAVDlgBoxRecord record;
   record.name = GetName().Str();
   record.kind = "file";
   record.style = GetStyle();
   record.title = GetTitle().Str();
+  // What it was opened with (start folder, file name, pattern, filters): the
+  // answer changes the folder and the selection.
+  record.text = DescribeState();
   record.blocking = true;  // modal: nothing goes on until it is answered
   bool ok = false;
   std::string path;

@@ -2,7 +2,10 @@
 #include "ZAVDlgUser.h"
 #include "ZAVApplication.h"
 #include "ZAVDlgInternal.h"
+#include "ZAVDlgMultiList.h"
+#include "ZAVDlgSplitter.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -301,6 +304,66 @@ std::string Render(const ZAVDialog* root) {
   std::string out;
   if (root) RenderInto(out, root, 0);
   return out;
+}
+
+}  // namespace ZAVDlgUser
+
+// --- The multi-column list, contextual menus and splitters ---
+
+namespace ZAVDlgUser {
+
+namespace {
+
+// The list, when the cell is one of its own; else a refusal.
+ZAVDlgMultiList* ReachCell(const char* action, ZAVDialog* control, int line, int column) {
+  auto* list = static_cast<ZAVDlgMultiList*>(Reach(action, control, {ZAVDlgMultiList::ClassName()}));
+  if (!list) return nullptr;
+  if (line < 0 || line >= list->GetLineCount()) {
+    Refuse(action, list, "no line " + std::to_string(line));
+    return nullptr;
+  }
+  const ZAVDlgMultiList::Column* c = list->GetColumn(column);
+  if (!c || c->visibility != ZAVDlgShow) {
+    Refuse(action, list, "no column " + std::to_string(column));
+    return nullptr;
+  }
+  return list;
+}
+
+}  // namespace
+
+int SelectCell(ZAVDialog* control, int line, int column) {
+  ZAVDlgMultiList* list = ReachCell("SelectCell", control, line, column);
+  if (!list) return 0;
+  list->SetSelectedColumn(column);
+  list->SetSelect(line, 1);
+  return Done();
+}
+
+int ActivateCell(ZAVDialog* control, int line, int column) {
+  ZAVDlgMultiList* list = ReachCell("ActivateCell", control, line, column);
+  if (!list) return 0;
+  list->SetSelectedColumn(column);
+  list->SetSelect(line, 1);
+  // The select callbacks may have destroyed the list.
+  if (ZAVCommand::IsAlive(list)) list->SendNotification(list, list->GetListActivateNotification());
+  return Done();
+}
+
+int ChooseMenuItem(ZAVDialog* control) {
+  auto* item = static_cast<ZAVDlgMenuItem*>(Reach("ChooseMenuItem", control, {ZAVDlgMenuItem::ClassName()}));
+  if (!item) return 0;
+  item->SendNotification(item, item->GetMenuItemActivateNotification());
+  return Done();
+}
+
+int MoveSplitter(ZAVDialog* control, double position) {
+  auto* splitter = static_cast<ZAVDlgSplitter*>(Reach("MoveSplitter", control, {ZAVDlgSplitter::ClassName()}));
+  if (!splitter) return 0;
+  if (!std::isfinite(position) || position < 0. || position > 1.)
+    return Refuse("MoveSplitter", splitter, "no position " + ZAVUnicodeString::BuildFromNum(position, "%g").Str());
+  splitter->SetPosition(position, 1);
+  return Done();
 }
 
 }  // namespace ZAVDlgUser

@@ -1,33 +1,66 @@
 #pragma once
-// ZAVViewer: a view of a document that print dialogs may attach to. Headless here:
-// it has a pixel size and publishes its events (destroyed, begin and end of a
-// publish) through its callback manager. Destroying a viewer dispatches
-// VIEWER_DESTROYED before anything of it is gone.
+// ZAVViewer: a view of a document that print dialogs may attach to, and a toolkit
+// control: a viewer made with a parent dialog lives inside it (the previews of the
+// print dialogs), one made without is a window of its own (a document's viewer).
+// Headless here: it has a graphic size in pixels, a background colour and a count
+// of its draws, and publishes its events (destroyed, begin and end of a publish)
+// through its callback manager. Destroying a viewer dispatches VIEWER_DESTROYED
+// before anything of it is gone.
+//
+// The current viewer is the one the user works in, set by the application; boxes
+// that belong to no dialog are parented on it. It is null when none is set, and
+// becomes null when that viewer is destroyed.
 #include "ZAVCallbackManager.h"
+#include "ZAVDialog.h"
 #include "ZAVString.h"
 
-class ZAV_EXPORT ZAVViewer : public ZAVBaseUnknown {
+ZAV_DECLARE_NOTIFICATION(ZAV_EXPORT, ZAVViewerResizeNotification)
+
+class ZAV_EXPORT ZAVViewer : public ZAVDialog {
   ZAV_DECLARE_CLASS(ZAVViewer)
 public:
   static constexpr ZAVCallbackEvent VIEWER_DESTROYED = "ZAVViewer::VIEWER_DESTROYED";
   static constexpr ZAVCallbackEvent VIEWER_BEGIN_PUBLISH = "ZAVViewer::VIEWER_BEGIN_PUBLISH";
   static constexpr ZAVCallbackEvent VIEWER_END_PUBLISH = "ZAVViewer::VIEWER_END_PUBLISH";
+  // The largest side a viewer takes, in pixels.
+  static constexpr int kMaxSidePx = 32767;
 
+  // A viewer of its own.
   explicit ZAVViewer(const ZAVString& name = "Viewer", int widthPx = 800, int heightPx = 600);
+  // A viewer inside a dialog (parent null: of its own).
+  ZAVViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx, int heightPx);
   ~ZAVViewer() override;
+  const char* GetKindName() const override { return "Viewer"; }
+  std::string DescribeState() const override;
 
-  const ZAVString& GetName() const { return _name; }
   int GetWidth() const { return _width; }
   int GetHeight() const { return _height; }
+  // The pixels the viewer draws into: the size it was made with until resized.
+  void GetGraphicSize(int& widthPx, int& heightPx) const { widthPx = _width; heightPx = _height; }
+  // The window was resized: sizes are brought into 0..kMaxSidePx; a change raises
+  // the resize notification.
+  void SetGraphicSize(int widthPx, int heightPx);
+  ZAVNotification* GetViewerResizeNotification() const;
+
+  // Components from 0 to 1; a larger one counts as 1, a negative one as 0, a
+  // non-finite colour is refused (reported) and the colour kept.
   void GetBackgroundColor(float& r, float& g, float& b) const { r = _bg[0]; g = _bg[1]; b = _bg[2]; }
-  void SetBackgroundColor(float r, float g, float b) { _bg[0] = r; _bg[1] = g; _bg[2] = b; }
+  void GetBackgroundColor(float& r, float& g, float& b, float& a) const { GetBackgroundColor(r, g, b); a = _bg[3]; }
+  void SetBackgroundColor(float r, float g, float b, float a = 1.f);
+
+  // Draws the viewer's content again (counted).
+  void Draw() { ++_draws; }
+  int GetDrawCount() const { return _draws; }
 
   ZAVCallbackManager& GetCallbackManager() { return _callbacks; }
 
+  static ZAVViewer* GetCurrentViewer();
+  static void SetCurrentViewer(ZAVViewer* viewer);
+
 private:
-  ZAVString _name;
   int _width, _height;
-  float _bg[3] = {1.f, 1.f, 1.f};
+  float _bg[4] = {1.f, 1.f, 1.f, 1.f};
+  int _draws = 0;
   ZAVCallbackManager _callbacks;
 };
 

@@ -1,9 +1,64 @@
+// ZAVViewer and the current viewer.
 #include "ZAVViewer.h"
+#include "ZAVCheckFailure.h"
+#include "ZAVClassReset.h"
 
-ZAV_IMPLEMENT_CLASS(ZAVViewer, ZAVBaseUnknown, "ViewerControl")
+#include <algorithm>
+#include <cmath>
+
+ZAV_IMPLEMENT_NOTIFICATION(ZAVViewerResizeNotification, "ViewerControl")
+ZAV_IMPLEMENT_CLASS(ZAVViewer, ZAVDialog, "ViewerControl")
 ZAV_IMPLEMENT_CLASS(ZAVPublishNotification, ZAVNotification, "ViewerControl")
 
-ZAVViewer::ZAVViewer(const ZAVString& name, int widthPx, int heightPx)
-    : _name(name), _width(widthPx), _height(heightPx) {}
+namespace {
 
-ZAVViewer::~ZAVViewer() { _callbacks.DispatchCallbacks(VIEWER_DESTROYED, this, nullptr); }
+ZAVViewer* s_current = nullptr;
+const ZAVClassReset s_reset("ZAVViewer", [] { s_current = nullptr; });
+
+int Side(int px) { return std::clamp(px, 0, ZAVViewer::kMaxSidePx); }
+
+}  // namespace
+
+ZAVViewer::ZAVViewer(const ZAVString& name, int widthPx, int heightPx)
+    : ZAVViewer(static_cast<ZAVDialog*>(nullptr), name, 0, widthPx, heightPx) {}
+
+ZAVViewer::ZAVViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx, int heightPx)
+    : ZAVDialog(parent, name, style), _width(Side(widthPx)), _height(Side(heightPx)) {}
+
+ZAVViewer::~ZAVViewer() {
+  _callbacks.DispatchCallbacks(VIEWER_DESTROYED, this, nullptr);
+  if (s_current == this) s_current = nullptr;
+}
+
+void ZAVViewer::SetGraphicSize(int widthPx, int heightPx) {
+  widthPx = Side(widthPx);
+  heightPx = Side(heightPx);
+  if (widthPx == _width && heightPx == _height) return;
+  _width = widthPx;
+  _height = heightPx;
+  SendNotification(this, GetViewerResizeNotification());
+}
+
+ZAVNotification* ZAVViewer::GetViewerResizeNotification() const {
+  static ZAVNotification* const instance = new ZAVViewerResizeNotification;
+  return instance;
+}
+
+void ZAVViewer::SetBackgroundColor(float r, float g, float b, float a) {
+  const float rgba[4] = {r, g, b, a};
+  if (!std::all_of(rgba, rgba + 4, [](float c) { return std::isfinite(c); })) {
+    ZAVReportCheckFailure(GetPath().Str(), "SetBackgroundColor: not a finite colour");
+    return;
+  }
+  for (int i = 0; i < 4; ++i) _bg[i] = std::clamp(rgba[i], 0.f, 1.f);
+}
+
+std::string ZAVViewer::DescribeState() const {
+  auto number = [](float c) { return ZAVUnicodeString::BuildFromNum(c, "%g").Str(); };
+  const std::string colour = "(" + number(_bg[0]) + "," + number(_bg[1]) + "," + number(_bg[2]) + ")";
+  return "size=" + std::to_string(_width) + "x" + std::to_string(_height) + " background=" + colour +
+         " draws=" + std::to_string(_draws);
+}
+
+ZAVViewer* ZAVViewer::GetCurrentViewer() { return s_current; }
+void ZAVViewer::SetCurrentViewer(ZAVViewer* viewer) { s_current = viewer; }
