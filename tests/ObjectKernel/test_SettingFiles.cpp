@@ -163,14 +163,18 @@ TEST_F(SettingFiles, NoLinkRedirectsASaveAndLeftoversOfAKilledSaveAreSwept) {
   // Links where the temporary file of this process could be made, and a killed save's file.
   for (int n = 0; n < 64; ++n)
     fs::create_symlink(victim, File() + ".tmp." + std::to_string(getpid()) + "." + std::to_string(n));
-  Put(File() + ".tmp.99999", "half a fi");
+  Put(File() + ".tmp.99999.1", "half a fi");
+  // The file of a repository whose name starts like a temporary file is no leftover.
+  const std::string other = SettingFolder() + "/Print.ZAVSettings.tmp.1.ZAVSettings";
+  Put(other, "ZAVSettingRepository 1\n");
   ZAVSettingRepository* repo = Reopen();
   repo->WriteSetting("Version", 8);
   ASSERT_EQ(repo->SaveRepository(), S_OK);
   EXPECT_EQ(Content(victim), "precious");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
   for (auto& e : fs::directory_iterator(SettingFolder()))
-    EXPECT_EQ(e.path().filename().string().find(".tmp."), std::string::npos) << e.path();
+    EXPECT_TRUE(e.path() == other || e.path().filename().string().find(".tmp.") == std::string::npos) << e.path();
+  EXPECT_TRUE(fs::exists(other));
   // A link in the lock file's place refuses the save rather than follow it.
   fs::remove(File() + ".lock");
   fs::create_symlink(victim, File() + ".lock");

@@ -1,7 +1,7 @@
 #pragma once
 // Message catalogs and resource files: texts by key, read from
-// "<folder>/msgcatalog/<Name>.ZAVNls" for each folder of ZAVResourcePath (":"-separated;
-// the build's resources folder when unset). A file holds lines
+// "<folder>/msgcatalog/<Name>.ZAVNls" for each folder of ZAVResourcePath (a folder list
+// as ZAVSplitFolderList reads it; the build's resources folder when unset). A file holds lines
 //     Key = "Text";
 // with \n, \" and \\ escapes and // comments. A catalog that cannot be found is
 // empty; callers then use their English default. Parameters in a text are written

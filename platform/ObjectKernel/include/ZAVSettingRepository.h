@@ -18,7 +18,8 @@
 // that finds it damaged first keeps a numbered copy "<file>.damaged.<n>" (an existing
 // copy is never overwritten). An existing file that cannot be read at all (a folder,
 // no permission, a read error) is reported, and no save replaces it: SaveRepository
-// answers E_FAIL until it can be read. Lines may end in CRLF.
+// answers E_FAIL until it can be read. A file above 16 MiB is damaged. Lines may end
+// in CRLF. Reads ask the file-access hook (ZAVEnvironment.h) with mode 4, saves with 2.
 #include "ZAVBaseUnknown.h"
 #include "ZAVUnicodeString.h"
 #include <map>

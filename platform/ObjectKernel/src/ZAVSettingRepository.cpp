@@ -172,6 +172,18 @@ struct SaveLock {
   ~SaveLock() { if (fd >= 0) close(fd); }  // closing releases the lock
 };
 
+// "<prefix><pid>.<count>" exactly: never the file of another repository, which ends in
+// ".ZAVSettings" whatever its name.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return false;
+  name.remove_prefix(prefix.size());
+  size_t dot = name.find('.');
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dot != std::string_view::npos && digits(name.substr(0, dot)) && digits(name.substr(dot + 1));
+}
+
 // Removes the temporary files of saves that were killed. Called under the lock: a save
 // makes its temporary file only while it holds the lock, so none of them is in use.
 void SweepTemporaryFiles(const std::string& folder, const std::string& fileName) {
@@ -179,7 +191,7 @@ void SweepTemporaryFiles(const std::string& folder, const std::string& fileName)
   if (!dir) return;
   const std::string prefix = fileName + ".tmp.";
   while (dirent* e = readdir(dir))
-    if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0) unlinkat(dirfd(dir), e->d_name, 0);
+    if (IsTemporaryName(e->d_name, prefix)) unlinkat(dirfd(dir), e->d_name, 0);
   closedir(dir);
 }
 
