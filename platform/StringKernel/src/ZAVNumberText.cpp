@@ -1,13 +1,13 @@
 // Number texts: ZAVUnicodeString::BuildFromNum and ConvertToNum.
 //
 // Map:
-//   NumberFormat / ParseFormat   one checked conversion between literal texts; both
-//                                directions accept exactly the same formats
-//   FitsConversion               which value types a conversion may take or give
-//   BuildFromNum                 printf of the one conversion, within kMaxOutput bytes
-//   ScanInteger / ScanFloating   the parse of the number field (from_chars, C locale)
-//   ConvertToNum                 literal texts matched, the number parsed, the whole
-//                                text consumed; the output written only on success
+//   NumberFormat / ParseFormat    one checked conversion between literal texts; both
+//                                 directions accept exactly the same formats
+//   Build (BuildFromNum)          printf of the one conversion, within kMaxOutput bytes
+//   MatchLiteral / NumberField    the format's literal texts and the number's field
+//   ScanMagnitude / ScanFloating  the number itself (from_chars: no locale, no UB)
+//   KindOf / Convert              which conversion fits each output type; the whole text
+//   (ConvertToNum)                consumed, the output written only on success
 //
 // Formats come from the program, texts from the user and from files, so neither is
 // handed to the C library's scanf: a conversion that does not fit its argument, an
@@ -18,9 +18,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <locale.h>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -31,7 +32,6 @@ enum class Kind { Signed, Unsigned, Floating };
 
 struct NumberFormat {
   std::string_view prefix, suffix;  // literal texts, "%%" still written twice
-  std::string_view spec;            // "%...X", the conversion as written
   std::string_view length;          // "", "l", "ll", "h", "L", ...
   char conversion = 0;
   int width = -1;                   // -1 when none
@@ -92,7 +92,6 @@ std::optional<NumberFormat> ParseFormat(const char* format) {
   // only "l" (which printf ignores for floating conversions) fits a double.
   if (n.kind == Kind::Floating ? !(n.length.empty() || n.length == "l") : !n.length.empty()) return std::nullopt;
   n.prefix = f.substr(0, begin);
-  n.spec = f.substr(begin, end - begin);
   n.suffix = f.substr(end);
   return n;
 }
