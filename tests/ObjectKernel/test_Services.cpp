@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVSettingRepository.h"
@@ -91,7 +92,7 @@ TEST_F(Repository, ADamagedFileIsReportedOnceAndReadAsEmpty) {
   repo->WriteSetting("Version", 8);
   ASSERT_EQ(repo->SaveRepository(), S_OK);
   repo->Release();
-  std::ifstream kept(FileOf("Print") + ".damaged");
+  std::ifstream kept(FileOf("Print") + ".damaged.1");
   std::string first;
   std::getline(kept, first);
   EXPECT_EQ(first, "ZAVSettingRepository 1");
@@ -114,7 +115,8 @@ TEST_F(Repository, SavingLeavesNoTemporaryFileAndReportsAFolderItCannotWrite) {
   EXPECT_EQ(repo->SaveRepository(), S_OK);
   std::vector<std::string> files;
   for (auto& e : std::filesystem::directory_iterator(SettingFolder())) files.push_back(e.path().filename());
-  EXPECT_EQ(files, std::vector<std::string>{"Print.ZAVSettings"});
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Print.ZAVSettings", "Print.ZAVSettings.lock"}));
   ZAVSetEnv("ZAVUserSettingPath", "/proc/zavprint-cannot-be-made");
   testing::internal::CaptureStderr();
   EXPECT_EQ(repo->SaveRepository(), E_FAIL);

@@ -133,7 +133,7 @@ int ZAVDialog::GetResourceValueFromKey(const ZAVString& key, ZAVUnicodeString& t
     if (file.IsNull()) break;
     ZAVUnicodeString found;
     if (!ZAVMsgCatalog::GetText(file, key, found)) continue;
-    if (parameter) found.ReplaceSubString("/p1", *parameter);
+    if (parameter) found = ZAVMsgCatalog::SubstituteParameters(found, parameter, 1);
     text = found;
     return 1;
   }

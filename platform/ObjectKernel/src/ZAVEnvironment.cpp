@@ -48,8 +48,19 @@ ZAVUnicodeString ZAVExpandString(const ZAVUnicodeString& text) {
   return ZAVUnicodeString(std::move(out));
 }
 
+int ZAVIsValidPath(const ZAVUnicodeString& path) {
+  return !path.IsEmpty() && path.Str().find('\0') == std::string::npos ? 1 : 0;
+}
+
+int ZAVIsPlainFileName(std::string_view name) {
+  return !name.empty() && name.find('\0') == std::string_view::npos && name.find('/') == std::string_view::npos &&
+                 name != "." && name != ".."
+             ? 1
+             : 0;
+}
+
 ZAVUnicodeString ZAVGetRealPath(const ZAVUnicodeString& path) {
-  if (path.IsEmpty()) return {};
+  if (!ZAVIsValidPath(path)) return {};
   char buffer[PATH_MAX];
   return realpath(path.ConvertToChar(), buffer) ? ZAVUnicodeString(buffer) : ZAVUnicodeString();
 }
@@ -66,6 +77,7 @@ void ZAVSplitPath(const ZAVUnicodeString& path, ZAVUnicodeString& folder, ZAVUni
 }
 
 ZAVUnicodeString ZAVMakePath(const ZAVUnicodeString& folder, const ZAVUnicodeString& name) {
+  if (folder.Str().find('\0') != std::string::npos || name.Str().find('\0') != std::string::npos) return {};
   if (folder.IsEmpty()) return name;
   std::string f = folder.Str();
   if (f.back() != '/') f += '/';
@@ -75,18 +87,23 @@ ZAVUnicodeString ZAVMakePath(const ZAVUnicodeString& folder, const ZAVUnicodeStr
   return ZAVUnicodeString(f + n.substr(skip));
 }
 
-ZAVUnicodeString ZAVFindPath(const ZAVUnicodeString& fileName, const ZAVUnicodeString& folderList) {
-  const std::string& list = folderList.Str();
+std::vector<std::string> ZAVSplitFolderList(std::string_view folderList) {
+  std::vector<std::string> folders;
   size_t start = 0;
-  while (start <= list.size()) {
-    size_t end = list.find(':', start);
-    if (end == std::string::npos) end = list.size();
-    std::string folder = list.substr(start, end - start);
-    if (!folder.empty()) {
-      ZAVUnicodeString candidate = ZAVMakePath(ZAVUnicodeString(folder), fileName);
-      if (ZAVFileStat(candidate) == 0) return candidate;
-    }
+  while (start <= folderList.size()) {
+    size_t end = folderList.find_first_of(";:", start);
+    if (end == std::string_view::npos) end = folderList.size();
+    if (end > start) folders.emplace_back(folderList.substr(start, end - start));
     start = end + 1;
+  }
+  return folders;
+}
+
+ZAVUnicodeString ZAVFindPath(const ZAVUnicodeString& fileName, const ZAVUnicodeString& folderList) {
+  if (!ZAVIsValidPath(fileName)) return {};
+  for (const std::string& folder : ZAVSplitFolderList(folderList.Str())) {
+    ZAVUnicodeString candidate = ZAVMakePath(ZAVUnicodeString(folder), fileName);
+    if (ZAVFileStat(candidate) == 0) return candidate;
   }
   return {};
 }
@@ -104,14 +121,14 @@ void ZAVSetFileAccessHook(ZAVFileAccessHook hook) { Hook() = std::move(hook); }
 int ZAVCheckFileAccessHook(const std::string& path, int mode) { return Hook() ? Hook()(path, mode) : 0; }
 
 int _ZAVFileAccess(const ZAVUnicodeString& path, int mode) {
-  if (path.IsEmpty()) return -1;
+  if (!ZAVIsValidPath(path)) return -1;
   if (ZAVCheckFileAccessHook(path.Str(), mode) != 0) return -1;
   return access(path.ConvertToChar(), mode) == 0 ? 0 : -1;
 }
 
 int ZAVFileStat(const ZAVUnicodeString& path) {
   struct stat st;
-  return !path.IsEmpty() && stat(path.ConvertToChar(), &st) == 0 ? 0 : -1;
+  return ZAVIsValidPath(path) && stat(path.ConvertToChar(), &st) == 0 ? 0 : -1;
 }
 
 std::string ZAVGetLibraryFolder() {

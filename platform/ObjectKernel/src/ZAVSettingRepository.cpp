@@ -1,15 +1,27 @@
+// Setting repositories: the open repositories of the process, the file format, and the
+// save that merges under a lock.
+//
+// Map:
+//   OpenRepositories        the process's shared repositories and the files reported once
+//   Escape / Unescape       the value and key texts of a line
+//   ParseText / FormatText  the whole file: a header line, then "type<TAB>key<TAB>value"
+//   ReadFile                one read of the file: absent, read, damaged or unreadable
+//   SaveLock / Sweep        the lock file and the leftovers of killed saves
+//   KeepDamagedCopy         a numbered copy of a damaged file, never overwriting one
+//   SaveRepository          lock, read again, merge this process's changes, write, rename
 #include "ZAVSettingRepository.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <memory>
-#include <set>
-#include <sstream>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,22 +29,20 @@ ZAV_IMPLEMENT_CLASS(ZAVSettingRepository, ZAVBaseUnknown, "ObjectKernel")
 
 namespace {
 
-constexpr const char* kHeader = "ZAVSettingRepository 1";
+constexpr std::string_view kHeader = "ZAVSettingRepository 1";
+// A setting file above this size is not a setting file (it is read as damaged).
+constexpr off_t kMaxFileBytes = 16 << 20;
+// Numbered copies of damaged files kept beside one repository at most.
+constexpr int kMaxDamagedCopies = 1000;
 
 struct OpenRepositories {
   std::map<std::string, ZAVSettingRepository*> byName;  // each holds one reference
-  std::set<std::string> reportedDamaged;
+  std::set<std::string> reported;                       // files reported damaged or unreadable
 };
 
 OpenRepositories& Open() {
   static OpenRepositories* open = new OpenRepositories;
   return *open;
-}
-
-bool IsPlainName(const char* name) {
-  if (!name || !*name) return false;
-  std::string n(name);
-  return n != "." && n != ".." && n.find('/') == std::string::npos && n.find('\0') == std::string::npos;
 }
 
 std::string Escape(const std::string& s) {
@@ -43,13 +53,14 @@ std::string Escape(const std::string& s) {
       case '\t': out += "\\t"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
+      case '\0': out += "\\0"; break;
       default: out += c;
     }
   }
   return out;
 }
 
-bool Unescape(const std::string& s, std::string& out) {
+bool Unescape(std::string_view s, std::string& out) {
   out.clear();
   for (size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '\\') { out += s[i]; continue; }
@@ -59,6 +70,7 @@ bool Unescape(const std::string& s, std::string& out) {
       case 't': out += '\t'; break;
       case 'n': out += '\n'; break;
       case 'r': out += '\r'; break;
+      case '0': out += '\0'; break;
       default: return false;
     }
   }
@@ -67,18 +79,186 @@ bool Unescape(const std::string& s, std::string& out) {
 
 bool MakeFolders(const std::string& folder) {
   std::string path;
-  std::stringstream parts(folder);
-  std::string part;
   if (!folder.empty() && folder[0] == '/') path = "/";
-  while (std::getline(parts, part, '/')) {
-    if (part.empty()) continue;
-    path += part + "/";
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  size_t start = 0;
+  while (start < folder.size()) {
+    size_t end = folder.find('/', start);
+    if (end == std::string::npos) end = folder.size();
+    if (end > start) {
+      path.append(folder, start, end - start).append("/");
+      if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    start = end + 1;
   }
   return true;
 }
 
+std::string ErrorText(int error) { return std::strerror(error); }
+
+struct Fd {
+  int fd = -1;
+  explicit Fd(int f) : fd(f) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() { if (fd >= 0) close(fd); }
+};
+
+struct ReadResult {
+  enum Status { Absent, Read, Damaged, Unreadable } status = Absent;
+  std::map<std::string, ZAVSettingRepository::Value> values;
+  std::string reason;  // why it is unreadable
+};
+
+ReadResult Unreadable(std::string reason) {
+  ReadResult r;
+  r.status = ReadResult::Unreadable;
+  r.reason = std::move(reason);
+  return r;
+}
+
+ReadResult ReadFile(const std::string& path) {
+  ReadResult r;
+  if (int refused = ZAVCheckFileAccessHook(path, 4)) return Unreadable(ErrorText(refused));
+  // Non-blocking, so that a FIFO put in the file's place cannot hang the open.
+  Fd in(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (in.fd < 0) return errno == ENOENT ? r : Unreadable(ErrorText(errno));
+  struct stat st;
+  if (fstat(in.fd, &st) != 0) return Unreadable(ErrorText(errno));
+  if (!S_ISREG(st.st_mode)) return Unreadable(S_ISDIR(st.st_mode) ? ErrorText(EISDIR) : "not a regular file");
+  r.status = ReadResult::Damaged;
+  if (st.st_size > kMaxFileBytes) return r;
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(in.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Unreadable(ErrorText(errno));
+    if (n == 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > static_cast<size_t>(kMaxFileBytes)) return r;  // grew while being read
+  }
+  if (ZAVSettingRepository::ParseText(text, r.values)) r.status = ReadResult::Read;
+  return r;
+}
+
+// Writes all of `text`; false with errno set when it cannot.
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// The save lock of one repository, held while the object lives. The system releases
+// an flock when the process dies, so a killed save never leaves the lock taken.
+struct SaveLock {
+  int fd = -1;
+  int error = 0;
+  explicit SaveLock(const std::string& path) {
+    fd = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      error = errno;
+      return;
+    }
+    int rc;
+    while ((rc = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {}
+    if (rc != 0) error = errno;
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  ~SaveLock() { if (fd >= 0) close(fd); }  // closing releases the lock
+};
+
+// "<prefix><pid>.<count>" exactly: never the file of another repository, which ends in
+// ".ZAVSettings" whatever its name.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return false;
+  name.remove_prefix(prefix.size());
+  size_t dot = name.find('.');
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dot != std::string_view::npos && digits(name.substr(0, dot)) && digits(name.substr(dot + 1));
+}
+
+// Removes the temporary files of saves that were killed. Called under the lock: a save
+// makes its temporary file only while it holds the lock, so none of them is in use.
+void SweepTemporaryFiles(const std::string& folder, const std::string& fileName) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = fileName + ".tmp.";
+  while (dirent* e = readdir(dir))
+    if (IsTemporaryName(e->d_name, prefix)) unlinkat(dirfd(dir), e->d_name, 0);
+  closedir(dir);
+}
+
+// Keeps the damaged file as "<file>.damaged.<n>" with the first free n, as a hard link
+// so that its bytes are kept whatever they are. Empty, with errno set, when it cannot.
+std::string KeepDamagedCopy(const std::string& path) {
+  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+    std::string copy = path + ".damaged." + std::to_string(n);
+    if (link(path.c_str(), copy.c_str()) == 0) return copy;
+    if (errno != EEXIST) return {};
+  }
+  errno = EMLINK;
+  return {};
+}
+
+void SyncFolder(const std::string& folder) {
+  Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd >= 0) fsync(dir.fd);
+}
+
 }  // namespace
+
+int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string, Value>& values) {
+  values.clear();
+  auto nextLine = [&text](std::string_view& line) {
+    if (text.empty()) return false;
+    size_t end = text.find('\n');
+    line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF line ends
+    return true;
+  };
+  std::string_view line;
+  if (!nextLine(line) || line != kHeader) return 0;
+  std::string key, value;
+  while (nextLine(line)) {
+    if (line.empty()) continue;
+    size_t t1 = line.find('\t'), t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+    bool ok = t2 != std::string_view::npos && Unescape(line.substr(t1 + 1, t2 - t1 - 1), key) && !key.empty() &&
+              key.find('\0') == std::string::npos && Unescape(line.substr(t2 + 1), value);
+    std::string_view type = ok ? line.substr(0, t1) : std::string_view();
+    ZAVUnicodeString number(value);
+    int i;
+    double d;
+    if (ok && type == "i" && number.ConvertToNum(&i, "%d")) values[key] = i;
+    else if (ok && type == "f" && number.ConvertToNum(&d, "%le")) values[key] = d;  // finite only
+    else if (ok && type == "s") values[key] = value;
+    else {
+      values.clear();
+      return 0;
+    }
+  }
+  return 1;
+}
+
+std::string ZAVSettingRepository::FormatText(const std::map<std::string, Value>& values) {
+  std::string out(kHeader);
+  out += '\n';
+  for (auto& [key, value] : values) {
+    if (std::holds_alternative<int>(value)) out += "i\t" + Escape(key) + '\t' + std::to_string(std::get<int>(value));
+    else if (std::holds_alternative<double>(value))
+      out += "f\t" + Escape(key) + '\t' + ZAVFormat("%.17g", std::get<double>(value)).Str();
+    else out += "s\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value));
+    out += '\n';
+  }
+  return out;
+}
 
 ZAVSettingRepository::ZAVSettingRepository(std::string name) : _name(std::move(name)) {}
 
@@ -94,7 +274,7 @@ std::string ZAVSettingRepository::GetSettingFolder() {
 std::string ZAVSettingRepository::GetFilePath() const { return GetSettingFolder() + "/" + _name + ".ZAVSettings"; }
 
 ZAVSettingRepository* ZAVSettingRepository::GetRepository(const char* name, int, int, void*) {
-  if (!IsPlainName(name)) return nullptr;
+  if (!name || !ZAVIsPlainFileName(name)) return nullptr;
   auto& open = Open().byName;
   auto it = open.find(name);
   if (it == open.end()) {
@@ -110,48 +290,27 @@ void ZAVSettingRepository::ResetAll() {
   auto& open = Open();
   for (auto& [name, repo] : open.byName) repo->Release();
   open.byName.clear();
-  open.reportedDamaged.clear();
+  open.reported.clear();
 }
 
 void ZAVSettingRepository::Load() {
   _values.clear();
-  std::ifstream in(GetFilePath(), std::ios::binary);
-  if (!in) return;  // a repository not saved yet is empty
-  std::map<std::string, Value> values;
-  std::string line;
-  bool damaged = !std::getline(in, line) || line != kHeader;
-  while (!damaged && std::getline(in, line)) {
-    if (line.empty()) continue;
-    size_t t1 = line.find('\t'), t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
-    if (t2 == std::string::npos) { damaged = true; break; }
-    std::string type = line.substr(0, t1), key, text;
-    if (!Unescape(line.substr(t1 + 1, t2 - t1 - 1), key) || !Unescape(line.substr(t2 + 1), text) || key.empty()) {
-      damaged = true;
-      break;
-    }
-    ZAVUnicodeString number(text);
-    if (type == "i") {
-      int v;
-      if (!number.ConvertToNum(&v, "%d")) { damaged = true; break; }
-      values[key] = v;
-    } else if (type == "f") {
-      double v;
-      if (!number.ConvertToNum(&v, "%le")) { damaged = true; break; }
-      values[key] = v;
-    } else if (type == "s") {
-      values[key] = text;
-    } else {
-      damaged = true;
-    }
+  _changed.clear();
+  _removeAll = false;
+  _readError.clear();
+  const std::string path = GetFilePath();
+  ReadResult r = ReadFile(path);
+  bool first = r.status != ReadResult::Read && r.status != ReadResult::Absent && Open().reported.insert(path).second;
+  if (r.status == ReadResult::Damaged && first)
+    std::fprintf(stderr, "ZAVSettingRepository: the file %s is damaged; its settings are read as empty\n",
+                 path.c_str());
+  if (r.status == ReadResult::Unreadable) {
+    _readError = r.reason;
+    if (first)
+      std::fprintf(stderr, "ZAVSettingRepository: the file %s cannot be read (%s); it will not be replaced\n",
+                   path.c_str(), r.reason.c_str());
   }
-  if (damaged) {
-    _damaged = true;
-    if (Open().reportedDamaged.insert(GetFilePath()).second)
-      std::fprintf(stderr, "ZAVSettingRepository: the file %s is damaged; its settings are read as empty\n",
-                   GetFilePath().c_str());
-    return;
-  }
-  _values = std::move(values);
+  if (r.status == ReadResult::Read) _values = std::move(r.values);
 }
 
 int ZAVSettingRepository::ReadSetting(const char* key, int& value) const {
@@ -184,13 +343,44 @@ int ZAVSettingRepository::ReadSetting(const char* key, ZAVUnicodeString& value) 
   return 1;
 }
 
-void ZAVSettingRepository::WriteSetting(const char* key, int value) { if (key && *key) _values[key] = value; }
-void ZAVSettingRepository::WriteSetting(const char* key, float value) { WriteSetting(key, static_cast<double>(value)); }
-void ZAVSettingRepository::WriteSetting(const char* key, double value) { if (key && *key) _values[key] = value; }
-void ZAVSettingRepository::WriteSetting(const char* key, const ZAVUnicodeString& value) {
-  if (key && *key) _values[key] = value.Str();
+void ZAVSettingRepository::Changed(const char* key) { _changed.insert(key); }
+
+void ZAVSettingRepository::WriteSetting(const char* key, int value) {
+  if (!key || !*key) return;
+  _values[key] = value;
+  Changed(key);
 }
-void ZAVSettingRepository::RemoveSetting(const char* key) { if (key) _values.erase(key); }
+
+void ZAVSettingRepository::WriteSetting(const char* key, float value) { WriteSetting(key, static_cast<double>(value)); }
+
+void ZAVSettingRepository::WriteSetting(const char* key, double value) {
+  if (!key || !*key) return;
+  if (!std::isfinite(value)) {
+    ZAVReportCheckFailure("ZAVSettingRepository " + _name, std::string("a non-finite value for ") + key + " is not kept");
+    return;
+  }
+  _values[key] = value;
+  Changed(key);
+}
+
+void ZAVSettingRepository::WriteSetting(const char* key, const ZAVUnicodeString& value) {
+  if (!key || !*key) return;
+  _values[key] = value.Str();
+  Changed(key);
+}
+
+void ZAVSettingRepository::RemoveSetting(const char* key) {
+  if (!key || !*key) return;
+  _values.erase(key);
+  Changed(key);
+}
+
+void ZAVSettingRepository::RemoveAllSettings() {
+  _values.clear();
+  _changed.clear();
+  _removeAll = true;
+}
+
 int ZAVSettingRepository::HasSetting(const char* key) const { return key && _values.count(key) ? 1 : 0; }
 
 std::vector<std::string> ZAVSettingRepository::GetKeys() const {
@@ -200,43 +390,58 @@ std::vector<std::string> ZAVSettingRepository::GetKeys() const {
 }
 
 HRESULT ZAVSettingRepository::SaveRepository() {
-  std::string folder = GetSettingFolder();
-  std::string path = GetFilePath();
-  std::string temp = path + ".tmp." + std::to_string(getpid());
-  std::ostringstream out;
-  out << kHeader << '\n';
-  for (auto& [key, value] : _values) {
-    if (std::holds_alternative<int>(value)) out << "i\t" << Escape(key) << '\t' << std::get<int>(value) << '\n';
-    else if (std::holds_alternative<double>(value))
-      out << "f\t" << Escape(key) << '\t' << ZAVFormat("%.17g", std::get<double>(value)).Str() << '\n';
-    else out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value)) << '\n';
-  }
-  const std::string text = out.str();
-  if (int refused = ZAVCheckFileAccessHook(path, 2)) {
-    std::fprintf(stderr, "ZAVSettingRepository: cannot save %s: %s\n", path.c_str(), std::strerror(refused));
+  const std::string folder = GetSettingFolder();
+  const std::string path = GetFilePath();
+  auto fail = [&](const std::string& reason) {
+    _lastSaveError = reason;
+    std::fprintf(stderr, "ZAVSettingRepository: cannot save %s: %s\n", path.c_str(), reason.c_str());
     return E_FAIL;
+  };
+  if (int refused = ZAVCheckFileAccessHook(path, 2)) return fail(ErrorText(refused));
+  if (!MakeFolders(folder)) return fail(ErrorText(errno));
+  SaveLock lock(path);
+  if (lock.error) return fail(ErrorText(lock.error));
+  SweepTemporaryFiles(folder, _name + ".ZAVSettings");
+
+  // What the file holds now, other processes' saves included.
+  ReadResult current = ReadFile(path);
+  if (current.status == ReadResult::Unreadable) {
+    _readError = current.reason;
+    return fail("the existing file cannot be read (" + current.reason + ") and is kept");
   }
-  bool ok = MakeFolders(folder);
-  if (ok) {
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) {
-      ok = std::fflush(f) == 0 && ok;
-      ok = fsync(fileno(f)) == 0 && ok;
-      ok = std::fclose(f) == 0 && ok;
-    }
-    // The damaged file is kept beside the new one: what it held may still be recovered.
-    if (ok && _damaged) {
-      std::rename(path.c_str(), (path + ".damaged").c_str());
-      _damaged = false;
-    }
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
+  if (current.status == ReadResult::Damaged) {
+    std::string copy = KeepDamagedCopy(path);
+    if (copy.empty()) return fail("the damaged file cannot be kept (" + ErrorText(errno) + ")");
+    std::fprintf(stderr, "ZAVSettingRepository: the damaged file %s is kept as %s\n", path.c_str(), copy.c_str());
   }
-  if (!ok) {
-    std::fprintf(stderr, "ZAVSettingRepository: cannot save %s: %s\n", path.c_str(), std::strerror(errno));
-    return E_FAIL;
+  std::map<std::string, Value> merged = _removeAll ? std::map<std::string, Value>() : std::move(current.values);
+  for (const std::string& key : _changed) {
+    auto mine = _values.find(key);
+    if (mine == _values.end()) merged.erase(key);
+    else merged[key] = mine->second;
   }
+  const std::string text = FormatText(merged);
+
+  static std::atomic<unsigned> s_counter{0};
+  const std::string temp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_counter);
+  // O_EXCL with O_NOFOLLOW: the file is new and ours; no link planted there is followed.
+  Fd out(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (out.fd < 0) return fail(ErrorText(errno));
+  int error = 0;
+  if (!WriteAll(out.fd, text) || fsync(out.fd) != 0) error = errno;
+  if (close(out.fd) != 0 && !error) error = errno;
+  out.fd = -1;
+  if (!error && rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error) {
+    unlink(temp.c_str());
+    return fail(ErrorText(error));
+  }
+  SyncFolder(folder);
+  _values = std::move(merged);
+  _changed.clear();
+  _removeAll = false;
+  _readError.clear();
+  _lastSaveError.clear();
   return S_OK;
 }
 

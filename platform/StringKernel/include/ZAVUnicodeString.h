@@ -34,18 +34,34 @@ public:
   int Contains(const ZAVUnicodeString& what) const { return SearchSubString(what) >= 0 ? 1 : 0; }
   ZAVUnicodeString SubString(int start, int length = -1) const;
 
-  // Replaces every occurrence (or only the first, with firstOnly); answers the count.
+  // Replaces every occurrence (or only the first, with firstOnly), left to right without
+  // looking again at what was put in; answers the count. Linear in the text.
   int ReplaceSubString(const ZAVUnicodeString& what, const ZAVUnicodeString& with, int firstOnly = 0);
 
   ZAVUnicodeString ToLower() const;  // ASCII letters only
   // Right-pads with spaces to `width` code points (never truncates).
   ZAVUnicodeString PaddedTo(int width) const;
 
-  // printf-style formatting of one number in the C locale ("%d", "%.2f %%", ...).
-  // Answers the text; an invalid or overlong format gives an empty text.
+  // Number texts, in the C locale. A number format holds exactly one conversion between
+  // literal texts ("%d", "%.2f %%", "%1.2f mm"): d i (signed), u o x X (unsigned) or
+  // e f g a and their capitals (floating), with flags, a width and a precision of at
+  // most 256, and no length modifier except "l" on a floating conversion. Any other
+  // format ("%s", "%ld", "%Lf", "%*d", two conversions) is refused.
+  //
+  // BuildFromNum formats the value with printf's rules; the value converts to the
+  // format's kind (an integer conversion cuts a double towards zero). Answers an empty
+  // text when the format is refused, when an integer conversion gets a non-finite or
+  // out-of-range value (below 0 for an unsigned one), or when the text would be longer
+  // than 256 bytes.
   static ZAVUnicodeString BuildFromNum(int value, const char* format = "%d");
   static ZAVUnicodeString BuildFromNum(double value, const char* format = "%f");
-  // sscanf-style parse of the whole text ("%d", "%le", "%u", "%f"); non-zero on success.
+  // Parses the whole text with the format: its literal texts must be there (a blank in
+  // the format matches any run of blanks), the number field as scanf reads it, trailing
+  // blanks tolerated. The conversion must fit the output: signed for int, unsigned for
+  // unsigned, floating for double ("%f" and "%lf" both read a double). Refused: an
+  // integer out of the output's range, a minus sign for an unsigned value, a
+  // non-finite or out-of-range floating number, any other character. Answers 1 and
+  // sets *out on success; 0 leaves *out unchanged.
   int ConvertToNum(int* out, const char* format = "%d") const;
   int ConvertToNum(double* out, const char* format = "%le") const;
   int ConvertToNum(unsigned* out, const char* format = "%u") const;

@@ -39,21 +39,6 @@ ZAVUnicodeString VFormat(const char* format, va_list args) {
 #pragma GCC diagnostic pop
 }
 
-template <class T>
-int Scan(const std::string& text, const char* format, T* out) {
-  if (!out || !format || text.empty()) return 0;
-  ScopedCLocale c;
-  std::string whole = std::string(format) + "%n";
-  int consumed = 0;
-  T value{};
-  if (std::sscanf(text.c_str(), whole.c_str(), &value, &consumed) != 1) return 0;
-  // Trailing blanks are tolerated, anything else is not a number.
-  for (size_t i = static_cast<size_t>(consumed); i < text.size(); ++i)
-    if (text[i] != ' ' && text[i] != '\t') return 0;
-  *out = value;
-  return 1;
-}
-
 }  // namespace
 
 ZAVUnicodeString::ZAVUnicodeString(const char* utf8) : _text(utf8 ? utf8 : "") {}
@@ -87,14 +72,20 @@ ZAVUnicodeString ZAVUnicodeString::SubString(int start, int length) const {
 int ZAVUnicodeString::ReplaceSubString(const ZAVUnicodeString& what, const ZAVUnicodeString& with,
                                        int firstOnly) {
   if (what._text.empty()) return 0;
+  // One pass into a new text: the cost is linear in the text, whatever the count.
+  std::string out;
   int count = 0;
-  size_t pos = 0;
-  while ((pos = _text.find(what._text, pos)) != std::string::npos) {
-    _text.replace(pos, what._text.size(), with._text);
-    pos += with._text.size();
+  size_t from = 0, pos;
+  while ((pos = _text.find(what._text, from)) != std::string::npos) {
+    if (count == 0) out.reserve(_text.size());
+    out.append(_text, from, pos - from).append(with._text);
+    from = pos + what._text.size();
     ++count;
     if (firstOnly) break;
   }
+  if (count == 0) return 0;
+  out.append(_text, from, std::string::npos);
+  _text = std::move(out);
   return count;
 }
 
@@ -110,43 +101,6 @@ ZAVUnicodeString ZAVUnicodeString::PaddedTo(int width) const {
   for (int n = GetLengthInChar(); n < width; ++n) padded._text += ' ';
   return padded;
 }
-
-namespace {
-
-// The kind of the one conversion in a number format: 'i' integer, 'f' floating, 0 when
-// the format holds none or several (such a format is refused rather than misread).
-char ConversionKind(const char* format) {
-  if (!format) return 0;
-  char kind = 0;
-  for (const char* p = format; *p; ++p) {
-    if (*p != '%') continue;
-    if (p[1] == '%') { ++p; continue; }
-    ++p;
-    while (*p && std::string_view("-+ #0123456789.lhLqjzt").find(*p) != std::string_view::npos) ++p;
-    if (!*p || kind) return 0;
-    if (std::string_view("diouxXc").find(*p) != std::string_view::npos) kind = 'i';
-    else if (std::string_view("eEfFgGaA").find(*p) != std::string_view::npos) kind = 'f';
-    else return 0;
-  }
-  return kind;
-}
-
-ZAVUnicodeString FormatNumber(double value, const char* format) {
-  switch (ConversionKind(format)) {
-    case 'i': return ZAVFormat(format, static_cast<int>(value));
-    case 'f': return ZAVFormat(format, value);
-    default: return {};
-  }
-}
-
-}  // namespace
-
-ZAVUnicodeString ZAVUnicodeString::BuildFromNum(int value, const char* format) { return FormatNumber(value, format); }
-ZAVUnicodeString ZAVUnicodeString::BuildFromNum(double value, const char* format) { return FormatNumber(value, format); }
-
-int ZAVUnicodeString::ConvertToNum(int* out, const char* format) const { return Scan(_text, format, out); }
-int ZAVUnicodeString::ConvertToNum(double* out, const char* format) const { return Scan(_text, format, out); }
-int ZAVUnicodeString::ConvertToNum(unsigned* out, const char* format) const { return Scan(_text, format, out); }
 
 ZAVUnicodeString ZAVFormat(const char* format, ...) {
   va_list args;
