@@ -31,5 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (out.size() > text.size() * (kLongestValue + 1)) std::abort();
   // Self-reference stays as written: one pass only.
   if (text == "$ZAVFUZZ_SELF" && out != "$ZAVFUZZ_SELF") std::abort();
+  // A name holding a NUL names no variable.
+  if (text.size() > 3 && text.rfind("${", 0) == 0 && text.back() == '}' && text.find('\0') != std::string::npos &&
+      text.find('}') == text.size() - 1 && out != text)
+    std::abort();
   return 0;
 }

@@ -139,6 +139,11 @@ TEST(Environment, ExpandString) {
     SCOPED_TRACE(r.in);
     EXPECT_EQ(ZAVExpandString(r.in).Str(), r.out);
   }
+  // A name cut short by a NUL, or with a blank, names no variable and stays as written.
+  for (std::string odd : {std::string("${ZAV_TEST_DIR\0junk}", 20), std::string("${ZAV_TEST_DIR x}")}) {
+    SCOPED_TRACE(odd);
+    EXPECT_EQ(ZAVExpandString(ZAVUnicodeString(odd)).Str(), odd);
+  }
 }
 
 TEST(Environment, SplitAndMakePath) {

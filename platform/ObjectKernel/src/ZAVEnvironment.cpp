@@ -1,6 +1,7 @@
 #include "ZAVEnvironment.h"
 #include "ZAVClassReset.h"
 
+#include <algorithm>
 #include <climits>
 #include <dlfcn.h>
 #include <cstdlib>
@@ -41,7 +42,9 @@ ZAVUnicodeString ZAVExpandString(const ZAVUnicodeString& text) {
       next = end;
     }
     std::string name = s.substr(start, end - start);
-    const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
+    // Only a real variable name is looked up: "${A\0B}" or "${A B}" names no variable.
+    bool valid = !name.empty() && std::all_of(name.begin(), name.end(), IsNameChar);
+    const char* value = valid ? std::getenv(name.c_str()) : nullptr;
     out += value ? std::string(value) : s.substr(i, next - i);
     i = next;
   }
