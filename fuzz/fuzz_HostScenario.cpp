@@ -23,11 +23,16 @@ void CheckAction(const ZAVHostAction& a) {
     case ZAVHostVerb::SelectLines:
       Check(a.lines.size() >= 2);
       break;
+    case ZAVHostVerb::Cell:
+    case ZAVHostVerb::ActivateCell:
+      Check(a.lines.size() == 2);
+      break;
     default:
       Check(a.lines.empty());
   }
   for (int line : a.lines) Check(line >= 0 && line <= ZAVHostMaxLineNumber);
   Check(std::isfinite(a.value));
+  if (a.verb == ZAVHostVerb::Split) Check(a.value >= 0 && a.value <= 1);
   const bool needsTarget = a.verb != ZAVHostVerb::Nothing && a.verb != ZAVHostVerb::Show &&
                            a.verb != ZAVHostVerb::OK && a.verb != ZAVHostVerb::Apply &&
                            a.verb != ZAVHostVerb::Cancel && a.verb != ZAVHostVerb::Close &&
