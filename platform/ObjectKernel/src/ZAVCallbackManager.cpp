@@ -21,6 +21,10 @@ void ZAVCallbackManager::RemoveCallbacksOf(const void* client) {
 
 int ZAVCallbackManager::DispatchCallbacks(ZAVCallbackEvent event, void* publisher, ZAVNotification* n, void* data) {
   if (!event) return 0;
+  // Declared first so that it goes last: the owner's last release (a callback may drop
+  // every other reference) then deletes this manager after the dispatch is done. A
+  // dying owner (count 0, dispatching from its destructor) is not revived.
+  ZAVBaseUnknown_var keepOwner(_owner && _owner->GetRefCount() > 0 ? _owner : nullptr);
   std::vector<ZAVCallbackId> due;
   for (const Entry& e : _entries)
     if (e.event == event) due.push_back(e.id);

@@ -1,8 +1,8 @@
 #pragma once
 // ZAVViewer: a view of a document that print dialogs may attach to. Headless here:
 // it has a pixel size and publishes its events (destroyed, begin and end of a
-// publish) through its callback manager. Destroying a viewer dispatches
-// VIEWER_DESTROYED before anything of it is gone.
+// publish) through the callback manager it carries (ZAVBaseUnknown::GetCallbackManager).
+// Destroying a viewer dispatches VIEWER_DESTROYED before anything of it is gone.
 #include "ZAVCallbackManager.h"
 #include "ZAVString.h"
 
@@ -22,13 +22,10 @@ public:
   void GetBackgroundColor(float& r, float& g, float& b) const { r = _bg[0]; g = _bg[1]; b = _bg[2]; }
   void SetBackgroundColor(float r, float g, float b) { _bg[0] = r; _bg[1] = g; _bg[2] = b; }
 
-  ZAVCallbackManager& GetCallbackManager() { return _callbacks; }
-
 private:
   ZAVString _name;
   int _width, _height;
   float _bg[3] = {1.f, 1.f, 1.f};
-  ZAVCallbackManager _callbacks;
 };
 
 // The notification a viewer's publish events carry: what is published and how.

@@ -6,4 +6,6 @@ ZAV_IMPLEMENT_CLASS(ZAVPublishNotification, ZAVNotification, "ViewerControl")
 ZAVViewer::ZAVViewer(const ZAVString& name, int widthPx, int heightPx)
     : _name(name), _width(widthPx), _height(heightPx) {}
 
-ZAVViewer::~ZAVViewer() { _callbacks.DispatchCallbacks(VIEWER_DESTROYED, this, nullptr); }
+ZAVViewer::~ZAVViewer() {
+  if (ZAVCallbackManager* callbacks = QueryCallbackManager()) callbacks->DispatchCallbacks(VIEWER_DESTROYED, this, nullptr);
+}
