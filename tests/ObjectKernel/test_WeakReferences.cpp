@@ -135,23 +135,29 @@ TEST_F(CarriedCallbacks, AnObjectHasAManagerOnlyOnceAsked) {
   EXPECT_EQ(copy.QueryCallbackManager(), nullptr);
 }
 
-TEST_F(CarriedCallbacks, ACallbackMayReleaseThePublishersLastReference) {
-  int deaths = 0;
-  auto* publisher = new Target(&deaths);
-  ZAVBaseUnknown_WR weak(publisher);
-  std::vector<std::string> ran;
-  ZAVCallbackManager& callbacks = publisher->GetCallbackManager();
-  callbacks.AddCallback(nullptr, "BeginSelection",
-                        [&](ZAVCallbackEvent, void* p, ZAVNotification*, void*, ZAVCallbackId) {
-                          ran.push_back("release");
-                          static_cast<ZAVBaseUnknown*>(p)->Release();
-                        },
-                        nullptr);
-  callbacks.AddCallback(nullptr, "BeginSelection", Record(ran, "after"), nullptr);
-  EXPECT_EQ(callbacks.DispatchCallbacks("BeginSelection", publisher, nullptr), 2);
-  EXPECT_EQ(ran, (std::vector<std::string>{"release", "after"}));
-  EXPECT_EQ(deaths, 1);  // gone once the dispatch ended, with its manager
-  EXPECT_EQ(weak.Get(), nullptr);
+TEST_F(CarriedCallbacks, ACallbackMayDestroyThePublisherAndTheDispatchStopsThere) {
+  // Released by its last owner, or deleted by its parent: both end the manager.
+  for (bool counted : {true, false}) {
+    SCOPED_TRACE(counted ? "released" : "deleted");
+    int deaths = 0;
+    auto* publisher = new Target(&deaths);
+    ZAVBaseUnknown_WR weak(publisher);
+    std::vector<std::string> ran;
+    ZAVCallbackManager& callbacks = publisher->GetCallbackManager();
+    callbacks.AddCallback(nullptr, "BeginSelection",
+                          [&ran, counted](ZAVCallbackEvent, void* p, ZAVNotification*, void*, ZAVCallbackId) {
+                            ran.push_back("destroy");
+                            auto* obj = static_cast<ZAVBaseUnknown*>(p);
+                            if (counted) obj->Release();
+                            else delete obj;
+                          },
+                          nullptr);
+    callbacks.AddCallback(nullptr, "BeginSelection", Record(ran, "after"), nullptr);
+    EXPECT_EQ(callbacks.DispatchCallbacks("BeginSelection", publisher, nullptr), 1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"destroy"}));
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(weak.Get(), nullptr);
+  }
 }
 
 TEST_F(CarriedCallbacks, ACallbackAddedDuringADispatchWaitsForTheNext) {

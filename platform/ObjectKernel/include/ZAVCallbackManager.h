@@ -11,6 +11,7 @@
 // may release the publisher's last reference.
 #include "ZAVNotification.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
   ZAVCallbackManager() = default;
   // The manager carried by owner (made by ZAVBaseUnknown::GetCallbackManager).
   explicit ZAVCallbackManager(ZAVBaseUnknown* owner) : _owner(owner) {}
+  ~ZAVCallbackManager();
+  // The object that carries this manager, or null for a free-standing one.
+  ZAVBaseUnknown* GetOwner() const { return _owner; }
   ZAVCallbackManager(const ZAVCallbackManager&) = delete;
   ZAVCallbackManager& operator=(const ZAVCallbackManager&) = delete;
 
@@ -44,8 +48,8 @@ public:
   void RemoveCallback(ZAVCallbackId id);
   void RemoveCallbacksOf(const void* client);
   // Runs every callback of the event, in the order added; a callback removed by an
-  // earlier one does not run, one added during the dispatch does not run in it.
-  // Answers the number run.
+  // earlier one does not run, one added during the dispatch does not run in it, and
+  // none runs after one that destroyed the manager. Answers the number run.
   int DispatchCallbacks(ZAVCallbackEvent event, void* publisher, ZAVNotification* n, void* data = nullptr);
   int CountCallbacks(ZAVCallbackEvent event) const;
   int CountCallbacksOf(const void* client) const;
@@ -60,5 +64,6 @@ private:
   };
   ZAVBaseUnknown* _owner = nullptr;
   std::vector<Entry> _entries;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // false once destroyed
   ZAVCallbackId _next = 1;
 };
