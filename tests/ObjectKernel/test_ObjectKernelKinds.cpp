@@ -1,4 +1,5 @@
 #include "ZAVBaseUnknown.h"
+#include "ZAVDictionary.h"
 #include "ZAVTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,43 @@ public:
   int Count() const override { return 2; }
 };
 ZAV_IMPLEMENT_IMPLEMENTATION(KindsLooseTie, KindsValues, KindsItem, ZAVMetaKind_Implementation)
+
+namespace {
+
+ZAVBaseUnknown* s_lastSecond = reinterpret_cast<ZAVBaseUnknown*>(1);
+void* CreateKindsTie(ZAVBaseUnknown*, ZAVBaseUnknown* second) {
+  s_lastSecond = second;
+  return static_cast<ZAVBaseUnknown*>(new KindsTie);
+}
+void* CreateNothing(ZAVBaseUnknown*, ZAVBaseUnknown*) { return nullptr; }
+
+class InterfaceRegistration : public ZAVTestFixture {};
+
+}  // namespace
+
+TEST_F(InterfaceRegistration, AQueryCallsTheCreatorEnteredForTheClassOrItsNearestBase) {
+  EXPECT_EQ(ZAVFillDictionary(KindsItem::MetaObject(), KindsValues::MetaObject(), &CreateKindsTie, nullptr, 1), 1);
+  EXPECT_EQ(ZAVFillDictionary(KindsItem::MetaObject(), KindsValues::MetaObject(), &CreateNothing, nullptr, 1), 0);
+  EXPECT_EQ(ZAVFillDictionary(KindsItem::MetaObject(), KindsItem::MetaObject(), &CreateKindsTie, nullptr, 1), 0);
+  EXPECT_EQ(ZAVFillDictionary(nullptr, KindsValues::MetaObject(), &CreateKindsTie, nullptr, 1), 0);
+  EXPECT_EQ(ZAVFillDictionary(KindsItem::MetaObject(), KindsMore::MetaObject(), nullptr, nullptr, 1), 0);
+  EXPECT_EQ(ZAVDictionaryOrder().back(), "KindsItem/KindsValues");
+
+  KindsDerivedItem item;
+  void* out = nullptr;
+  ASSERT_EQ(item.QueryInterface(IID_KindsValues, &out), S_OK);
+  auto* values = ZAVSysDynamicCast<KindsValues>(static_cast<ZAVBaseUnknown*>(out));
+  ASSERT_NE(values, nullptr);
+  EXPECT_EQ(values->Count(), 1);
+  EXPECT_EQ(s_lastSecond, nullptr);
+  values->Release();
+
+  // The nearest class with an entry decides, even when its creator answers nothing.
+  ASSERT_EQ(ZAVFillDictionary(KindsDerivedItem::MetaObject(), KindsValues::MetaObject(), &CreateNothing, nullptr, 1), 1);
+  EXPECT_EQ(item.QueryInterface(IID_KindsValues, &out), E_NOINTERFACE);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(item.QueryInterface(IID_KindsMore, &out), E_NOINTERFACE);
+}
 
 TEST(MetaClassKinds, EachMacroDescribesItsKind) {
   struct Row {

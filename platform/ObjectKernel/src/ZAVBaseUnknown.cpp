@@ -49,12 +49,12 @@ HRESULT ZAVBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_FAIL;
   *out = nullptr;
   for (const ZAVMetaClass* m = GetMetaObject(); m; m = m->GetBase()) {
-    if (ZAVInterfaceFactory create = ZAVFindInterfaceImplementation(m->GetClassName(), iid)) {
-      ZAVBaseUnknown* itf = create(this);
-      if (!itf) return E_NOINTERFACE;
-      *out = itf;
-      return S_OK;
-    }
+    bool found = false;
+    ZAVBaseUnknown* itf = ZAVCreateInterfaceImplementation(m->GetClassName(), iid, this, nullptr, &found);
+    if (!found) continue;  // the nearest class with an entry decides
+    if (!itf) return E_NOINTERFACE;
+    *out = itf;
+    return S_OK;
   }
   return E_NOINTERFACE;
 }
