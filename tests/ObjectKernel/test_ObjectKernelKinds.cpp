@@ -136,6 +136,9 @@ TEST(MetaClassKinds, EachMacroDescribesItsKind) {
   EXPECT_EQ(QueryInterfaceMetaObject(IID_KindsMore), KindsMore::MetaObject());
   EXPECT_EQ(QueryInterfaceMetaObject(IID{"NoSuchInterface"}), nullptr);
   EXPECT_NE(KindsTie::MetaObject()->ClassId(), KindsLooseTie::MetaObject()->ClassId());
+  EXPECT_EQ(KindsItem::ClassId(), KindsItem::MetaObject()->ClassId());
+  EXPECT_NE(KindsItem::ClassId(), KindsDerivedItem::ClassId());
+  EXPECT_EQ(KindsItem::CreateItself(), nullptr);
   EXPECT_TRUE(KindsTie::MetaObject()->IsImplementation());
   EXPECT_TRUE(KindsMore::MetaObject()->IsInterface());
 }

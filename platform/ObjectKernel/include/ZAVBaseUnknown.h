@@ -56,7 +56,10 @@ public:
 
   static const ZAVMetaClass* MetaObject();
   static const char* ClassName() { return "ZAVBaseUnknown"; }
-  unsigned ClassId() const { return GetMetaObject()->ClassId(); }
+  static unsigned ClassId() { return MetaObject()->ClassId(); }
+  // The class's own factory where one is needed: objects are made by their creation
+  // functions, so it answers null unless a class says otherwise.
+  static ZAVBaseUnknown* CreateItself() { return nullptr; }
 
 private:
   friend class ZAVBaseUnknown_WR;

@@ -108,13 +108,15 @@ ZAV_EXPORT const ZAVMetaClass* QueryMetaObject(const char* className);
 // The interface meta-class with that identifier, or null.
 ZAV_EXPORT const ZAVMetaClass* QueryInterfaceMetaObject(const IID& iid);
 
-// Inside the class body, for every kind.
-#define ZAV_DECLARE_CLASS(Class)                               \
-public:                                                        \
-  static const ZAVMetaClass* MetaObject();                     \
-  static const char* ClassName() { return #Class; }            \
-  const ZAVMetaClass* GetMetaObject() const override;          \
-                                                               \
+// Inside the class body, for every kind: the class's meta-class, name and identifier
+// (static), and the object's meta-class (virtual).
+#define ZAV_DECLARE_CLASS(Class)                                      \
+public:                                                               \
+  static const ZAVMetaClass* MetaObject();                            \
+  static const char* ClassName() { return #Class; }                   \
+  static unsigned ClassId() { return MetaObject()->ClassId(); }       \
+  const ZAVMetaClass* GetMetaObject() const override;                 \
+                                                                      \
 private:
 
 // Any kind made by name: kind 1 or 2, the base class, the extended class's name.
