@@ -6,7 +6,8 @@
 // Reference counting: an object starts with one reference, owned by whoever made
 // it; the last Release deletes it through the virtual destructor. Objects owned by
 // a parent (dialogs, frames) are never released, their parent deletes them.
-// Copies do not copy the count, the weak references or the callback manager.
+// Copies do not copy the count, the weak references, the callback manager or the
+// extensions.
 //
 // Any object can carry a callback manager (ZAVCallbackManager.h): a publisher makes it
 // on first demand with GetCallbackManager, a client that only wants to know asks
@@ -17,6 +18,7 @@
 
 class ZAVCallbackManager;
 struct ZAVWeakLink;
+struct ZAVExtensionList;
 
 using HRESULT = int32_t;
 constexpr HRESULT S_OK = 0;
@@ -50,6 +52,12 @@ public:
   // The callback manager if this object has one, else null.
   ZAVCallbackManager* QueryCallbackManager() const { return _callbacks.get(); }
 
+  // The extensions attached to this object (ZAVExtension.h): the one of that
+  // meta-class, or null (no reference added); attaching takes a reference of its own
+  // and replaces nothing (answers 0 when one of that meta-class is attached already).
+  ZAVBaseUnknown* FindExtension(const ZAVMetaClass* meta) const;
+  int AttachExtension(ZAVBaseUnknown* extension);
+
   virtual const ZAVMetaClass* GetMetaObject() const;
   virtual const char* IsA() const;
   virtual int IsAKindOf(const char* className) const;
@@ -68,6 +76,7 @@ private:
   unsigned _refCount = 1;
   ZAVWeakLink* _weak = nullptr;  // shared with the weak references, made on demand
   std::unique_ptr<ZAVCallbackManager> _callbacks;
+  std::unique_ptr<ZAVExtensionList> _extensions;
 };
 
 // Owning smart pointer: holds one reference, may be empty.

@@ -5,11 +5,18 @@
 #include "ZAVDictionary.h"
 #include "ZAVNotification.h"
 
+#include <vector>
+
 // The link an object shares with its weak references: the object while it lives,
 // and how many of them (the object counted as one) still hold the link.
 struct ZAVWeakLink {
   ZAVBaseUnknown* target;
   unsigned holders;
+};
+
+// The extensions an object keeps, one reference each.
+struct ZAVExtensionList {
+  std::vector<ZAVBaseUnknown_var> extensions;
 };
 
 namespace {
@@ -25,6 +32,7 @@ ZAVBaseUnknown::ZAVBaseUnknown() = default;
 ZAVBaseUnknown::ZAVBaseUnknown(const ZAVBaseUnknown&) {}
 ZAVBaseUnknown& ZAVBaseUnknown::operator=(const ZAVBaseUnknown&) { return *this; }
 
+// The weak link goes first, so that the extensions released afterwards see no principal.
 ZAVBaseUnknown::~ZAVBaseUnknown() { DetachWeakLink(); }
 
 void ZAVBaseUnknown::DetachWeakLink() {
@@ -64,6 +72,20 @@ ZAVBaseUnknown* ZAVBaseUnknown::GetImpl(int) { return this; }
 ZAVCallbackManager& ZAVBaseUnknown::GetCallbackManager() {
   if (!_callbacks) _callbacks = std::make_unique<ZAVCallbackManager>(this);
   return *_callbacks;
+}
+
+ZAVBaseUnknown* ZAVBaseUnknown::FindExtension(const ZAVMetaClass* meta) const {
+  if (!meta || !_extensions) return nullptr;
+  for (const ZAVBaseUnknown_var& e : _extensions->extensions)
+    if (e->GetMetaObject() == meta) return e.get();
+  return nullptr;
+}
+
+int ZAVBaseUnknown::AttachExtension(ZAVBaseUnknown* extension) {
+  if (!extension || extension == this || FindExtension(extension->GetMetaObject())) return 0;
+  if (!_extensions) _extensions = std::make_unique<ZAVExtensionList>();
+  _extensions->extensions.emplace_back(extension);
+  return 1;
 }
 
 const ZAVMetaClass* ZAVBaseUnknown::MetaObject() {
