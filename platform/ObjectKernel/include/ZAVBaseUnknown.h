@@ -71,6 +71,7 @@ public:
 
 private:
   friend class ZAVBaseUnknown_WR;
+  friend struct ZAVTieAccess;
   void DetachWeakLink();
 
   unsigned _refCount = 1;

@@ -4,7 +4,9 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVDictionary.h"
 #include "ZAVNotification.h"
+#include "ZAVObjectAttachments.h"
 
+#include <string>
 #include <vector>
 
 // The link an object shares with its weak references: the object while it lives,
@@ -12,11 +14,6 @@
 struct ZAVWeakLink {
   ZAVBaseUnknown* target;
   unsigned holders;
-};
-
-// The extensions an object keeps, one reference each.
-struct ZAVExtensionList {
-  std::vector<ZAVBaseUnknown_var> extensions;
 };
 
 namespace {
@@ -32,8 +29,14 @@ ZAVBaseUnknown::ZAVBaseUnknown() = default;
 ZAVBaseUnknown::ZAVBaseUnknown(const ZAVBaseUnknown&) {}
 ZAVBaseUnknown& ZAVBaseUnknown::operator=(const ZAVBaseUnknown&) { return *this; }
 
-// The weak link goes first, so that the extensions released afterwards see no principal.
-ZAVBaseUnknown::~ZAVBaseUnknown() { DetachWeakLink(); }
+// The weak link goes first, so that the extensions released afterwards see no principal;
+// a tie adaptor that outlives the object (deleted by its parent) forgets it.
+ZAVBaseUnknown::~ZAVBaseUnknown() {
+  DetachWeakLink();
+  if (_extensions)
+    for (const ZAVExtensionList::Tie& t : _extensions->ties)
+      if (t.implSlot && *t.implSlot == this) *t.implSlot = nullptr;
+}
 
 void ZAVBaseUnknown::DetachWeakLink() {
   if (!_weak) return;
@@ -83,8 +86,7 @@ ZAVBaseUnknown* ZAVBaseUnknown::FindExtension(const ZAVMetaClass* meta) const {
 
 int ZAVBaseUnknown::AttachExtension(ZAVBaseUnknown* extension) {
   if (!extension || extension == this || FindExtension(extension->GetMetaObject())) return 0;
-  if (!_extensions) _extensions = std::make_unique<ZAVExtensionList>();
-  _extensions->extensions.emplace_back(extension);
+  ZAVTieAccess::Get(this).extensions.emplace_back(extension);
   return 1;
 }
 
