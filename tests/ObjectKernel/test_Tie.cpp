@@ -139,6 +139,22 @@ TEST_F(Tie, AnAdaptorOutlivingItsDeletedObjectForgetsIt) {
   second->Release();
 }
 
+TEST_F(Tie, AnInterfaceVarHoldsTheQueriesReference) {
+  TieItem item;
+  {
+    ZAVInterfaceVar<TieBehaviors> behaviors(&item);
+    ASSERT_TRUE(behaviors);
+    EXPECT_EQ(behaviors->SortProperties(), 42);
+    ZAVInterfaceVar<TieBehaviors> again(&item);
+    EXPECT_EQ(again.get(), behaviors.get());
+  }
+  EXPECT_EQ(TIETieBehaviorsTieItem::deaths, 1);
+  EXPECT_EQ(item.GetRefCount(), 1u);
+  ZAVBaseUnknown plain;
+  EXPECT_FALSE(ZAVInterfaceVar<TieBehaviors>(&plain));
+  EXPECT_FALSE(ZAVInterfaceVar<TieBehaviors>(nullptr));
+}
+
 TEST_F(Tie, CountsRefuseToGoBelowZeroAndConstructRefusesWhatIsMissing) {
   uint32_t count = 0;
   int last = 7;

@@ -103,6 +103,28 @@ private:
 };
 using ZAVBaseUnknown_var = ZAVSmartPtr<ZAVBaseUnknown>;
 
+// An interface pointer made from an object: the answer of obj's QueryInterface for the
+// interface T (an interface class, whose meta-class holds the identifier), holding the
+// query's reference; empty when obj is null or does not serve T. An interface's "_var".
+template <class T>
+class ZAVInterfaceVar : public ZAVSmartPtr<T> {
+public:
+  ZAVInterfaceVar() = default;
+  explicit ZAVInterfaceVar(ZAVBaseUnknown* obj) : ZAVSmartPtr<T>(ZAVSmartPtr<T>::Adopt(Query(obj))) {}
+
+private:
+  static T* Query(ZAVBaseUnknown* obj) {
+    const ZAVMetaClass* meta = T::MetaObject();
+    if (!obj || !meta || !meta->GetIID()) return nullptr;
+    void* out = nullptr;
+    if (FAILED(obj->QueryInterface(*meta->GetIID(), &out)) || !out) return nullptr;
+    auto* served = static_cast<ZAVBaseUnknown*>(out);
+    T* typed = dynamic_cast<T*>(served);
+    if (!typed) served->Release();  // answered by something that is not a T: refused
+    return typed;
+  }
+};
+
 // The object as a kind of the meta-class's class, or null (also for a null object).
 // className, when given, must be the meta-class's name (or, with no meta-class, names
 // the class alone). An object is a kind of a class when its meta-class or one of
