@@ -1,7 +1,15 @@
 #pragma once
 // The reference-counted base object every platform and library object derives from,
-// and the owning smart pointer. Meta-classes are in ZAVMetaClass.h, weak references in
-// ZAVBaseUnknown_WR.h.
+// the owning smart pointers and ZAVSysDynamicCast. The rest of the object model:
+//
+//   ZAVMetaClass.h        meta-classes of every kind, the class macros
+//   ZAVBaseUnknown_WR.h   weak references
+//   ZAVCallbackManager.h  event callbacks (every object can carry a manager)
+//   ZAVEventSubscriber.h  an object that tracks the callbacks it added on others
+//   ZAVDictionary.h       late types and interface implementations by class
+//   ZAVExtension.h        extensions made on demand (ToCreateBOA)
+//   ZAVTie.h              tie adaptors' services
+//   ZAVExternalObject.h   objects made by a library of the installation
 //
 // Reference counting: an object starts with one reference, owned by whoever made
 // it; the last Release deletes it through the virtual destructor. Objects owned by
