@@ -1,3 +1,4 @@
+#include "ZAVBaseUnknown.h"
 #include "ZAVEntryPoint.h"
 #include "ZAVEnvironment.h"
 #include "ZAVTestSupport.h"
@@ -46,7 +47,7 @@ TEST_F(EntryPoint, ALibraryAloneIsCheckedWithoutBeingLoaded) {
   ZAVEntryPointHandler own = ZAVGetEntryPoint(module.c_str(), "NoSuchEntry", "fctCreateZAVTestNothing", 0, 1, 0);
   ASSERT_NE(own.library, nullptr);
   ASSERT_NE(own.entry, nullptr);
-  EXPECT_EQ(reinterpret_cast<void* (*)(void*)>(own.entry)(nullptr), nullptr);
+  EXPECT_EQ(reinterpret_cast<ZAVBaseUnknown* (*)(void*)>(own.entry)(nullptr), nullptr);
 }
 
 TEST_F(EntryPoint, WhatIsNoLoadableLibraryIsRefused) {
