@@ -10,6 +10,7 @@
 //   ZAVExtension.h        extensions made on demand (ToCreateBOA)
 //   ZAVTie.h              tie adaptors' services
 //   ZAVExternalObject.h   objects made by a library of the installation
+//   ZAVEntryPoint.h       whether a file is a loadable library; entries of our own
 //
 // Reference counting: an object starts with one reference, owned by whoever made
 // it; the last Release deletes it through the virtual destructor. Objects owned by

@@ -7,8 +7,8 @@
 //
 // Any object carries one on demand: ZAVBaseUnknown::GetCallbackManager makes it (the
 // manager then belongs to the object), QueryCallbackManager answers it or null. A
-// manager of an object keeps the object alive while it dispatches, so a callback
-// may release the publisher's last reference.
+// callback may destroy the publisher, and with it the manager (a last Release, a
+// parent's delete): the dispatch then stops there.
 #include "ZAVNotification.h"
 #include <functional>
 #include <memory>
