@@ -1,10 +1,17 @@
 #pragma once
-// Event callbacks: a publisher (a viewer, the printer manager, a capture button)
-// owns a ZAVCallbackManager and dispatches named events through it; a client adds a
-// callback for one event and removes it by identifier, or all of its callbacks at once.
-// A client must remove its callbacks before it goes away.
+// Event callbacks: a publisher (a viewer, the printer manager, a capture button, the
+// print dialog) carries a ZAVCallbackManager and dispatches named events through it;
+// a client adds a callback for one event and removes it by identifier, or all of its
+// callbacks at once. A client must remove its callbacks before it goes away; one that
+// may outlive its publisher keeps a weak reference to it (ZAVBaseUnknown_WR.h).
+//
+// Any object carries one on demand: ZAVBaseUnknown::GetCallbackManager makes it (the
+// manager then belongs to the object), QueryCallbackManager answers it or null. A
+// callback may destroy the publisher, and with it the manager (a last Release, a
+// parent's delete): the dispatch then stops there.
 #include "ZAVNotification.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +24,11 @@ public:
                                       ZAVCallbackId)>;
 
   ZAVCallbackManager() = default;
+  // The manager carried by owner (made by ZAVBaseUnknown::GetCallbackManager).
+  explicit ZAVCallbackManager(ZAVBaseUnknown* owner) : _owner(owner) {}
+  ~ZAVCallbackManager();
+  // The object that carries this manager, or null for a free-standing one.
+  ZAVBaseUnknown* GetOwner() const { return _owner; }
   ZAVCallbackManager(const ZAVCallbackManager&) = delete;
   ZAVCallbackManager& operator=(const ZAVCallbackManager&) = delete;
 
@@ -36,7 +48,8 @@ public:
   void RemoveCallback(ZAVCallbackId id);
   void RemoveCallbacksOf(const void* client);
   // Runs every callback of the event, in the order added; a callback removed by an
-  // earlier one does not run. Answers the number run.
+  // earlier one does not run, one added during the dispatch does not run in it, and
+  // none runs after one that destroyed the manager. Answers the number run.
   int DispatchCallbacks(ZAVCallbackEvent event, void* publisher, ZAVNotification* n, void* data = nullptr);
   int CountCallbacks(ZAVCallbackEvent event) const;
   int CountCallbacksOf(const void* client) const;
@@ -49,6 +62,8 @@ private:
     Function f;
     void* clientData;
   };
+  ZAVBaseUnknown* _owner = nullptr;
   std::vector<Entry> _entries;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // false once destroyed
   ZAVCallbackId _next = 1;
 };

@@ -1,74 +1,58 @@
 #include "ZAVBaseUnknown.h"
+#include "ZAVBaseUnknown_WR.h"
+#include "ZAVCallbackManager.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVDictionary.h"
 #include "ZAVNotification.h"
+#include "ZAVObjectAttachments.h"
 
-#include <map>
-#include <memory>
 #include <string>
+#include <vector>
+
+// The link an object shares with its weak references: the object while it lives,
+// and how many of them (the object counted as one) still hold the link.
+struct ZAVWeakLink {
+  ZAVBaseUnknown* target;
+  unsigned holders;
+};
 
 namespace {
 
-struct MetaRegistry {
-  std::map<std::string, std::unique_ptr<ZAVMetaClass>, std::less<>> byName;
-  std::map<std::string, std::string, std::less<>> texts;  // owned copies of the names
-  unsigned nextId = 1;
-};
-
-// Never destroyed: meta-classes are asked for during static destruction too.
-MetaRegistry& Registry() {
-  static MetaRegistry* registry = new MetaRegistry;
-  return *registry;
-}
-
-const char* Intern(const char* text) {
-  if (!text) text = "";
-  auto& texts = Registry().texts;
-  auto it = texts.find(text);
-  if (it == texts.end()) it = texts.emplace(text, text).first;
-  return it->second.c_str();
+void LeaveLink(ZAVWeakLink*& link) {
+  if (link && --link->holders == 0) delete link;
+  link = nullptr;
 }
 
 }  // namespace
 
-ZAVMetaClass::ZAVMetaClass(const char* className, int kind, const ZAVMetaClass* base, const char* extendedClass,
-                           const char* framework, unsigned classId)
-    : _className(className), _kind(kind), _base(base), _extendedClass(extendedClass), _framework(framework),
-      _classId(classId) {}
+ZAVBaseUnknown::ZAVBaseUnknown() = default;
+ZAVBaseUnknown::ZAVBaseUnknown(const ZAVBaseUnknown&) {}
+ZAVBaseUnknown& ZAVBaseUnknown::operator=(const ZAVBaseUnknown&) { return *this; }
 
-int ZAVMetaClass::IsAKindOf(const char* className) const {
-  if (!className) return 0;
-  for (const ZAVMetaClass* m = this; m; m = m->_base)
-    if (std::strcmp(m->_className, className) == 0) return 1;
-  return 0;
+// The weak link goes first, so that the extensions released afterwards see no principal;
+// a tie adaptor that outlives the object (deleted by its parent) forgets it.
+ZAVBaseUnknown::~ZAVBaseUnknown() {
+  DetachWeakLink();
+  if (_extensions)
+    for (const ZAVExtensionList::Tie& t : _extensions->ties)
+      if (t.implSlot && *t.implSlot == this) *t.implSlot = nullptr;
 }
 
-ZAVMetaClass* fct_RetrieveMetaObject(const char* className, int kind, const ZAVMetaClass* base,
-                                     const char* extendedClass, const char* framework, unsigned) {
-  if (!className || !*className) return nullptr;
-  MetaRegistry& r = Registry();
-  auto it = r.byName.find(className);
-  if (it != r.byName.end()) return it->second.get();
-  const char* name = Intern(className);
-  auto meta = std::make_unique<ZAVMetaClass>(name, kind, base, Intern(extendedClass ? extendedClass : "ZAVNull"),
-                                             Intern(framework), r.nextId++);
-  return r.byName.emplace(name, std::move(meta)).first->second.get();
+void ZAVBaseUnknown::DetachWeakLink() {
+  if (!_weak) return;
+  _weak->target = nullptr;
+  LeaveLink(_weak);
 }
-
-const ZAVMetaClass* QueryMetaObject(const char* className) {
-  if (!className) return nullptr;
-  auto& byName = Registry().byName;
-  auto it = byName.find(className);
-  return it == byName.end() ? nullptr : it->second.get();
-}
-
-ZAVBaseUnknown::~ZAVBaseUnknown() = default;
 
 unsigned ZAVBaseUnknown::AddRef() { return ++_refCount; }
 
 unsigned ZAVBaseUnknown::Release() {
-  if (_refCount == 0) return 0;  // not counted (owned by a parent): never delete twice
+  if (_refCount == 0) return 0;  // already dying: never delete twice
   unsigned left = --_refCount;
-  if (left == 0) delete this;
+  if (left == 0) {
+    DetachWeakLink();  // weak references see nothing once the object starts to go
+    delete this;
+  }
   return left;
 }
 
@@ -76,17 +60,35 @@ HRESULT ZAVBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_FAIL;
   *out = nullptr;
   for (const ZAVMetaClass* m = GetMetaObject(); m; m = m->GetBase()) {
-    if (ZAVInterfaceFactory create = ZAVFindInterfaceImplementation(m->GetClassName(), iid)) {
-      ZAVBaseUnknown* itf = create(this);
-      if (!itf) return E_NOINTERFACE;
-      *out = itf;
-      return S_OK;
-    }
+    bool found = false;
+    ZAVBaseUnknown* itf = ZAVCreateInterfaceImplementation(m->GetClassName(), iid, this, nullptr, &found);
+    if (!found) continue;  // the nearest class with an entry decides
+    if (!itf) return E_NOINTERFACE;
+    *out = itf;
+    return S_OK;
   }
   return E_NOINTERFACE;
 }
 
 ZAVBaseUnknown* ZAVBaseUnknown::GetImpl(int) { return this; }
+
+ZAVCallbackManager& ZAVBaseUnknown::GetCallbackManager() {
+  if (!_callbacks) _callbacks = std::make_unique<ZAVCallbackManager>(this);
+  return *_callbacks;
+}
+
+ZAVBaseUnknown* ZAVBaseUnknown::FindExtension(const ZAVMetaClass* meta) const {
+  if (!meta || !_extensions) return nullptr;
+  for (const ZAVBaseUnknown_var& e : _extensions->extensions)
+    if (e->GetMetaObject() == meta) return e.get();
+  return nullptr;
+}
+
+int ZAVBaseUnknown::AttachExtension(ZAVBaseUnknown* extension) {
+  if (!extension || extension == this || FindExtension(extension->GetMetaObject())) return 0;
+  ZAVTieAccess::Get(this).extensions.emplace_back(extension);
+  return 1;
+}
 
 const ZAVMetaClass* ZAVBaseUnknown::MetaObject() {
   static const ZAVMetaClass* meta = fct_RetrieveMetaObject("ZAVBaseUnknown", 1, nullptr, "ZAVNull", "ObjectKernel");
@@ -97,3 +99,56 @@ const char* ZAVBaseUnknown::IsA() const { return GetMetaObject()->GetClassName()
 int ZAVBaseUnknown::IsAKindOf(const char* className) const { return GetMetaObject()->IsAKindOf(className); }
 
 ZAV_IMPLEMENT_CLASS(ZAVNotification, ZAVBaseUnknown, "ObjectKernel")
+
+// ---- weak references ----
+
+ZAVBaseUnknown_WR::ZAVBaseUnknown_WR(ZAVBaseUnknown* obj) { Bind(obj); }
+
+ZAVBaseUnknown_WR::ZAVBaseUnknown_WR(const ZAVBaseUnknown_WR& o) : _link(o._link) {
+  if (_link) ++_link->holders;
+}
+
+ZAVBaseUnknown_WR::ZAVBaseUnknown_WR(ZAVBaseUnknown_WR&& o) noexcept : _link(o._link) { o._link = nullptr; }
+
+ZAVBaseUnknown_WR& ZAVBaseUnknown_WR::operator=(const ZAVBaseUnknown_WR& o) {
+  ZAVWeakLink* link = o._link;
+  if (link) ++link->holders;  // first, so that self-assignment keeps the link
+  Leave();
+  _link = link;
+  return *this;
+}
+
+ZAVBaseUnknown_WR& ZAVBaseUnknown_WR::operator=(ZAVBaseUnknown_WR&& o) noexcept {
+  if (this != &o) {
+    Leave();
+    _link = o._link;
+    o._link = nullptr;
+  }
+  return *this;
+}
+
+ZAVBaseUnknown_WR::~ZAVBaseUnknown_WR() { Leave(); }
+
+void ZAVBaseUnknown_WR::Leave() { LeaveLink(_link); }
+
+int ZAVBaseUnknown_WR::Bind(ZAVBaseUnknown* obj) {
+  if (obj && _link && _link->target == obj) return 1;
+  Leave();
+  if (!obj) return 0;
+  if (obj->GetImpl(0) != obj) {
+    ZAVReportCheckFailure("i_pObj->GetImpl() == i_pObj",
+                          "i_pObj may be an extension; referencing an extension with a weak-ref is not possible.");
+    return 0;
+  }
+  if (!obj->_weak) obj->_weak = new ZAVWeakLink{obj, 1};  // the object's own hold
+  _link = obj->_weak;
+  ++_link->holders;
+  return 1;
+}
+
+ZAVBaseUnknown* ZAVBaseUnknown_WR::Get() const { return _link ? _link->target : nullptr; }
+
+ZAVBaseUnknown_var ZAVBaseUnknown_WR::Lock() const {
+  ZAVBaseUnknown* obj = Get();
+  return obj && obj->GetRefCount() > 0 ? ZAVBaseUnknown_var(obj) : ZAVBaseUnknown_var();
+}

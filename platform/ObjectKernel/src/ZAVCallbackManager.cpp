@@ -1,7 +1,10 @@
 #include "ZAVCallbackManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+
+ZAVCallbackManager::~ZAVCallbackManager() { *_alive = false; }
 
 ZAVCallbackId ZAVCallbackManager::AddCallback(const void* client, ZAVCallbackEvent event, Function f,
                                               void* clientData) {
@@ -21,6 +24,9 @@ void ZAVCallbackManager::RemoveCallbacksOf(const void* client) {
 
 int ZAVCallbackManager::DispatchCallbacks(ZAVCallbackEvent event, void* publisher, ZAVNotification* n, void* data) {
   if (!event) return 0;
+  // A callback may destroy this manager (by releasing or deleting its publisher): the
+  // token says so, and nothing of the manager is touched afterwards.
+  std::shared_ptr<bool> alive = _alive;
   std::vector<ZAVCallbackId> due;
   for (const Entry& e : _entries)
     if (e.event == event) due.push_back(e.id);
@@ -32,6 +38,7 @@ int ZAVCallbackManager::DispatchCallbacks(ZAVCallbackEvent event, void* publishe
     void* clientData = it->clientData;
     f(event, publisher, n, clientData ? clientData : data, id);
     ++run;
+    if (!*alive) break;
   }
   return run;
 }

@@ -8,6 +8,7 @@ struct Entry {
   std::string key;  // late-type name, or "implClass/interface"
   ZAVLateTypeFactory lateType = nullptr;
   ZAVInterfaceFactory itf = nullptr;
+  ZAVInterfaceCreator creator = nullptr;
 };
 
 struct Dictionary {
@@ -51,6 +52,12 @@ int ZAVFillDictionary(const char* implClass, const IID& iid, ZAVInterfaceFactory
   return Enter({InterfaceKey(implClass, iid), nullptr, factory});
 }
 
+int ZAVFillDictionary(const ZAVMetaClass* implMeta, const ZAVMetaClass* itfMeta, ZAVInterfaceCreator create,
+                      void*, int) {
+  if (!implMeta || !itfMeta || !itfMeta->GetIID() || !create) return 0;
+  return Enter({InterfaceKey(implMeta->GetClassName(), *itfMeta->GetIID()), nullptr, nullptr, create});
+}
+
 ZAVLateTypeFactory ZAVFindLateType(const char* lateType) {
   if (!lateType) return nullptr;
   const Entry* e = Find(lateType);
@@ -66,6 +73,17 @@ ZAVInterfaceFactory ZAVFindInterfaceImplementation(const char* implClass, const 
   if (!implClass || !iid.name) return nullptr;
   const Entry* e = Find(InterfaceKey(implClass, iid));
   return e ? e->itf : nullptr;
+}
+
+ZAVBaseUnknown* ZAVCreateInterfaceImplementation(const char* implClass, const IID& iid, ZAVBaseUnknown* obj,
+                                                 ZAVBaseUnknown* second, bool* found) {
+  if (found) *found = false;
+  if (!implClass || !iid.name || !obj) return nullptr;
+  const Entry* e = Find(InterfaceKey(implClass, iid));
+  if (!e || (!e->itf && !e->creator)) return nullptr;
+  if (found) *found = true;
+  if (e->itf) return e->itf(obj);
+  return static_cast<ZAVBaseUnknown*>(e->creator(obj, second));
 }
 
 std::vector<std::string> ZAVDictionaryOrder() {

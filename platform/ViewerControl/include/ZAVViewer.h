@@ -4,7 +4,8 @@
 // print dialogs), one made without is a window of its own (a document's viewer).
 // Headless here: it has a graphic size in pixels, a background colour and a count
 // of its draws, and publishes its events (destroyed, begin and end of a publish)
-// through its callback manager. Destroying a viewer dispatches VIEWER_DESTROYED
+// through the callback manager it carries (ZAVBaseUnknown::GetCallbackManager).
+// Destroying a viewer dispatches VIEWER_DESTROYED
 // before anything of it is gone.
 //
 // The current viewer is the one the user works in, set by the application; boxes
@@ -52,8 +53,6 @@ public:
   void Draw() { ++_draws; }
   int GetDrawCount() const { return _draws; }
 
-  ZAVCallbackManager& GetCallbackManager() { return _callbacks; }
-
   static ZAVViewer* GetCurrentViewer();
   static void SetCurrentViewer(ZAVViewer* viewer);
 
@@ -61,7 +60,6 @@ private:
   int _width, _height;
   float _bg[4] = {1.f, 1.f, 1.f, 1.f};
   int _draws = 0;
-  ZAVCallbackManager _callbacks;
 };
 
 // The notification a viewer's publish events carry: what is published and how.

@@ -26,7 +26,7 @@ ZAVViewer::ZAVViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, i
     : ZAVDialog(parent, name, style), _width(Side(widthPx)), _height(Side(heightPx)) {}
 
 ZAVViewer::~ZAVViewer() {
-  _callbacks.DispatchCallbacks(VIEWER_DESTROYED, this, nullptr);
+  if (ZAVCallbackManager* callbacks = QueryCallbackManager()) callbacks->DispatchCallbacks(VIEWER_DESTROYED, this, nullptr);
   if (s_current == this) s_current = nullptr;
 }
 
