@@ -2,6 +2,8 @@
 // lines, editor length, spinner range and format, tab pages.
 #include "ToolkitTest.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class Controls : public ToolkitTest {
@@ -92,9 +94,8 @@ TEST_F(Controls, ComboLinesAndSelection) {
   EXPECT_EQ(selected.count, 2);
 
   for (int bad : {-1, 5}) {
-    testing::internal::CaptureStderr();
     combo->SetSelect(bad, 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid line " + std::to_string(bad)), std::string::npos);
+    EXPECT_THAT(LastFailure(), testing::HasSubstr("invalid line " + std::to_string(bad)));
   }
   EXPECT_EQ(combo->GetSelect(), 1);
   EXPECT_EQ(selected.count, 2);

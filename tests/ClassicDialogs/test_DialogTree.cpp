@@ -84,17 +84,13 @@ TEST_F(DialogTree, InvalidCodesAreRefusedAndReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.invalid));
     (button->*c.set)(c.valid);
-    testing::internal::CaptureStderr();
     (button->*c.set)(c.invalid);
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ((button->*c.get)(), c.valid);
-    EXPECT_NE(err.find("W/B: invalid " + std::string(c.what) + " " + std::to_string(c.invalid)), std::string::npos)
-        << err;
+    EXPECT_EQ(LastFailure(), "ZAVDlgCheckButton W/B: invalid " + std::string(c.what) + " " + std::to_string(c.invalid));
   }
 
-  testing::internal::CaptureStderr();
   button->SetState(0x40001, 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid state"), std::string::npos);
+  EXPECT_EQ(LastFailure(), "ZAVDlgCheckButton W/B: invalid state 262145");
   EXPECT_EQ(button->GetState(), ZAVDlgUncheck);
 }
 

@@ -3,12 +3,12 @@
 // classes and the helpers of ZAVDlgInternal.h.
 #include "ZAVDialog.h"
 #include "ZAVApplication.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVDlgDialog.h"
 #include "ZAVDlgInternal.h"
 #include "ZAVMsgCatalog.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #define ZAV_DLG_IMPLEMENT_NOTIFICATION(Class) ZAV_IMPLEMENT_NOTIFICATION(Class, "ClassicDialogs")
 ZAV_DLG_NOTIFICATIONS(ZAV_DLG_IMPLEMENT_NOTIFICATION)
@@ -38,7 +38,7 @@ std::string ZAVDlgQuote(const ZAVUnicodeString& text) {
 }
 
 void ZAVDlgComplain(const ZAVDialog* control, const std::string& what) {
-  std::fprintf(stderr, "ZAVDialog %s: %s\n", control->GetPath().CastToCharPtr(), what.c_str());
+  ZAVReportCheckFailure(std::string(control->IsA()) + " " + control->GetPath().Str(), what);
 }
 
 int ZAVDlgLookUpResource(const ZAVDialog* control, const char* suffix, ZAVUnicodeString& text) {
