@@ -91,6 +91,19 @@ TEST_F(DialogTree, InvalidCodesAreRefusedAndReported) {
 
   button->SetState(0x40001, 1);
   EXPECT_EQ(LastFailure(), "ZAVDlgCheckButton W/B: invalid state 262145");
+
+  // The window's own buttons take the same two codes.
+  for (unsigned long invalid : {0ul, 1ul, ZAVDlgShow, ZAVDlgCheck}) {
+    SCOPED_TRACE(invalid);
+    window.SetOKSensitivity(ZAVDlgDisable);
+    window.SetAPPLYSensitivity(ZAVDlgDisable);
+    window.SetOKSensitivity(invalid);
+    EXPECT_EQ(LastFailure(), "ZAVDlgDialog W: invalid OK sensitivity " + std::to_string(invalid));
+    window.SetAPPLYSensitivity(invalid);
+    EXPECT_EQ(LastFailure(), "ZAVDlgDialog W: invalid Apply sensitivity " + std::to_string(invalid));
+    EXPECT_EQ(window.GetOKSensitivity(), ZAVDlgDisable);
+    EXPECT_EQ(window.GetAPPLYSensitivity(), ZAVDlgDisable);
+  }
   EXPECT_EQ(button->GetState(), ZAVDlgUncheck);
 }
 

@@ -25,6 +25,9 @@ struct ZAV_EXPORT ZAVDlgBoxRecord {
 class ZAV_EXPORT ZAVDlgBoxes {
 public:
   // Queues the answer for the next blocking box of that name (1 OK, 2 Cancel, 3 Yes, 4 No).
+  // An answer the box does not offer (ZAVDlgNotify::StyleOffers), scripted or given
+  // by the answerer, is refused and reported: the box gets its safe answer and is
+  // recorded unscripted.
   static void Script(const std::string& boxName, int answer);
   // Queues a file box answer: OK with the path.
   static void ScriptFile(const std::string& boxName, const std::string& path);
@@ -72,6 +75,7 @@ ZAV_EXPORT int SetValue(ZAVDialog* control, double value);  // spinner, slider (
 ZAV_EXPORT int PressOK(ZAVDialog* window);
 ZAV_EXPORT int PressApply(ZAVDialog* window);
 ZAV_EXPORT int PressCancel(ZAVDialog* window);               // also a file box's Cancel
+// The window-close box; a notify box has one only when it offers Cancel.
 ZAV_EXPORT int CloseWindow(ZAVDialog* window);
 ZAV_EXPORT int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path);
 // Lets time pass: fires the application's pending time-outs; answers how many.

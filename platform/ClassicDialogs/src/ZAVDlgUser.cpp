@@ -57,11 +57,14 @@ ZAVDlgDialog* ReachWindow(const char* action, ZAVDialog* window) {
   return static_cast<ZAVDlgDialog*>(Reach(action, window, {ZAVDlgDialog::ClassName()}));
 }
 
-// The buttons a window offers the user: the toolkit's boxes have theirs by kind
-// (a file box is answered with ChooseFile), other windows by style.
+// The buttons a window offers the user: a notify box those of its box style, a file
+// box Cancel (it is answered with ChooseFile), other windows those of their style.
 int OffersButton(const ZAVDlgDialog* window, uint64_t button) {
-  if (window->IsAKindOf(ZAVDlgNotify::ClassName()))
-    return button == ZAVDlgWndBtnCancel || (button == ZAVDlgWndBtnOK && !(window->GetStyle() & ZAVDlgNfyQuestion));
+  if (window->IsAKindOf(ZAVDlgNotify::ClassName())) {
+    const auto* box = static_cast<const ZAVDlgNotify*>(window);
+    return (button == ZAVDlgWndBtnOK && box->Offers(ZAVDlgNotifyOK)) ||
+           (button == ZAVDlgWndBtnCancel && box->Offers(ZAVDlgNotifyCancel));
+  }
   if (window->IsAKindOf(ZAVDlgFile::ClassName())) return button == ZAVDlgWndBtnCancel;
   return window->HasButton(button);
 }
@@ -278,6 +281,9 @@ int CloseWindow(ZAVDialog* window) {
   if (!window || !window->IsAKindOf(ZAVDlgDialog::ClassName())) return Refuse("CloseWindow", window, "not a window");
   if (window->GetVisibility() != ZAVDlgShow) return Refuse("CloseWindow", window, "hidden");
   auto* w = static_cast<ZAVDlgDialog*>(window);
+  // A notify box's close box cancels: a box without Cancel has none.
+  if (w->IsAKindOf(ZAVDlgNotify::ClassName()) && !static_cast<ZAVDlgNotify*>(w)->Offers(ZAVDlgNotifyCancel))
+    return Refuse("CloseWindow", w, "no window-close box");
   w->SendNotification(w, w->GetWindCloseNotification());
   return Done();
 }
