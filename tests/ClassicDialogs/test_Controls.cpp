@@ -11,17 +11,26 @@ protected:
   ZAVDlgDialog window{nullptr, "W"};
 };
 
-TEST_F(Controls, NotifyFlagRunsCallbacksOnlyWhenOne) {
+TEST_F(Controls, NotifyFlagOneAlwaysRunsTheCallbacks) {
   auto* check = new ZAVDlgCheckButton(&window, "C");
-  Received modified(&window, check, check->GetChkBModifyNotification());
+  auto* radio = new ZAVDlgRadioButton(&window, "R");
+  Received checkModified(&window, check, check->GetChkBModifyNotification());
+  Received radioModified(&window, radio, radio->GetRadBModifyNotification());
 
   check->SetState(ZAVDlgCheck, 0);
-  EXPECT_EQ(modified.count, 0);
+  radio->SetState(ZAVDlgCheck, 0);
+  EXPECT_EQ(checkModified.count + radioModified.count, 0);
   check->SetState(ZAVDlgUncheck, 1);
-  EXPECT_EQ(modified.count, 1);
-  check->SetState(ZAVDlgUncheck, 1);  // no change, no notification
-  EXPECT_EQ(modified.count, 1);
+  EXPECT_EQ(checkModified.count, 1);
+  // No change of state: the callbacks still run, as for a click.
+  check->SetState(ZAVDlgUncheck, 1);
+  radio->SetState(ZAVDlgCheck, 1);
+  EXPECT_EQ(checkModified.count, 2);
+  EXPECT_EQ(radioModified.count, 1);
   EXPECT_EQ(check->GetState(), ZAVDlgUncheck);
+  // A refused state notifies nothing.
+  check->SetState(0x123, 1);
+  EXPECT_EQ(checkModified.count, 2);
 }
 
 TEST_F(Controls, SetStateWithNotifyReentersFromItsOwnCallback) {

@@ -101,8 +101,8 @@ public:
   std::string DescribeState() const override;
   ZAVNotification* GetChkBModifyNotification() const;
   // ZAVDlgCheck or ZAVDlgUncheck; other values are refused. With notify 1 the modify
-  // notification goes out only when the state changes (the user's click,
-  // ZAVDlgUser::Check, always sends it).
+  // notification always goes out, also when the state does not change, so that the
+  // callbacks run as for a click.
   void SetState(unsigned long state, int notify = 1);
   unsigned long GetState() const { return _state; }
 
@@ -112,7 +112,7 @@ private:
 
 // Radio buttons of one parent are exclusive: checking one unchecks the others
 // silently (only the checked button raises its notification). SetState notifies
-// like the check button's, only on a change.
+// like the check button's: with notify 1 always, changed or not.
 class ZAV_EXPORT ZAVDlgRadioButton : public ZAVDialog {
   ZAV_DECLARE_CLASS(ZAVDlgRadioButton)
 public:

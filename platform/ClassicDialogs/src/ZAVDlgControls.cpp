@@ -131,7 +131,7 @@ ZAVNotification* ZAVDlgCheckButton::GetChkBModifyNotification() const {
 }
 
 void ZAVDlgCheckButton::SetState(unsigned long state, int notify) {
-  if (!IsCheckState(this, state) || state == _state) return;
+  if (!IsCheckState(this, state)) return;
   _state = state;
   if (notify == 1) SendNotification(this, GetChkBModifyNotification());
 }
@@ -146,7 +146,7 @@ ZAVNotification* ZAVDlgRadioButton::GetRadBModifyNotification() const {
 }
 
 void ZAVDlgRadioButton::SetState(unsigned long state, int notify) {
-  if (!IsCheckState(this, state) || state == _state) return;
+  if (!IsCheckState(this, state)) return;
   _state = state;
   if (state == ZAVDlgCheck && GetDialogParent()) {
     // Silently: a sibling's callbacks must not run for a change the user made elsewhere.

@@ -144,14 +144,10 @@ int Check(ZAVDialog* control, int on) {
   ZAVDialog* c = Reach("Check", control, {ZAVDlgCheckButton::ClassName(), ZAVDlgRadioButton::ClassName()});
   if (!c) return 0;
   if (c->IsAKindOf(ZAVDlgCheckButton::ClassName())) {
-    auto* button = static_cast<ZAVDlgCheckButton*>(c);
-    button->SetState(on ? ZAVDlgCheck : ZAVDlgUncheck, 0);
-    button->SendNotification(button, button->GetChkBModifyNotification());
+    static_cast<ZAVDlgCheckButton*>(c)->SetState(on ? ZAVDlgCheck : ZAVDlgUncheck, 1);
   } else {
     if (!on) return Refuse("Check", c, "a radio button is unchecked by checking another one");
-    auto* button = static_cast<ZAVDlgRadioButton*>(c);
-    button->SetState(ZAVDlgCheck, 0);
-    button->SendNotification(button, button->GetRadBModifyNotification());
+    static_cast<ZAVDlgRadioButton*>(c)->SetState(ZAVDlgCheck, 1);
   }
   return Done();
 }
