@@ -255,7 +255,7 @@ TEST_F(UserActions, RenderShowsTheTree) {
             "  Frame \"Printer\" title=\"Printer\"\n"
             "    Combo \"PrinterList\" lines=[\"A\",\"Say \\\"B\\\"\"] select=0\n"
             "  CheckButton \"Tiling\" title=\"Tiling\" unchecked (insensitive)\n"
-            "  Spinner \"Dpi\" value=300 range=[72,600] shown=\"300 dpi\"\n"
+            "  Spinner \"Dpi\" value=300 range=[72,600] step=52.8 shown=\"300 dpi\"\n"
             "  Label \"Logo\" title=\"Logo\" icon=\"I_Logo\"\n"
             "  Editor \"Banner\" text=\"\" (hidden)\n"
             "  TabContainer \"Tabs\" pages=2 selected=0\n"

@@ -3,6 +3,7 @@
 #include "ZAVApplication.h"
 #include "ZAVDlgInternal.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -212,9 +213,12 @@ int SelectText(ZAVDialog* control, const ZAVUnicodeString& text) {
 }
 
 int Type(ZAVDialog* control, const ZAVUnicodeString& text) {
-  auto* editor = static_cast<ZAVDlgEditor*>(Reach("Type", control, {ZAVDlgEditor::ClassName()}));
-  if (!editor) return 0;
-  editor->SetText(text, 1);
+  ZAVDialog* c = Reach("Type", control, {ZAVDlgEditor::ClassName(), ZAVDlgSpinner::ClassName()});
+  if (!c) return 0;
+  std::string why;
+  const int taken = c->IsAKindOf(ZAVDlgEditor::ClassName()) ? static_cast<ZAVDlgEditor*>(c)->TakeTypedText(text, why)
+                                                            : static_cast<ZAVDlgSpinner*>(c)->TakeTypedText(text, why);
+  if (!taken) return Refuse("Type", c, why);
   return Done();
 }
 
@@ -222,13 +226,17 @@ int SetValue(ZAVDialog* control, double value) {
   ZAVDialog* c =
       Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgSlider::ClassName(), ZAVDlgEditor::ClassName()});
   if (!c) return 0;
+  if (!std::isfinite(value)) return Refuse("SetValue", c, "not a number: " + std::to_string(value));
   if (c->IsAKindOf(ZAVDlgSpinner::ClassName())) {
-    static_cast<ZAVDlgSpinner*>(c)->SetCurrentValue(value, 1);
+    auto* spinner = static_cast<ZAVDlgSpinner*>(c);
+    spinner->SetCurrentValue(spinner->NearestStep(value), 1);
   } else if (c->IsAKindOf(ZAVDlgSlider::ClassName())) {
     auto* slider = static_cast<ZAVDlgSlider*>(c);
     slider->SetCurrentValue(slider->NearestStep(value), 1);
   } else {
-    static_cast<ZAVDlgEditor*>(c)->SetValue(value, 1);
+    auto* editor = static_cast<ZAVDlgEditor*>(c);
+    if (!editor->IsRealValued()) return Refuse("SetValue", c, "not a real-valued editor");
+    editor->SetValue(value, 1);
   }
   return Done();
 }
