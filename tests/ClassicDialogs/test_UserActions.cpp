@@ -208,6 +208,27 @@ TEST_F(UserActions, DelayedDestructionRunsAfterTheAction) {
   EXPECT_EQ(ZAVCommand::CountDelayedDestructions(), 0);
 }
 
+TEST_F(UserActions, TheBusyCursorOfACallbackEndsWithTheAction) {
+  ZAVInteractiveApplication app;
+  int busyInCallback = -1;
+  window->AddAnalyseNotificationCB(
+      button, button->GetPushBActivateNotification()->IsA(),
+      [&](ZAVCommand*, ZAVNotification*, void*) {
+        app.SetBusyCursor(1);
+        busyInCallback = app.GetBusyCursor();
+      },
+      nullptr);
+  EXPECT_EQ(ZAVDlgUser::Press(button), 1);
+  EXPECT_EQ(busyInCallback, 1);
+  EXPECT_EQ(app.GetBusyCursor(), 0);
+
+  app.SetBusyCursor(1);
+  EXPECT_EQ(ZAVDlgUser::Press(nullptr), 0);  // a refused action has not run: nothing ends
+  EXPECT_EQ(app.GetBusyCursor(), 1);
+  EXPECT_EQ(ZAVDlgUser::FireTimeOuts(), 0);  // letting time pass is an event too
+  EXPECT_EQ(app.GetBusyCursor(), 0);
+}
+
 void DestroyClient(ZAVCommand* client, int, void* fired) {
   ++*static_cast<int*>(fired);
   client->RequestDelayedDestruction();

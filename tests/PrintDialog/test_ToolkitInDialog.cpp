@@ -56,3 +56,19 @@ TEST_F(ToolkitInDialog, ANonFiniteCopyCountIsRefusedAndTheOldOneKept) {
   EXPECT_EQ(Copies()->GetValue(), 4.);
   EXPECT_EQ(PrintedCopies(), 4);
 }
+
+TEST_F(ToolkitInDialog, ThePrintRequestsBusyCursorEndsWithTheUsersAction) {
+  ZAVPrintDialog* dialog = Open();
+  // Runs after the dialog's own Apply, which prints.
+  int busyAfterPrinting = -1;
+  dialog->AddAnalyseNotificationCB(
+      dialog, dialog->GetDiaAPPLYNotification()->IsA(),
+      [&](ZAVCommand*, ZAVNotification*, void*) { busyAfterPrinting = InteractiveApplication()->GetBusyCursor(); },
+      nullptr);
+  ASSERT_TRUE(Apply());
+  ASSERT_EQ(Jobs().size(), 1u);
+  EXPECT_EQ(busyAfterPrinting, 1);
+  EXPECT_EQ(InteractiveApplication()->GetBusyCursor(), 0);
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(InteractiveApplication()->GetBusyCursor(), 0);
+}

@@ -70,9 +70,18 @@ int OffersButton(const ZAVDlgDialog* window, uint64_t button) {
   return window->HasButton(button);
 }
 
-// Every action ends with the destructions its callbacks asked for.
+// The interactive application, or null.
+ZAVInteractiveApplication* Interactive() {
+  ZAVApplication* app = ZAVApplication::MainApplication();
+  return app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()) ? static_cast<ZAVInteractiveApplication*>(app)
+                                                                        : nullptr;
+}
+
+// Every action ends with the destructions its callbacks asked for, and the cursor
+// they made busy goes back to normal.
 int Done() {
   ZAVCommand::RunDelayedDestructions();
+  if (ZAVInteractiveApplication* app = Interactive()) app->EndUserAction();
   return 1;
 }
 
@@ -300,10 +309,10 @@ int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path) {
 }
 
 int FireTimeOuts() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (!app || !app->IsAKindOf(ZAVInteractiveApplication::ClassName())) return 0;
-  const int fired = static_cast<ZAVInteractiveApplication*>(app)->FireTimeOuts();
-  ZAVCommand::RunDelayedDestructions();
+  ZAVInteractiveApplication* app = Interactive();
+  if (!app) return 0;
+  const int fired = app->FireTimeOuts();
+  Done();
   return fired;
 }
 
