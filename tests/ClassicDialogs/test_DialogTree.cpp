@@ -26,6 +26,37 @@ TEST_F(DialogTree, ParentOwnsChildrenAndChildrenLeaveTheirParent) {
   EXPECT_FALSE(ZAVCommand::IsAlive(other));
 }
 
+// Subscriptions both ways between a dialog's controls and a controller outside it,
+// ended in every order: none is left behind and none runs on a dead command.
+TEST_F(DialogTree, DestroyingADialogLeavesNoSubscriptionNamingIt) {
+  ZAVCommand controller(nullptr, "Controller");
+  int ran = 0;
+  auto count = [&ran](ZAVCommand*, ZAVNotification*, void*) { ++ran; };
+  auto* window = new ZAVDlgDialog(nullptr, "W");
+  std::vector<ZAVDlgCheckButton*> checks;
+  for (int i = 0; i < 6; ++i) {
+    auto* frame = new ZAVDlgFrame(window, "F");
+    checks.push_back(new ZAVDlgCheckButton(frame, "C"));
+    const char* modify = checks.back()->GetChkBModifyNotification()->IsA();
+    window->AddAnalyseNotificationCB(checks.back(), modify, count, nullptr);
+    controller.AddAnalyseNotificationCB(checks.back(), modify, count, nullptr);
+    checks.back()->AddAnalyseNotificationCB(&controller, modify, count, nullptr);
+    checks.back()->AddAnalyseNotificationCB(checks.back(), "ZAVDlgVisibilityNotification", count, nullptr);
+  }
+  EXPECT_EQ(controller.CountSubscriptions(), 6);
+  ZAVNotification* modify = checks[0]->GetChkBModifyNotification();
+  // Oldest first, out of the usual order, then the rest with the window.
+  delete checks[0]->GetDialogParent();
+  delete checks[3];
+  EXPECT_EQ(controller.CountSubscriptions(), 4);
+  EXPECT_EQ(window->CountSubscriptions(), 4);
+  delete window;
+  EXPECT_EQ(controller.CountSubscriptions(), 0);
+  // The controller's own notification finds no subscriber left.
+  controller.SendNotification(&controller, modify);
+  EXPECT_EQ(ran, 0);
+}
+
 TEST_F(DialogTree, TopLevelWindowsAreTracked) {
   ZAVInteractiveApplication app;
   auto* appWindow = new ZAVDlgDialog(&app, "A");

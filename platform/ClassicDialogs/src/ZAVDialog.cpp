@@ -9,6 +9,7 @@
 #include "ZAVMsgCatalog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #define ZAV_DLG_IMPLEMENT_NOTIFICATION(Class) ZAV_IMPLEMENT_NOTIFICATION(Class, "ClassicDialogs")
 ZAV_DLG_NOTIFICATIONS(ZAV_DLG_IMPLEMENT_NOTIFICATION)
@@ -74,7 +75,11 @@ ZAVDialog::~ZAVDialog() {
   if (_parent) _parent->ForgetChild(this);
 }
 
-void ZAVDialog::ForgetChild(ZAVDialog* child) { std::erase(_children, child); }
+void ZAVDialog::ForgetChild(ZAVDialog* child) {
+  // Children go newest first: from the end, each one is found at once.
+  auto it = std::find(_children.rbegin(), _children.rend(), child);
+  if (it != _children.rend()) _children.erase(std::next(it).base());
+}
 
 ZAVDialog* ZAVDialog::GetFatherWindow() const {
   for (const ZAVDialog* d = this; d; d = d->_parent)
