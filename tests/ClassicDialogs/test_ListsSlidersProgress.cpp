@@ -43,6 +43,8 @@ TEST_F(Lists, ASingleSelectionListRefusesSeveralLinesAndInvalidLinesChangeNothin
   int lines[] = {0, 9};
   list->SetSelect(lines, 2, 0);
   EXPECT_THAT(LastFailure(), HasSubstr("several lines selected in a single-selection list"));
+  list->SetSelect(nullptr, 2, 0);
+  EXPECT_THAT(LastFailure(), HasSubstr("invalid selection of 2 lines without lines"));
   EXPECT_THAT(list->GetSelect(), ElementsAre(1));
 }
 

@@ -514,7 +514,10 @@ void ZAVDlgSelectorList::ClearLine() {
 }
 
 void ZAVDlgSelectorList::SetSelect(const int* lines, int count, int notify) {
-  if (count < 0 || (count > 0 && !lines)) return;
+  if (count < 0 || (count > 0 && !lines)) {
+    ZAVDlgComplain(this, "invalid selection of " + std::to_string(count) + " lines" + (lines ? "" : " without lines"));
+    return;
+  }
   if (count > 1 && !IsMultipleSelection()) {
     ZAVDlgComplain(this, "several lines selected in a single-selection list");
     return;
