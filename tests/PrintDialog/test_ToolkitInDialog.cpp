@@ -72,3 +72,10 @@ TEST_F(ToolkitInDialog, ThePrintRequestsBusyCursorEndsWithTheUsersAction) {
   ASSERT_TRUE(OK());
   EXPECT_EQ(InteractiveApplication()->GetBusyCursor(), 0);
 }
+
+TEST_F(ToolkitInDialog, ThePrintDialogShowsOKApplyAndCancelAndNothingElse) {
+  Open();
+  const std::string firstLine = Render().substr(0, Render().find('\n'));
+  EXPECT_THAT(firstLine, HasSubstr("[OK] [Apply] [Cancel]"));
+  EXPECT_THAT(firstLine, testing::Not(HasSubstr("Close")));
+}

@@ -112,9 +112,8 @@ const ZAVDlgLengthUnit* ZAVDlgFindLengthUnit(int code) {
 std::string ZAVDlgFormatReal(double value, int unit, int digits, int flag) {
   const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(unit);
   const double shown = length ? value * length->factor : value;
-  if (!std::isfinite(shown)) return Number(shown);
   char text[400];  // the widest fixed form of a double (309 digits) and its decimals
-  if (digits < 0) {
+  if (digits < 0 || !std::isfinite(shown)) {  // a huge value in a small unit overflows
     std::snprintf(text, sizeof text, "%g", shown);
   } else {
     int decimals = digits;
