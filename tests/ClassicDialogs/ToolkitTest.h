@@ -1,10 +1,14 @@
 #pragma once
 // What the toolkit's tests share: a fixture that leaves no class-wide state behind,
 // and a counter of the notifications a subscriber receives.
+#include "ZAVCheckFailure.h"
+#include "ZAVClassReset.h"
 #include "ZAVDlgUser.h"
 #include "ZAVMsgCatalog.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 class ToolkitTest : public ::testing::Test {
 protected:
@@ -13,9 +17,18 @@ protected:
     ZAVCommand::RunDelayedDestructions();
     ResetAll();
   }
-  static void ResetAll() {
-    ZAVDlgBoxes::Reset();
-    ZAVMsgCatalog::Reset();
+  static void ResetAll() { ZAVResetClassState(); }
+
+  // The refusals reported since the test began, as "<where>: <what>".
+  static std::vector<std::string> Failures() {
+    std::vector<std::string> all;
+    for (const ZAVCheckFailureRecord& f : ZAVGetCheckFailures()) all.push_back(f.where + ": " + f.what);
+    return all;
+  }
+  // The last refusal reported, "" when none.
+  static std::string LastFailure() {
+    const std::vector<std::string> all = Failures();
+    return all.empty() ? std::string() : all.back();
   }
 };
 

@@ -2,18 +2,20 @@
 // record of what was shown, and file choices.
 #include "ToolkitTest.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 using Boxes = ToolkitTest;
 
 TEST_F(Boxes, ScriptedAnswersGoInOrderToTheBoxOfThatName) {
   ZAVDlgBoxes::Script("Ask", ZAVDlgNotifyYes);
-  ZAVDlgBoxes::Script("Ask", ZAVDlgNotifyCancel);
+  ZAVDlgBoxes::Script("Ask", ZAVDlgNotifyNo);
   ZAVDlgBoxes::Script("Other", ZAVDlgNotifyOK);
   ZAVDlgNotify box(nullptr, "Ask", 0x840000);
 
   EXPECT_EQ(box.DisplayBlocked("Replace the file?", "Question"), ZAVDlgNotifyYes);
-  EXPECT_EQ(box.DisplayBlocked("Really?", "Question"), ZAVDlgNotifyCancel);
+  EXPECT_EQ(box.DisplayBlocked("Really?", "Question"), ZAVDlgNotifyNo);
   EXPECT_EQ(box.DisplayBlocked("Once more?", "Question"), ZAVDlgNotifyNo);  // script used up
 
   const std::vector<ZAVDlgBoxRecord>& shown = ZAVDlgBoxes::Shown();
@@ -25,7 +27,7 @@ TEST_F(Boxes, ScriptedAnswersGoInOrderToTheBoxOfThatName) {
   EXPECT_EQ(shown[0].text, "Replace the file?");
   EXPECT_TRUE(shown[0].blocking);
   EXPECT_TRUE(shown[0].scripted);
-  EXPECT_EQ(shown[1].answer, ZAVDlgNotifyCancel);
+  EXPECT_EQ(shown[1].answer, ZAVDlgNotifyNo);
 
   const std::vector<ZAVDlgBoxRecord> unexpected = ZAVDlgBoxes::Unexpected();
   ASSERT_EQ(unexpected.size(), 1u);
@@ -48,6 +50,37 @@ TEST_F(Boxes, UnscriptedBoxGetsTheSafeAnswerOfItsStyle) {
     EXPECT_EQ(box.DisplayBlocked("text", "title"), c.answer);
     EXPECT_FALSE(ZAVDlgBoxes::Shown().back().scripted);
   }
+}
+
+TEST_F(Boxes, AnAnswerOutsideTheStyleIsRefused) {
+  struct Case {
+    uint64_t style;
+    int scripted;
+    int answered;  // the scripted answer when the box offers it, else the safe one
+  };
+  const Case cases[] = {
+      {0x840000, ZAVDlgNotifyCancel, ZAVDlgNotifyNo}, {0x840000, ZAVDlgNotifyOK, ZAVDlgNotifyNo},
+      {0x840000, ZAVDlgNotifyYes, ZAVDlgNotifyYes},   {0x4140200, ZAVDlgNotifyCancel, ZAVDlgNotifyOK},
+      {0x4140200, ZAVDlgNotifyYes, ZAVDlgNotifyOK},   {0x8240200, ZAVDlgNotifyNo, ZAVDlgNotifyCancel},
+      {0x8240200, ZAVDlgNotifyOK, ZAVDlgNotifyOK},    {0x10140200, 0, ZAVDlgNotifyOK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style) + " " + std::to_string(c.scripted));
+    ZAVClearCheckFailures();
+    ZAVDlgBoxes::Script("Box", c.scripted);
+    ZAVDlgNotify box(nullptr, "Box", c.style);
+    EXPECT_EQ(box.DisplayBlocked("text", "title"), c.answered);
+    const bool offered = c.scripted == c.answered;
+    EXPECT_EQ(ZAVDlgBoxes::Shown().back().scripted, offered);
+    EXPECT_EQ(Failures().size(), offered ? 0u : 1u);
+  }
+  EXPECT_THAT(Failures().at(0), testing::HasSubstr("answer 0 refused: the box \"Box\" of style 0x10140200"));
+
+  // The host's answerer is held to the same buttons.
+  ZAVDlgBoxes::SetAnswerer([](const ZAVDlgBoxRecord&) { return ZAVDlgNotifyCancel; });
+  ZAVDlgNotify noPrinter(nullptr, "NoPrinter", 0x4140200);
+  EXPECT_EQ(noPrinter.DisplayBlocked("text", "title"), ZAVDlgNotifyOK);
+  EXPECT_FALSE(ZAVDlgBoxes::Shown().back().scripted);
 }
 
 TEST_F(Boxes, AnswererSpeaksForUnscriptedBoxes) {
@@ -87,14 +120,29 @@ TEST_F(Boxes, BoxShownWithoutBlockingIsRecordedAndAnsweredByTheUser) {
   EXPECT_EQ(ZAVDlgUser::Render(box),
             "NotifyBox \"NoPrinter\" title=\"Warning\" information [OK] text=\"No printers is defined.\"\n");
 
+  // An OK-only box can be neither cancelled nor closed.
+  Received closed(&window, box, box->GetWindCloseNotification());
+  Received cancelled(&window, box, box->GetDiaCANCELNotification());
+  EXPECT_EQ(ZAVDlgUser::PressCancel(box), 0);
+  EXPECT_EQ(ZAVDlgUser::LastError(), "PressCancel Envelope/NoPrinter: no Cancel button");
+  EXPECT_EQ(ZAVDlgUser::CloseWindow(box), 0);
+  EXPECT_EQ(ZAVDlgUser::LastError(), "CloseWindow Envelope/NoPrinter: no window-close box");
+  EXPECT_EQ(ZAVDlgUser::PressApply(box), 0);
   EXPECT_EQ(ZAVDlgUser::PressOK(box), 1);
   EXPECT_EQ(ok.count, 1);
-  EXPECT_EQ(ZAVDlgUser::PressApply(box), 0);
+  EXPECT_EQ(closed.count + cancelled.count, 0);
 
   auto* question = new ZAVDlgNotify(&window, "Ask", 0x840000);
   question->SetVisibility(ZAVDlgShow);
   EXPECT_EQ(ZAVDlgUser::PressOK(question), 0);
-  EXPECT_EQ(ZAVDlgUser::PressCancel(question), 1);
+  EXPECT_EQ(ZAVDlgUser::PressCancel(question), 0);
+  EXPECT_EQ(ZAVDlgUser::CloseWindow(question), 0);
+  EXPECT_EQ(ZAVDlgUser::Render(question), "NotifyBox \"Ask\" title=\"Ask\" question [Yes] [No] text=\"\"\n");
+
+  auto* warning = new ZAVDlgNotify(&window, "Confirm", 0x8240200);
+  warning->SetVisibility(ZAVDlgShow);
+  EXPECT_EQ(ZAVDlgUser::PressCancel(warning), 1);
+  EXPECT_EQ(ZAVDlgUser::CloseWindow(warning), 1);
 }
 
 class FileBoxes : public ToolkitTest {

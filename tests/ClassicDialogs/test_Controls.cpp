@@ -2,6 +2,10 @@
 // lines, editor length, spinner range and format, tab pages.
 #include "ToolkitTest.h"
 
+#include <gmock/gmock.h>
+
+#include <cmath>
+
 namespace {
 
 class Controls : public ToolkitTest {
@@ -9,17 +13,26 @@ protected:
   ZAVDlgDialog window{nullptr, "W"};
 };
 
-TEST_F(Controls, NotifyFlagRunsCallbacksOnlyWhenOne) {
+TEST_F(Controls, NotifyFlagOneAlwaysRunsTheCallbacks) {
   auto* check = new ZAVDlgCheckButton(&window, "C");
-  Received modified(&window, check, check->GetChkBModifyNotification());
+  auto* radio = new ZAVDlgRadioButton(&window, "R");
+  Received checkModified(&window, check, check->GetChkBModifyNotification());
+  Received radioModified(&window, radio, radio->GetRadBModifyNotification());
 
   check->SetState(ZAVDlgCheck, 0);
-  EXPECT_EQ(modified.count, 0);
+  radio->SetState(ZAVDlgCheck, 0);
+  EXPECT_EQ(checkModified.count + radioModified.count, 0);
   check->SetState(ZAVDlgUncheck, 1);
-  EXPECT_EQ(modified.count, 1);
-  check->SetState(ZAVDlgUncheck, 1);  // no change, no notification
-  EXPECT_EQ(modified.count, 1);
+  EXPECT_EQ(checkModified.count, 1);
+  // No change of state: the callbacks still run, as for a click.
+  check->SetState(ZAVDlgUncheck, 1);
+  radio->SetState(ZAVDlgCheck, 1);
+  EXPECT_EQ(checkModified.count, 2);
+  EXPECT_EQ(radioModified.count, 1);
   EXPECT_EQ(check->GetState(), ZAVDlgUncheck);
+  // A refused state notifies nothing.
+  check->SetState(0x123, 1);
+  EXPECT_EQ(checkModified.count, 2);
 }
 
 TEST_F(Controls, SetStateWithNotifyReentersFromItsOwnCallback) {
@@ -92,9 +105,8 @@ TEST_F(Controls, ComboLinesAndSelection) {
   EXPECT_EQ(selected.count, 2);
 
   for (int bad : {-1, 5}) {
-    testing::internal::CaptureStderr();
     combo->SetSelect(bad, 1);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid line " + std::to_string(bad)), std::string::npos);
+    EXPECT_THAT(LastFailure(), testing::HasSubstr("invalid line " + std::to_string(bad)));
   }
   EXPECT_EQ(combo->GetSelect(), 1);
   EXPECT_EQ(selected.count, 2);
@@ -104,21 +116,102 @@ TEST_F(Controls, ComboLinesAndSelection) {
   EXPECT_EQ(combo->GetSelect(), -1);
 }
 
-TEST_F(Controls, EditorCutsToMaxLengthInCharacters) {
+TEST_F(Controls, TypedTextIsCutAtTheLimitAndTheProgramsTextNever) {
   auto* editor = new ZAVDlgEditor(&window, "Name");
   Received modified(&window, editor, editor->GetEditModifyNotification());
-  editor->SetText("no limit at all");
-  EXPECT_EQ(editor->GetText().Str(), "no limit at all");
+  editor->SetMaxLength(4);
+  editor->SetText("the program's own text");
+  EXPECT_EQ(editor->GetText().Str(), "the program's own text");
   EXPECT_EQ(modified.count, 0);  // silent by default
 
-  editor->SetMaxLength(4);
-  editor->SetText("d\xC3\xA9j\xC3\xA0 vu", 1);  // "déjà vu": 4 characters, 6 bytes kept
+  window.SetVisibility(ZAVDlgShow);
+  EXPECT_EQ(ZAVDlgUser::Type(editor, "d\xC3\xA9j\xC3\xA0 vu"), 1);  // "déjà vu": 4 characters, 6 bytes kept
   EXPECT_EQ(editor->GetText().Str(), "d\xC3\xA9j\xC3\xA0");
   EXPECT_EQ(modified.count, 1);
+  EXPECT_EQ(ZAVDlgUser::Type(editor, "abc"), 1);
+  EXPECT_EQ(editor->GetText().Str(), "abc");
+  // A plain editor holds no value for the user to set.
+  EXPECT_EQ(ZAVDlgUser::SetValue(editor, 1.), 0);
+}
 
-  editor->SetValue(0.0254, 1);
+// A length editor as the length controls make it: style 0x20000, a unit, precision 6.
+TEST_F(Controls, ARealEditorShowsItsValueInItsUnitAtItsPrecision) {
+  struct Case {
+    int unit;
+    int digits, flag;
+    double metres;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {45, 3, 0, 0.00999, "9.99 mm"},    {45, 4, 0, 0.010, "10.00 mm"},     {45, 5, 0, 0.1, "100.00 mm"},
+      {45, 8, 0, 1., "1000.0000 mm"},    {43, 3, 0, 1., "1.00 m"},          {45, 3, 0, 0., "0.00 mm"},
+      {45, 3, 0, -0.005, "-5.00 mm"},    {46, 4, 0, 0.2159, "21.59 cm"},    {47, 3, 0, 1500., "1.50 km"},
+      {48, 3, 0, 0.0254, "1.00 in"},     {49, 3, 0, 0.3048, "1.00 ft"},     {52, 3, 0, 0.3048, "1.00 ft"},
+      {45, 1, 1, 0.0001, "0.1 mm"},      {43, 4, 1, 0.0001, "0.0001 m"},    {47, 7, 1, 0.0001, "0.0000001 km"},
+      {45, -1, 0, 0.0254, "25.4 mm"},    {121, 2, 1, 3., "3.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ZAVDlgEditor editor(&window, "Length", ZAVDlgEdtReal);
+    editor.SetUnit(c.unit);
+    editor.SetPrecision(c.digits, c.flag);
+    editor.SetValue(c.metres, 0);
+    EXPECT_EQ(editor.GetText().Str(), c.shown);
+    EXPECT_EQ(editor.GetUnit(), c.unit);
+    EXPECT_EQ(editor.GetPrecision(), c.digits);
+    EXPECT_EQ(editor.GetPrecisionFlag(), c.flag);
+  }
+}
+
+TEST_F(Controls, ARealEditorTakesTypedTextOnlyInTheFormItShows) {
+  window.SetVisibility(ZAVDlgShow);
+  auto* editor = new ZAVDlgEditor(&window, "Width", ZAVDlgEdtReal);
+  editor->SetUnit(45);
+  editor->SetPrecision(6, 0);
+  editor->SetMaxLength(12);
+  editor->SetValue(0.1, 0);
+  Received modified(&window, editor, editor->GetEditModifyNotification());
+  struct Case {
+    const char* typed;
+    bool taken;
+    double metres;  // after the case
+  };
+  const Case cases[] = {
+      {"210", true, 0.21},      {" 297.5 mm ", true, 0.2975}, {"+12.25mm", true, 0.01225}, {"-3", true, -0.003},
+      {"1e2", true, 0.1},       {"nan", false, 0.1},          {"inf", false, 0.1},         {"-infinity", false, 0.1},
+      {"1e400", false, 0.1},    {"", false, 0.1},             {"mm", false, 0.1},          {"12 cm", false, 0.1},
+      {"12,5", false, 0.1},     {"0x10", false, 0.1},         {"5 mm mm", false, 0.1},
+      {"1234567890123456", true, 123456789.012},  // cut at 12 characters: "123456789012"
+  };
+  int notified = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    editor->SetValue(0.1, 0);
+    EXPECT_EQ(ZAVDlgUser::Type(editor, c.typed), c.taken ? 1 : 0);
+    EXPECT_DOUBLE_EQ(editor->GetValue(), c.metres);
+    if (c.taken) {
+      ++notified;
+    } else {
+      EXPECT_THAT(ZAVDlgUser::LastError(), testing::HasSubstr("not a number"));
+    }
+  }
+  EXPECT_EQ(modified.count, notified);
+  std::string nul("12\0 mm", 6);
+  EXPECT_EQ(ZAVDlgUser::Type(editor, ZAVUnicodeString(nul)), 0);
+
+  // The program's text is read the same way; a non-number is refused and reported.
+  editor->SetText("25.4 mm", 0);
   EXPECT_DOUBLE_EQ(editor->GetValue(), 0.0254);
-  EXPECT_EQ(modified.count, 2);
+  editor->SetText("A4", 0);
+  EXPECT_DOUBLE_EQ(editor->GetValue(), 0.0254);
+  EXPECT_THAT(LastFailure(), testing::HasSubstr("not a number: \"A4\" refused"));
+  for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    editor->SetValue(bad, 1);
+    EXPECT_DOUBLE_EQ(editor->GetValue(), 0.0254);
+    EXPECT_EQ(ZAVDlgUser::SetValue(editor, bad), 0);
+  }
+  EXPECT_THAT(LastFailure(), testing::HasSubstr("non-finite value"));
+  EXPECT_EQ(modified.count, notified);
 }
 
 TEST_F(Controls, SpinnerClampsAndFormats) {
@@ -147,6 +240,84 @@ TEST_F(Controls, SpinnerClampsAndFormats) {
   EXPECT_EQ(modified.count, 0);
   spinner->SetCurrentValue(20., 1);
   EXPECT_EQ(modified.count, 1);
+}
+
+// The length spinner of the options dialog: 0.1 mm to 10 mm, its step a length.
+TEST_F(Controls, ASpinnersStepIsALengthAndTheUserReachesOnlyItsSteps) {
+  window.SetVisibility(ZAVDlgShow);
+  struct Case {
+    int unit, precision;
+    double step;  // metres
+    const char* typed;
+    double reached;  // metres
+    const char* shown;
+    int steps;
+  };
+  const Case cases[] = {
+      {45, 1, 0.0001, "2.34", 0.0023, "2.3 mm", 99},
+      {45, 1, 0.0001, "2.36 mm", 0.0024, "2.4 mm", 99},
+      {50, 5, 0.000396875, "0.01", 0.0001 + 7 * 0.000396875, "0.00944 ft", 24},
+      {51, 5, 0.0015875, "0.032808", 0.0001 + 6 * 0.0015875, "0.03158 ft", 6},
+      {43, 4, 0.0001, "1", 0.01, "0.0100 m", 99},  // brought into the range
+      {43, 4, 0.0001, "-1 m", 0.0001, "0.0001 m", 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ZAVDlgSpinner spinner(&window, "BannerSize", 0x60000);
+    spinner.SetUnit(c.unit);
+    spinner.SetPrecision(c.precision, 1);
+    spinner.SetRange(0.0001, 0.01, c.step, 1);
+    EXPECT_DOUBLE_EQ(spinner.GetStep(), c.step);
+    double min, max;
+    int steps;
+    spinner.GetRange(min, max, steps);
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(ZAVDlgUser::Type(&spinner, c.typed), 1);
+    EXPECT_NEAR(spinner.GetValue(), c.reached, 1e-12);
+    EXPECT_EQ(spinner.GetDisplayedText().Str(), c.shown);
+    EXPECT_EQ(spinner.GetUnit(), c.unit);
+    EXPECT_EQ(spinner.GetPrecision(), c.precision);
+  }
+}
+
+TEST_F(Controls, ASpinnerRefusesNonFiniteValuesAndKeepsItsOwn) {
+  window.SetVisibility(ZAVDlgShow);
+  auto* spinner = new ZAVDlgSpinner(&window, "Scale");
+  spinner->SetFormat("%.2f %%");
+  spinner->SetRange(0., 100000., 10000, 1);
+  spinner->SetCurrentValue(100., 0);
+  Received modified(&window, spinner, spinner->GetSpinnerModifyNotification());
+
+  // Typed in the form shown, with or without the sign after it.
+  EXPECT_EQ(ZAVDlgUser::Type(spinner, "250.00 %"), 1);
+  EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);
+  EXPECT_EQ(ZAVDlgUser::Type(spinner, "254"), 1);
+  EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);  // the nearest step of 10
+  EXPECT_EQ(modified.count, 2);
+  for (const char* typed : {"nan", "NaN %", "inf", "-inf", "1e999", "12 dpi", "%"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(ZAVDlgUser::Type(spinner, typed), 0);
+    EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);
+  }
+  for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    EXPECT_EQ(ZAVDlgUser::SetValue(spinner, bad), 0);
+    spinner->SetCurrentValue(bad, 1);
+    EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);
+    spinner->SetRange(bad, 10., 10, 1);
+    spinner->SetRange(0., 10., bad, 1);
+  }
+  EXPECT_EQ(modified.count, 2);
+  EXPECT_EQ(Failures().size(), 9u);
+  EXPECT_THAT(LastFailure(), testing::HasSubstr("ZAVDlgSpinner W/Scale: invalid range [0,10] by -inf"));
+  double min, max;
+  int steps;
+  spinner->GetRange(min, max, steps);
+  EXPECT_EQ(max, 100000.);
+  EXPECT_EQ(steps, 10000);
+
+  // The program's value stays off the grid.
+  spinner->SetCurrentValue(254.5, 0);
+  EXPECT_DOUBLE_EQ(spinner->GetValue(), 254.5);
 }
 
 TEST_F(Controls, TabContainerPages) {

@@ -26,6 +26,37 @@ TEST_F(DialogTree, ParentOwnsChildrenAndChildrenLeaveTheirParent) {
   EXPECT_FALSE(ZAVCommand::IsAlive(other));
 }
 
+// Subscriptions both ways between a dialog's controls and a controller outside it,
+// ended in every order: none is left behind and none runs on a dead command.
+TEST_F(DialogTree, DestroyingADialogLeavesNoSubscriptionNamingIt) {
+  ZAVCommand controller(nullptr, "Controller");
+  int ran = 0;
+  auto count = [&ran](ZAVCommand*, ZAVNotification*, void*) { ++ran; };
+  auto* window = new ZAVDlgDialog(nullptr, "W");
+  std::vector<ZAVDlgCheckButton*> checks;
+  for (int i = 0; i < 6; ++i) {
+    auto* frame = new ZAVDlgFrame(window, "F");
+    checks.push_back(new ZAVDlgCheckButton(frame, "C"));
+    const char* modify = checks.back()->GetChkBModifyNotification()->IsA();
+    window->AddAnalyseNotificationCB(checks.back(), modify, count, nullptr);
+    controller.AddAnalyseNotificationCB(checks.back(), modify, count, nullptr);
+    checks.back()->AddAnalyseNotificationCB(&controller, modify, count, nullptr);
+    checks.back()->AddAnalyseNotificationCB(checks.back(), "ZAVDlgVisibilityNotification", count, nullptr);
+  }
+  EXPECT_EQ(controller.CountSubscriptions(), 6);
+  ZAVNotification* modify = checks[0]->GetChkBModifyNotification();
+  // Oldest first, out of the usual order, then the rest with the window.
+  delete checks[0]->GetDialogParent();
+  delete checks[3];
+  EXPECT_EQ(controller.CountSubscriptions(), 4);
+  EXPECT_EQ(window->CountSubscriptions(), 4);
+  delete window;
+  EXPECT_EQ(controller.CountSubscriptions(), 0);
+  // The controller's own notification finds no subscriber left.
+  controller.SendNotification(&controller, modify);
+  EXPECT_EQ(ran, 0);
+}
+
 TEST_F(DialogTree, TopLevelWindowsAreTracked) {
   ZAVInteractiveApplication app;
   auto* appWindow = new ZAVDlgDialog(&app, "A");
@@ -84,17 +115,26 @@ TEST_F(DialogTree, InvalidCodesAreRefusedAndReported) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.invalid));
     (button->*c.set)(c.valid);
-    testing::internal::CaptureStderr();
     (button->*c.set)(c.invalid);
-    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ((button->*c.get)(), c.valid);
-    EXPECT_NE(err.find("W/B: invalid " + std::string(c.what) + " " + std::to_string(c.invalid)), std::string::npos)
-        << err;
+    EXPECT_EQ(LastFailure(), "ZAVDlgCheckButton W/B: invalid " + std::string(c.what) + " " + std::to_string(c.invalid));
   }
 
-  testing::internal::CaptureStderr();
   button->SetState(0x40001, 1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("invalid state"), std::string::npos);
+  EXPECT_EQ(LastFailure(), "ZAVDlgCheckButton W/B: invalid state 262145");
+
+  // The window's own buttons take the same two codes.
+  for (unsigned long invalid : {0ul, 1ul, ZAVDlgShow, ZAVDlgCheck}) {
+    SCOPED_TRACE(invalid);
+    window.SetOKSensitivity(ZAVDlgDisable);
+    window.SetAPPLYSensitivity(ZAVDlgDisable);
+    window.SetOKSensitivity(invalid);
+    EXPECT_EQ(LastFailure(), "ZAVDlgDialog W: invalid OK sensitivity " + std::to_string(invalid));
+    window.SetAPPLYSensitivity(invalid);
+    EXPECT_EQ(LastFailure(), "ZAVDlgDialog W: invalid Apply sensitivity " + std::to_string(invalid));
+    EXPECT_EQ(window.GetOKSensitivity(), ZAVDlgDisable);
+    EXPECT_EQ(window.GetAPPLYSensitivity(), ZAVDlgDisable);
+  }
   EXPECT_EQ(button->GetState(), ZAVDlgUncheck);
 }
 

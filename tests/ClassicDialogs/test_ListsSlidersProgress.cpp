@@ -40,10 +40,11 @@ TEST_F(Lists, ASingleSelectionListRefusesSeveralLinesAndInvalidLinesChangeNothin
   EXPECT_FALSE(ZAVDlgUser::SelectLines(list, {0, 2}));
   EXPECT_FALSE(ZAVDlgUser::Select(list, 3));
   EXPECT_THAT(ZAVDlgUser::LastError(), HasSubstr("no line 3"));
-  testing::internal::CaptureStderr();
   int lines[] = {0, 9};
   list->SetSelect(lines, 2, 0);
-  testing::internal::GetCapturedStderr();
+  EXPECT_THAT(LastFailure(), HasSubstr("several lines selected in a single-selection list"));
+  list->SetSelect(nullptr, 2, 0);
+  EXPECT_THAT(LastFailure(), HasSubstr("invalid selection of 2 lines without lines"));
   EXPECT_THAT(list->GetSelect(), ElementsAre(1));
 }
 

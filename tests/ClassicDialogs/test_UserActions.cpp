@@ -161,6 +161,36 @@ TEST_F(UserActions, RefusedActionsChangeNothing) {
   EXPECT_EQ(ok.count, 0);
 }
 
+// The windows of the library with the buttons they are built to have.
+TEST_F(UserActions, AWindowShowsAndOffersExactlyTheButtonsOfItsStyle) {
+  struct Case {
+    const char* name;
+    uint64_t style;
+    const char* buttons;
+    bool ok, apply, cancel;
+  };
+  const Case cases[] = {
+      {"PrintDialog", 0x1043c00, "[OK] [Apply] [Cancel]", true, true, true},
+      {"PrintDialogOnViewer", 0x1043e00, "[OK] [Apply] [Cancel]", true, true, true},
+      {"PrinterFilterDialog", 0x1042e00, "[OK] [Apply] [Cancel]", true, true, true},
+      {"PageSetup", 0xc0e00, "[OK] [Cancel]", true, false, true},
+      {"Options", 0x10c0e00, "[OK] [Cancel]", true, false, true},
+      {"Names", 0x1040e00, "[OK] [Cancel]", true, false, true},
+      {"ViewerDialog", 0x1081600, "[OK]", true, false, false},
+      {"dialog", 0x44200, "", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZAVDlgDialog w(nullptr, c.name, c.style);
+    w.SetVisibility(ZAVDlgShow);
+    EXPECT_EQ(w.DescribeState(), c.buttons);
+    EXPECT_EQ(ZAVDlgUser::PressOK(&w), c.ok ? 1 : 0);
+    EXPECT_EQ(ZAVDlgUser::PressApply(&w), c.apply ? 1 : 0);
+    EXPECT_EQ(ZAVDlgUser::PressCancel(&w), c.cancel ? 1 : 0);
+    EXPECT_EQ(ZAVDlgUser::CloseWindow(&w), 1);  // every window has its close box
+  }
+}
+
 TEST_F(UserActions, DelayedDestructionRunsAfterTheAction) {
   bool aliveInCallback = false;
   window->AddAnalyseNotificationCB(
@@ -176,6 +206,27 @@ TEST_F(UserActions, DelayedDestructionRunsAfterTheAction) {
   EXPECT_FALSE(ZAVCommand::IsAlive(window));
   EXPECT_FALSE(ZAVCommand::IsAlive(button));
   EXPECT_EQ(ZAVCommand::CountDelayedDestructions(), 0);
+}
+
+TEST_F(UserActions, TheBusyCursorOfACallbackEndsWithTheAction) {
+  ZAVInteractiveApplication app;
+  int busyInCallback = -1;
+  window->AddAnalyseNotificationCB(
+      button, button->GetPushBActivateNotification()->IsA(),
+      [&](ZAVCommand*, ZAVNotification*, void*) {
+        app.SetBusyCursor(1);
+        busyInCallback = app.GetBusyCursor();
+      },
+      nullptr);
+  EXPECT_EQ(ZAVDlgUser::Press(button), 1);
+  EXPECT_EQ(busyInCallback, 1);
+  EXPECT_EQ(app.GetBusyCursor(), 0);
+
+  app.SetBusyCursor(1);
+  EXPECT_EQ(ZAVDlgUser::Press(nullptr), 0);  // a refused action has not run: nothing ends
+  EXPECT_EQ(app.GetBusyCursor(), 1);
+  EXPECT_EQ(ZAVDlgUser::FireTimeOuts(), 0);  // letting time pass is an event too
+  EXPECT_EQ(app.GetBusyCursor(), 0);
 }
 
 void DestroyClient(ZAVCommand* client, int, void* fired) {
@@ -225,7 +276,7 @@ TEST_F(UserActions, RenderShowsTheTree) {
             "  Frame \"Printer\" title=\"Printer\"\n"
             "    Combo \"PrinterList\" lines=[\"A\",\"Say \\\"B\\\"\"] select=0\n"
             "  CheckButton \"Tiling\" title=\"Tiling\" unchecked (insensitive)\n"
-            "  Spinner \"Dpi\" value=300 range=[72,600] shown=\"300 dpi\"\n"
+            "  Spinner \"Dpi\" value=300 range=[72,600] step=52.8 shown=\"300 dpi\"\n"
             "  Label \"Logo\" title=\"Logo\" icon=\"I_Logo\"\n"
             "  Editor \"Banner\" text=\"\" (hidden)\n"
             "  TabContainer \"Tabs\" pages=2 selected=0\n"

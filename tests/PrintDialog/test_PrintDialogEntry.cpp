@@ -74,12 +74,12 @@ TEST_F(PrintDialogTest, TheCopiesSpinnerRunsFromOneToAThousandAndReachesThePrint
   EXPECT_EQ(copies->GetNbCopy(), 1000);
   ASSERT_TRUE(SetValue("CopiesSpinner", 0));
   EXPECT_EQ(copies->GetNbCopy(), 1);
-  ASSERT_TRUE(SetValue("CopiesSpinner", 7.9));
-  EXPECT_EQ(copies->GetNbCopy(), 7);
+  ASSERT_TRUE(SetValue("CopiesSpinner", 7.9));  // the user reaches the step 8
+  EXPECT_EQ(copies->GetNbCopy(), 8);
   // The count is class-wide: the next dialog's printer panel sees it.
   ASSERT_TRUE(Cancel());
   Open();
-  EXPECT_EQ(ZAVPrinterDialog::_DlgParameters->GetNbCopy(), 7);
+  EXPECT_EQ(ZAVPrinterDialog::_DlgParameters->GetNbCopy(), 8);
 }
 
 TEST_F(PrintDialogTest, TheDraftingDialogOffersTheSelectionAndSharesTheResourceFile) {

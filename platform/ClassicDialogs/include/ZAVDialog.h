@@ -64,7 +64,7 @@ public:
   const ZAVString& GetIconName() const { return _iconName; }
   void SetIconName(const ZAVString& icon, const ZAVString& = "", const ZAVString& = "", const ZAVString& = "") { _iconName = icon; }
 
-  // Any other value than 8 / 16, 2 / 4 is refused and reported on standard error.
+  // Any other value than 8 / 16, 2 / 4 is refused and reported (ZAVReportCheckFailure).
   void SetSensitivity(unsigned long sensitivity);
   unsigned long GetSensitivity() const { return _sensitivity; }
   void SetVisibility(unsigned long visibility);

@@ -37,21 +37,52 @@ private:
   std::vector<Line> _lines;
 };
 
-// The value of a spinner or a slider, always within its range.
+// Length units of real-valued editors and spinners. Such a control holds its value
+// in metres and shows value x factor followed by the symbol. The four codes 49 to 52
+// share the foot's factor.
+struct ZAVDlgLengthUnit {
+  int code;
+  double factor;       // shown magnitude per metre
+  const char* symbol;  // "mm"
+};
+// The length unit of a code (43, 45 to 52); null for any other code, whose values
+// are shown as they are.
+ZAV_EXPORT const ZAVDlgLengthUnit* ZAVDlgFindLengthUnit(int code);
+
+// A real value as a control shows it: in the length unit of `unit` (as is for any
+// other code), with `digits` significant digits when `flag` is 0 or `digits` digits
+// after the point when `flag` is 1 (digits < 0: up to 6 significant digits).
+ZAV_EXPORT std::string ZAVDlgFormatReal(double value, int unit, int digits, int flag);
+// Reads a number typed in the form a control shows: blanks around it, an optional
+// prefix before it and an optional suffix after it (a unit symbol, "%"), in the C
+// locale. 1 and the finite number, else 0 (not a number, trailing text, NaN, inf,
+// out of the double range).
+ZAV_EXPORT int ZAVDlgParseReal(const std::string& text, const std::string& prefix, const std::string& suffix,
+                               double& value);
+
+// The value of a spinner or a slider, always finite and within its range. The
+// range has a step, given as a count of steps between min and max or as a length;
+// the user reaches the step values min + k step (and max).
 class ZAV_EXPORT ZAVDlgRangedValue {
 public:
-  // The value is brought into the new range.
-  void SetRange(double min, double max, int steps);
-  void GetRange(double& min, double& max, int& steps) const { min = _min; max = _max; steps = _steps; }
-  void Set(double value);
+  // Count form: the step is (max - min) / steps; steps < 1: no step. The value is
+  // brought into the new range. Non-finite bounds or a negative count are refused (0).
+  int SetRange(double min, double max, int steps);
+  // Length form: the step as a length (0: no step). Non-finite bounds or a negative
+  // or non-finite step are refused (0).
+  int SetRangeByStep(double min, double max, double step);
+  // steps: the number of whole steps between min and max (at most INT_MAX).
+  void GetRange(double& min, double& max, int& steps) const;
+  double GetStep() const { return _step; }  // 0 without a step
+  // A non-finite value is refused (0) and the old value kept.
+  int Set(double value);
   double Get() const { return _value; }
   // The step value nearest to value (value itself without steps), within the range.
   double NearestStep(double value) const;
   std::string Describe() const;  // value=3 range=[1,1000]
 
 private:
-  double _min = 0., _max = 100., _value = 0.;
-  int _steps = 100;
+  double _min = 0., _max = 100., _value = 0., _step = 1.;
 };
 
 class ZAV_EXPORT ZAVDlgFrame : public ZAVDialog {
@@ -120,8 +151,8 @@ public:
   std::string DescribeState() const override;
   ZAVNotification* GetChkBModifyNotification() const;
   // ZAVDlgCheck or ZAVDlgUncheck; other values are refused. With notify 1 the modify
-  // notification goes out only when the state changes (the user's click,
-  // ZAVDlgUser::Check, always sends it).
+  // notification always goes out, also when the state does not change, so that the
+  // callbacks run as for a click.
   void SetState(unsigned long state, int notify = 1);
   unsigned long GetState() const { return _state; }
 
@@ -131,7 +162,7 @@ private:
 
 // Radio buttons of one parent are exclusive: checking one unchecks the others
 // silently (only the checked button raises its notification). SetState notifies
-// like the check button's, only on a change.
+// like the check button's: with notify 1 always, changed or not.
 class ZAV_EXPORT ZAVDlgRadioButton : public ZAVDialog {
   ZAV_DECLARE_CLASS(ZAVDlgRadioButton)
 public:
@@ -184,7 +215,11 @@ private:
   int _visibleWidth = 0, _visibleLines = 0;
 };
 
-// A one-line text field; with SetUnit it holds a real value shown in that unit.
+// Editor style: a real-valued editor (one with a unit set is one too).
+constexpr uint64_t ZAVDlgEdtReal = 0x20000;
+
+// A one-line text field. A real-valued editor holds a value (metres for a length
+// unit) and its text is always that value as shown in its unit at its precision.
 class ZAV_EXPORT ZAVDlgEditor : public ZAVDialog {
   ZAV_DECLARE_CLASS(ZAVDlgEditor)
 public:
@@ -193,30 +228,46 @@ public:
   std::string DescribeState() const override;
   ZAVNotification* GetEditModifyNotification() const;
 
-  ZAVUnicodeString GetText() const { return _text; }
-  void GetText(ZAVUnicodeString& text) const { text = _text; }
-  // Texts longer than the maximum length are cut to it.
+  int IsRealValued() const { return (GetStyle() & ZAVDlgEdtReal) || _unit ? 1 : 0; }
+  ZAVUnicodeString GetText() const;
+  void GetText(ZAVUnicodeString& text) const { text = GetText(); }
+  // The program's text is never cut. A real-valued editor reads it as a number in
+  // the form it shows (ZAVDlgParseReal with its unit's symbol); anything else is
+  // refused and reported, and the value kept.
   void SetText(const ZAVUnicodeString& text, int notify = 0);
   void ClearLine() { _text.Empty(); }
+  // The most characters a user can type (0: no limit).
   void SetMaxLength(int chars) { _maxLength = chars; }
   int GetMaxLength() const { return _maxLength; }
+  // What the user typed: cut at the maximum length, then taken as SetText would
+  // with notify 1. 1 when taken, else 0 with the reason in why (nothing changes).
+  int TakeTypedText(const ZAVUnicodeString& text, std::string& why);
   void SetVisibleTextWidth(int chars) { _visibleWidth = chars; }
   void SetVisibleTextHeight(int lines) { _visibleHeight = lines; }
   void DefineContentsAsFilePath() { _filePath = true; }
 
-  // The real value (metres for length units), and its display.
+  // The real value (metres for length units). A non-finite value is refused and
+  // reported, and the old value kept.
   void SetValue(double value, int notify = 0);
   double GetValue() const { return _value; }
   void SetUnit(int unitCode) { _unit = unitCode; }
   int GetUnit() const { return _unit; }
-  void SetPrecision(int digits, int = 0) { _precision = digits; }
+  // digits as ZAVDlgFormatReal takes them: significant with flag 0, after the point
+  // with flag 1.
+  void SetPrecision(int digits, int flag = 0) {
+    _precision = digits;
+    _precisionFlag = flag;
+  }
+  int GetPrecision() const { return _precision; }
+  int GetPrecisionFlag() const { return _precisionFlag; }
 
 private:
+  int TakeText(const ZAVUnicodeString& text, int notify, std::string& why);
   ZAVUnicodeString _text;
   int _maxLength = 0, _visibleWidth = 0, _visibleHeight = 0;
   bool _filePath = false;
   double _value = 0.;
-  int _unit = 0, _precision = -1;
+  int _unit = 0, _precision = -1, _precisionFlag = 0;
 };
 
 class ZAV_EXPORT ZAVDlgSpinner : public ZAVDialog {
@@ -227,23 +278,43 @@ public:
   std::string DescribeState() const override;
   ZAVNotification* GetSpinnerModifyNotification() const;
 
-  // Range and number of steps between min and max (the step is (max-min)/steps).
-  void SetRange(double min, double max, int steps, int = 1) { _range.SetRange(min, max, steps); }
+  // The range with its step, in the value's unit (metres for a length unit). An int
+  // third argument is the number of steps between min and max (the step is
+  // (max - min) / steps); a double one is the step itself, a length such as
+  // 0.000396875 m. Non-finite bounds or steps are refused and reported.
+  void SetRange(double min, double max, int steps, int = 1);
+  void SetRange(double min, double max, double step, int = 1);
   void GetRange(double& min, double& max, int& steps) const { _range.GetRange(min, max, steps); }
-  // The value is brought into the range.
+  double GetStep() const { return _range.GetStep(); }  // 0 without a step
+  // The program's value is brought into the range, never onto the step grid; a
+  // non-finite value is refused and reported, and the old value kept.
   void SetCurrentValue(double value, int notify = 1);
   double GetValue() const { return _range.Get(); }
   double GetCurrentValue() const { return _range.Get(); }
-  // printf format of the shown value ("%.0f").
+  // The value a user reaches for value: the nearest step value, within the range.
+  double NearestStep(double value) const { return _range.NearestStep(value); }
+  // printf format of the shown value ("%.0f") when the spinner has no length unit.
   void SetFormat(const char* format) { _format = format ? format : ""; }
   void SetVisibleTextWidth(int chars) { _visibleWidth = chars; }
+  // With a length unit (ZAVDlgFindLengthUnit) the value is shown in it at the
+  // precision (digits after the point with flag 1, significant with 0).
   void SetUnit(int unitCode) { _unit = unitCode; }
-  void SetPrecision(int digits, int = 1) { _precision = digits; }
+  int GetUnit() const { return _unit; }
+  void SetPrecision(int digits, int flag = 1) {
+    _precision = digits;
+    _precisionFlag = flag;
+  }
+  int GetPrecision() const { return _precision; }
+  int GetPrecisionFlag() const { return _precisionFlag; }
   ZAVUnicodeString GetDisplayedText() const;
+  // What the user typed, in the form shown (the number, with or without what the
+  // format or the unit shows around it): it snaps to the nearest step and raises
+  // the modify notification. 1 when taken, else 0 with the reason in why.
+  int TakeTypedText(const ZAVUnicodeString& text, std::string& why);
 
 private:
   ZAVDlgRangedValue _range;
-  int _visibleWidth = 0, _unit = 0, _precision = -1;
+  int _visibleWidth = 0, _unit = 0, _precision = -1, _precisionFlag = 1;
   std::string _format = "%g";
 };
 
@@ -296,9 +367,10 @@ public:
   std::string DescribeState() const override;
   ZAVNotification* GetSliderModifyNotification() const;
 
-  void SetRange(double min, double max, int steps) { _range.SetRange(min, max, steps); }
+  // Non-finite bounds or a negative count are refused and reported.
+  void SetRange(double min, double max, int steps);
   void GetRange(double& min, double& max, int& steps) const { _range.GetRange(min, max, steps); }
-  // The value is brought into the range.
+  // The value is brought into the range; a non-finite value is refused and reported.
   void SetCurrentValue(double value, int notify = 1);
   double GetCurrentValue() const { return _range.Get(); }
   double GetValue() const { return _range.Get(); }

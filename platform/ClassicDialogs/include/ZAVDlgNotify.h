@@ -3,6 +3,9 @@
 //   0x10140200 error, 0x8140200 warning, 0x4140200 information (OK);
 //   0x8240200 warning with OK and Cancel; 0x840000 question with Yes and No.
 // DisplayBlocked shows it modally and answers the button: 1 OK, 2 Cancel, 3 Yes, 4 No.
+// A box offers exactly the buttons of its style: Yes and No with ZAVDlgNfyQuestion,
+// else OK and Cancel with ZAVDlgNfyOKCancel, else OK alone. Its window-close box
+// cancels, so only a box with Cancel has one.
 // Here nobody sits at a screen: the answer comes from the box script (ZAVDlgBoxes),
 // and every box shown is recorded.
 #include "ZAVDlgDialog.h"
@@ -22,6 +25,11 @@ public:
       : ZAVDlgNotify(static_cast<ZAVDialog*>(nullptr), name, style) {}
   const char* GetKindName() const override { return "NotifyBox"; }
   std::string DescribeState() const override;
+
+  // 1 when a box of that style offers the button of that answer (1 OK, 2 Cancel,
+  // 3 Yes, 4 No), else 0.
+  static int StyleOffers(uint64_t style, int answer);
+  int Offers(int answer) const { return StyleOffers(GetStyle(), answer); }
 
   void SetText(const ZAVUnicodeString& text) { _text = text; }
   const ZAVUnicodeString& GetText() const { return _text; }

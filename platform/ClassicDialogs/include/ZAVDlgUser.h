@@ -25,6 +25,9 @@ struct ZAV_EXPORT ZAVDlgBoxRecord {
 class ZAV_EXPORT ZAVDlgBoxes {
 public:
   // Queues the answer for the next blocking box of that name (1 OK, 2 Cancel, 3 Yes, 4 No).
+  // An answer the box does not offer (ZAVDlgNotify::StyleOffers), scripted or given
+  // by the answerer, is refused and reported: the box gets its safe answer and is
+  // recorded unscripted.
   static void Script(const std::string& boxName, int answer);
   // Queues a file box answer: OK with the path.
   static void ScriptFile(const std::string& boxName, const std::string& path);
@@ -67,11 +70,19 @@ ZAV_EXPORT int Select(ZAVDialog* control, int line);         // combo or list li
 ZAV_EXPORT int SelectLines(ZAVDialog* control, const std::vector<int>& lines);  // a list's whole selection
 ZAV_EXPORT int Activate(ZAVDialog* control, int line);       // double click on a list line
 ZAV_EXPORT int SelectText(ZAVDialog* control, const ZAVUnicodeString& text);  // combo line by text
-ZAV_EXPORT int Type(ZAVDialog* control, const ZAVUnicodeString& text);        // editor
-ZAV_EXPORT int SetValue(ZAVDialog* control, double value);  // spinner, slider (to its nearest step), real editor
+// Typing into an editor or a spinner: the text is cut at the editor's maximum
+// length; a real-valued editor or a spinner takes only a number in the form it
+// shows (ZAVDlgEditor / ZAVDlgSpinner::TakeTypedText), a spinner's snapping to its
+// nearest step. Anything else is refused and the old value kept.
+ZAV_EXPORT int Type(ZAVDialog* control, const ZAVUnicodeString& text);
+// A value for a spinner or a slider (snapped to its nearest step, within its range)
+// or a real-valued editor (as it is, in metres for a length unit); a non-finite
+// value is refused.
+ZAV_EXPORT int SetValue(ZAVDialog* control, double value);
 ZAV_EXPORT int PressOK(ZAVDialog* window);
 ZAV_EXPORT int PressApply(ZAVDialog* window);
 ZAV_EXPORT int PressCancel(ZAVDialog* window);               // also a file box's Cancel
+// The window-close box; a notify box has one only when it offers Cancel.
 ZAV_EXPORT int CloseWindow(ZAVDialog* window);
 ZAV_EXPORT int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path);
 // Lets time pass: fires the application's pending time-outs; answers how many.

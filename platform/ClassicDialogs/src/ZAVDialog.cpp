@@ -3,12 +3,13 @@
 // classes and the helpers of ZAVDlgInternal.h.
 #include "ZAVDialog.h"
 #include "ZAVApplication.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVDlgDialog.h"
 #include "ZAVDlgInternal.h"
 #include "ZAVMsgCatalog.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <iterator>
 
 #define ZAV_DLG_IMPLEMENT_NOTIFICATION(Class) ZAV_IMPLEMENT_NOTIFICATION(Class, "ClassicDialogs")
 ZAV_DLG_NOTIFICATIONS(ZAV_DLG_IMPLEMENT_NOTIFICATION)
@@ -38,7 +39,7 @@ std::string ZAVDlgQuote(const ZAVUnicodeString& text) {
 }
 
 void ZAVDlgComplain(const ZAVDialog* control, const std::string& what) {
-  std::fprintf(stderr, "ZAVDialog %s: %s\n", control->GetPath().CastToCharPtr(), what.c_str());
+  ZAVReportCheckFailure(std::string(control->IsA()) + " " + control->GetPath().Str(), what);
 }
 
 int ZAVDlgLookUpResource(const ZAVDialog* control, const char* suffix, ZAVUnicodeString& text) {
@@ -74,7 +75,11 @@ ZAVDialog::~ZAVDialog() {
   if (_parent) _parent->ForgetChild(this);
 }
 
-void ZAVDialog::ForgetChild(ZAVDialog* child) { std::erase(_children, child); }
+void ZAVDialog::ForgetChild(ZAVDialog* child) {
+  // Children go newest first: from the end, each one is found at once.
+  auto it = std::find(_children.rbegin(), _children.rend(), child);
+  if (it != _children.rend()) _children.erase(std::next(it).base());
+}
 
 ZAVDialog* ZAVDialog::GetFatherWindow() const {
   for (const ZAVDialog* d = this; d; d = d->_parent)

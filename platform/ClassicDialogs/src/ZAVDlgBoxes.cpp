@@ -1,8 +1,10 @@
 // ZAVDlgBoxes: the record of the boxes shown and the script of their answers.
 #include "ZAVDlgNotify.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVDlgUser.h"
 
+#include <cstdio>
 #include <deque>
 #include <map>
 
@@ -80,8 +82,22 @@ void ZAVDlgBoxes::Reset() {
 
 int ZAVDlgBoxes::AnswerNotify(ZAVDlgBoxRecord record) {
   BoxScript& s = Boxes();
-  record.scripted = TakeFirst(s.notify, record.name, record.answer);
-  if (!record.scripted) record.answer = s.answerer ? s.answerer(record) : SafeAnswer(record.style);
+  bool given = TakeFirst(s.notify, record.name, record.answer);
+  record.scripted = given;
+  if (!given && s.answerer) {
+    record.answer = s.answerer(record);
+    given = true;
+  }
+  // Nobody can press a button the box does not show: such an answer is refused and
+  // the box gets its safe answer, unscripted, so that the test sees it.
+  if (given && !ZAVDlgNotify::StyleOffers(record.style, record.answer)) {
+    char style[32];
+    std::snprintf(style, sizeof style, "%#llx", static_cast<unsigned long long>(record.style));
+    ZAVReportCheckFailure("ZAVDlgBoxes", "answer " + std::to_string(record.answer) + " refused: the box \"" + record.name +
+                                             "\" of style " + style + " has no such button");
+    record.scripted = given = false;
+  }
+  if (!given) record.answer = SafeAnswer(record.style);
   s.shown.push_back(record);
   return record.answer;
 }

@@ -1,11 +1,16 @@
 // The controls: frames, separators, labels, tab containers and pages, push, check
-// and radio buttons, combos, editors and spinners.
+// and radio buttons, combos, editors and spinners. Also the length units, and the
+// showing and reading of real values that editors and spinners share.
 #include "ZAVDlgControls.h"
 #include "ZAVDlgInternal.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 ZAV_IMPLEMENT_CLASS(ZAVDlgFrame, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgSeparator, ZAVDialog, "ClassicDialogs")
@@ -45,7 +50,98 @@ ZAVUnicodeString CutToCodePoints(const ZAVUnicodeString& text, int chars) {
 
 std::string Number(double value) { return ZAVUnicodeString::BuildFromNum(value, "%g").Str(); }
 
+std::string Trim(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The literal texts before and after the one conversion of a printf format
+// ("%.2f %%" has the suffix "%"), trimmed.
+void FormatAffixes(const std::string& format, std::string& prefix, std::string& suffix) {
+  std::string literal[2];
+  int part = 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] != '%') {
+      literal[part] += format[i];
+    } else if (i + 1 < format.size() && format[i + 1] == '%') {
+      literal[part] += '%';
+      ++i;
+    } else {
+      // Flags, width, precision and length up to the conversion letter.
+      while (i + 1 < format.size() && !std::isalpha(static_cast<unsigned char>(format[i + 1]))) ++i;
+      while (i + 1 < format.size() && std::strchr("hlLqjzt", format[i + 1])) ++i;
+      ++i;
+      part = 1;
+    }
+  }
+  prefix = Trim(literal[0]);
+  suffix = Trim(literal[1]);
+}
+
+// Checks a value from the program: finite, else refused and reported.
+bool IsFinite(const ZAVDialog* control, const char* what, double value) {
+  if (std::isfinite(value)) return true;
+  ZAVDlgComplain(control, std::string("non-finite ") + what + " " + Number(value) + " refused");
+  return false;
+}
+
 }  // namespace
+
+// --- Length units and real values ---
+
+namespace {
+
+// The factors of the units codes 43 to 52 (44 has none).
+constexpr ZAVDlgLengthUnit kLengthUnits[] = {
+    {43, 1., "m"},          {45, 1000., "mm"},        {46, 100., "cm"},         {47, 0.001, "km"},
+    {48, 39.370078740157, "in"}, {49, 3.2808398950131, "ft"}, {50, 3.2808398950131, "ft"}, {51, 3.2808398950131, "ft"},
+    {52, 3.2808398950131, "ft"}};
+
+// Digits after the point that a shown value never exceeds.
+constexpr int kMaxDecimals = 15;
+
+}  // namespace
+
+const ZAVDlgLengthUnit* ZAVDlgFindLengthUnit(int code) {
+  for (const ZAVDlgLengthUnit& u : kLengthUnits)
+    if (u.code == code) return &u;
+  return nullptr;
+}
+
+std::string ZAVDlgFormatReal(double value, int unit, int digits, int flag) {
+  const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(unit);
+  const double shown = length ? value * length->factor : value;
+  char text[400];  // the widest fixed form of a double (309 digits) and its decimals
+  if (digits < 0 || !std::isfinite(shown)) {  // a huge value in a small unit overflows
+    std::snprintf(text, sizeof text, "%g", shown);
+  } else {
+    int decimals = digits;
+    if (flag == 0) {
+      // Significant digits: those of the integer part count first.
+      const double magnitude = std::fabs(shown);
+      const int integerDigits = magnitude < 1. ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+      decimals = std::max(0, digits - integerDigits);
+    }
+    std::snprintf(text, sizeof text, "%.*f", std::min(decimals, kMaxDecimals), shown);
+  }
+  return length ? std::string(text) + " " + length->symbol : std::string(text);
+}
+
+int ZAVDlgParseReal(const std::string& typed, const std::string& prefix, const std::string& suffix, double& value) {
+  std::string text = Trim(typed);
+  if (!prefix.empty() && text.compare(0, prefix.size(), prefix) == 0) text = Trim(text.substr(prefix.size()));
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double number = 0.;
+  const auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc() || end == first || !std::isfinite(number)) return 0;
+  const std::string rest = Trim(std::string(end, last));
+  if (!rest.empty() && rest != suffix) return 0;
+  value = number;
+  return 1;
+}
 
 // --- Containers and plain controls ---
 
@@ -132,7 +228,7 @@ ZAVNotification* ZAVDlgCheckButton::GetChkBModifyNotification() const {
 }
 
 void ZAVDlgCheckButton::SetState(unsigned long state, int notify) {
-  if (!IsCheckState(this, state) || state == _state) return;
+  if (!IsCheckState(this, state)) return;
   _state = state;
   if (notify == 1) SendNotification(this, GetChkBModifyNotification());
 }
@@ -147,7 +243,7 @@ ZAVNotification* ZAVDlgRadioButton::GetRadBModifyNotification() const {
 }
 
 void ZAVDlgRadioButton::SetState(unsigned long state, int notify) {
-  if (!IsCheckState(this, state) || state == _state) return;
+  if (!IsCheckState(this, state)) return;
   _state = state;
   if (state == ZAVDlgCheck && GetDialogParent()) {
     // Silently: a sibling's callbacks must not run for a change the user made elsewhere.
@@ -285,37 +381,94 @@ ZAVNotification* ZAVDlgEditor::GetEditModifyNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgEditModifyNotification>();
 }
 
-void ZAVDlgEditor::SetText(const ZAVUnicodeString& text, int notify) {
-  _text = _maxLength > 0 ? CutToCodePoints(text, _maxLength) : text;
+ZAVUnicodeString ZAVDlgEditor::GetText() const {
+  if (IsRealValued()) return ZAVUnicodeString(ZAVDlgFormatReal(_value, _unit, _precision, _precisionFlag));
+  return _text;
+}
+
+int ZAVDlgEditor::TakeText(const ZAVUnicodeString& text, int notify, std::string& why) {
+  if (IsRealValued()) {
+    const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(_unit);
+    double shown = 0.;
+    if (!ZAVDlgParseReal(text.Str(), "", length ? length->symbol : "", shown)) {
+      why = "not a number: " + ZAVDlgQuote(text);
+      return 0;
+    }
+    const double value = length ? shown / length->factor : shown;
+    if (!std::isfinite(value)) {
+      why = "out of range: " + ZAVDlgQuote(text);
+      return 0;
+    }
+    _value = value;
+  } else {
+    _text = text;
+  }
   if (notify == 1) SendNotification(this, GetEditModifyNotification());
+  return 1;
+}
+
+void ZAVDlgEditor::SetText(const ZAVUnicodeString& text, int notify) {
+  std::string why;
+  if (!TakeText(text, notify, why)) ZAVDlgComplain(this, why + " refused");
+}
+
+int ZAVDlgEditor::TakeTypedText(const ZAVUnicodeString& text, std::string& why) {
+  // Nobody types past the limit; the program's texts are never cut.
+  return TakeText(_maxLength > 0 ? CutToCodePoints(text, _maxLength) : text, 1, why);
 }
 
 void ZAVDlgEditor::SetValue(double value, int notify) {
+  if (!IsFinite(this, "value", value)) return;
   _value = value;
   if (notify == 1) SendNotification(this, GetEditModifyNotification());
 }
 
 std::string ZAVDlgEditor::DescribeState() const {
-  if (_unit) return "value=" + Number(_value) + " unit=" + std::to_string(_unit);
+  if (IsRealValued())
+    return "value=" + Number(_value) + " unit=" + std::to_string(_unit) + " shown=" + ZAVDlgQuote(GetText());
   return "text=" + ZAVDlgQuote(_text);
 }
 
 // --- Ranged values of spinners and sliders ---
 
-void ZAVDlgRangedValue::SetRange(double min, double max, int steps) {
-  _min = std::min(min, max);
-  _max = std::max(min, max);
-  _steps = steps;
-  _value = std::clamp(_value, _min, _max);
+int ZAVDlgRangedValue::SetRange(double min, double max, int steps) {
+  if (!std::isfinite(min) || !std::isfinite(max) || steps < 0) return 0;
+  // A span beyond the double range has no step.
+  const double span = std::fabs(max - min);
+  return SetRangeByStep(min, max, steps >= 1 && std::isfinite(span) ? span / steps : 0.);
 }
 
-void ZAVDlgRangedValue::Set(double value) { _value = std::clamp(value, _min, _max); }
+int ZAVDlgRangedValue::SetRangeByStep(double min, double max, double step) {
+  if (!std::isfinite(min) || !std::isfinite(max) || !std::isfinite(step) || step < 0.) return 0;
+  _min = std::min(min, max);
+  _max = std::max(min, max);
+  _step = step;
+  _value = std::clamp(_value, _min, _max);
+  return 1;
+}
+
+void ZAVDlgRangedValue::GetRange(double& min, double& max, int& steps) const {
+  min = _min;
+  max = _max;
+  steps = 0;
+  if (_step <= 0.) return;
+  // Whole steps only; the tolerance keeps (max - min) / step = 999 from being 998.
+  const double whole = std::floor((_max - _min) / _step + 1e-9);
+  steps = std::isfinite(whole) && whole < INT_MAX ? static_cast<int>(whole) : INT_MAX;
+}
+
+int ZAVDlgRangedValue::Set(double value) {
+  if (!std::isfinite(value)) return 0;
+  _value = std::clamp(value, _min, _max);
+  return 1;
+}
 
 double ZAVDlgRangedValue::NearestStep(double value) const {
+  if (!std::isfinite(value)) return _value;
   value = std::clamp(value, _min, _max);
-  if (_steps < 1 || _max <= _min) return value;
-  const double step = (_max - _min) / _steps;
-  return std::clamp(_min + std::round((value - _min) / step) * step, _min, _max);
+  if (_step <= 0. || _max <= _min) return value;
+  const double k = std::round((value - _min) / _step);
+  return std::clamp(_min + k * _step, _min, _max);
 }
 
 std::string ZAVDlgRangedValue::Describe() const {
@@ -331,18 +484,53 @@ ZAVNotification* ZAVDlgSpinner::GetSpinnerModifyNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgSpinnerModifyNotification>();
 }
 
+void ZAVDlgSpinner::SetRange(double min, double max, int steps, int) {
+  if (!_range.SetRange(min, max, steps))
+    ZAVDlgComplain(this, "invalid range [" + Number(min) + "," + Number(max) + "] in " + std::to_string(steps) + " steps");
+}
+
+void ZAVDlgSpinner::SetRange(double min, double max, double step, int) {
+  if (!_range.SetRangeByStep(min, max, step))
+    ZAVDlgComplain(this, "invalid range [" + Number(min) + "," + Number(max) + "] by " + Number(step));
+}
+
 void ZAVDlgSpinner::SetCurrentValue(double value, int notify) {
+  if (!IsFinite(this, "value", value)) return;
   _range.Set(value);
   if (notify == 1) SendNotification(this, GetSpinnerModifyNotification());
 }
 
 ZAVUnicodeString ZAVDlgSpinner::GetDisplayedText() const {
+  if (ZAVDlgFindLengthUnit(_unit))
+    return ZAVUnicodeString(ZAVDlgFormatReal(_range.Get(), _unit, _precision, _precisionFlag));
   return ZAVUnicodeString::BuildFromNum(_range.Get(), _format.c_str());
 }
 
+int ZAVDlgSpinner::TakeTypedText(const ZAVUnicodeString& text, std::string& why) {
+  const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(_unit);
+  std::string prefix, suffix;
+  if (length)
+    suffix = length->symbol;
+  else
+    FormatAffixes(_format, prefix, suffix);
+  double shown = 0.;
+  if (!ZAVDlgParseReal(text.Str(), prefix, suffix, shown)) {
+    why = "not a number: " + ZAVDlgQuote(text);
+    return 0;
+  }
+  const double value = length ? shown / length->factor : shown;
+  if (!std::isfinite(value)) {
+    why = "out of range: " + ZAVDlgQuote(text);
+    return 0;
+  }
+  SetCurrentValue(NearestStep(value), 1);
+  return 1;
+}
+
 std::string ZAVDlgSpinner::DescribeState() const {
-  return _range.Describe() + " shown=" +
-         ZAVDlgQuote(GetDisplayedText());
+  std::string state = _range.Describe() + " step=" + Number(_range.GetStep());
+  if (_unit) state += " unit=" + std::to_string(_unit);
+  return state + " shown=" + ZAVDlgQuote(GetDisplayedText());
 }
 
 // --- Selector list ---
@@ -376,7 +564,10 @@ void ZAVDlgSelectorList::ClearLine() {
 }
 
 void ZAVDlgSelectorList::SetSelect(const int* lines, int count, int notify) {
-  if (count < 0 || (count > 0 && !lines)) return;
+  if (count < 0 || (count > 0 && !lines)) {
+    ZAVDlgComplain(this, "invalid selection of " + std::to_string(count) + " lines" + (lines ? "" : " without lines"));
+    return;
+  }
   if (count > 1 && !IsMultipleSelection()) {
     ZAVDlgComplain(this, "several lines selected in a single-selection list");
     return;
@@ -414,7 +605,13 @@ ZAVNotification* ZAVDlgSlider::GetSliderModifyNotification() const {
   return ZAVDlgSharedNotification<ZAVDlgSliderModifyNotification>();
 }
 
+void ZAVDlgSlider::SetRange(double min, double max, int steps) {
+  if (!_range.SetRange(min, max, steps))
+    ZAVDlgComplain(this, "invalid range [" + Number(min) + "," + Number(max) + "] in " + std::to_string(steps) + " steps");
+}
+
 void ZAVDlgSlider::SetCurrentValue(double value, int notify) {
+  if (!IsFinite(this, "value", value)) return;
   _range.Set(value);
   if (notify == 1) SendNotification(this, GetSliderModifyNotification());
 }

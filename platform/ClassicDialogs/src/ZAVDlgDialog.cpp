@@ -34,8 +34,8 @@ std::vector<ZAVDlgDialog*> ZAVDlgDialog::GetTopWindows() { return TopWindows(); 
 ZAVString ZAVDlgDialog::GetResourceFilename(int level) const { return level <= 0 ? "ZAVDlgDialog" : ""; }
 
 std::string ZAVDlgDialog::DescribeState() const {
-  // The buttons a style may carry, in the order they are shown; Cancel and Close
-  // have neither a title of their own nor a sensitivity.
+  // The buttons a style may carry, in the order they are shown; Cancel has neither
+  // a title of its own nor a sensitivity.
   struct Button {
     uint64_t bit;
     const char* label;
@@ -44,8 +44,7 @@ std::string ZAVDlgDialog::DescribeState() const {
   };
   static constexpr Button kButtons[] = {{ZAVDlgWndBtnOK, "OK", &ZAVDlgDialog::_okTitle, &ZAVDlgDialog::_okSensitivity},
                                         {ZAVDlgWndBtnApply, "Apply", &ZAVDlgDialog::_applyTitle, &ZAVDlgDialog::_applySensitivity},
-                                        {ZAVDlgWndBtnCancel, "Cancel", nullptr, nullptr},
-                                        {ZAVDlgWndBtnClose, "Close", nullptr, nullptr}};
+                                        {ZAVDlgWndBtnCancel, "Cancel", nullptr, nullptr}};
   std::string state;
   for (const Button& b : kButtons) {
     if (!HasButton(b.bit)) continue;
@@ -56,6 +55,24 @@ std::string ZAVDlgDialog::DescribeState() const {
     state += ']';
   }
   return state;
+}
+
+namespace {
+
+bool IsSensitivity(const ZAVDialog* window, const char* button, unsigned long sensitivity) {
+  if (sensitivity == ZAVDlgEnable || sensitivity == ZAVDlgDisable) return true;
+  ZAVDlgComplain(window, std::string("invalid ") + button + " sensitivity " + std::to_string(sensitivity));
+  return false;
+}
+
+}  // namespace
+
+void ZAVDlgDialog::SetOKSensitivity(unsigned long sensitivity) {
+  if (IsSensitivity(this, "OK", sensitivity)) _okSensitivity = sensitivity;
+}
+
+void ZAVDlgDialog::SetAPPLYSensitivity(unsigned long sensitivity) {
+  if (IsSensitivity(this, "Apply", sensitivity)) _applySensitivity = sensitivity;
 }
 
 void ZAVDlgDialog::OnShown() {

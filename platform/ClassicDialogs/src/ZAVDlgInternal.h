@@ -15,7 +15,7 @@ ZAVNotification* ZAVDlgSharedNotification() {
 // text rendering shows it.
 std::string ZAVDlgQuote(const ZAVUnicodeString& text);
 
-// Reports a refused call on standard error: "ZAVDialog <path>: <what>".
+// Reports a refused call to the check-failure service, from "<class> <path>".
 void ZAVDlgComplain(const ZAVDialog* control, const std::string& what);
 
 // Looks "<Name>.<suffix>" up in the resource files of the control and of its

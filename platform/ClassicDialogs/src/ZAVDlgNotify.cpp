@@ -16,6 +16,12 @@ ZAVDlgNotify::ZAVDlgNotify(ZAVDialog* parent, const ZAVString& name, uint64_t st
 ZAVDlgNotify::ZAVDlgNotify(ZAVInteractiveApplication* application, const ZAVString& name, uint64_t style)
     : ZAVDlgDialog(application, name, style) {}
 
+int ZAVDlgNotify::StyleOffers(uint64_t style, int answer) {
+  if (style & ZAVDlgNfyQuestion) return answer == ZAVDlgNotifyYes || answer == ZAVDlgNotifyNo;
+  if (style & ZAVDlgNfyOKCancel) return answer == ZAVDlgNotifyOK || answer == ZAVDlgNotifyCancel;
+  return answer == ZAVDlgNotifyOK;
+}
+
 ZAVUnicodeString ZAVDlgNotify::GetShownText() const {
   ZAVUnicodeString text = _text;
   if (text.IsEmpty()) ZAVDlgLookUpResource(this, "Message", text);
@@ -57,8 +63,17 @@ std::string ZAVDlgNotify::DescribeState() const {
   std::string state;
   for (const Kind& k : kKinds)
     if (style & k.bit) state += std::string(k.name) + " ";
-  state += (style & ZAVDlgNfyQuestion) ? "[Yes] [No]" : (style & ZAVDlgNfyOKCancel) ? "[OK] [Cancel]" : "[OK]";
-  return state + " text=" + ZAVDlgQuote(GetShownText());
+  // The buttons in the order they are shown.
+  struct Button {
+    int answer;
+    const char* label;
+  };
+  static constexpr Button kButtons[] = {
+      {ZAVDlgNotifyYes, "[Yes]"}, {ZAVDlgNotifyNo, "[No]"}, {ZAVDlgNotifyOK, "[OK]"}, {ZAVDlgNotifyCancel, "[Cancel]"}};
+  std::string buttons;
+  for (const Button& b : kButtons)
+    if (Offers(b.answer)) buttons += (buttons.empty() ? "" : " ") + std::string(b.label);
+  return state + buttons + " text=" + ZAVDlgQuote(GetShownText());
 }
 
 // --- File box ---

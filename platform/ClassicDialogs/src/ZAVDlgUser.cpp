@@ -60,18 +60,30 @@ ZAVDlgDialog* ReachWindow(const char* action, ZAVDialog* window) {
   return static_cast<ZAVDlgDialog*>(Reach(action, window, {ZAVDlgDialog::ClassName()}));
 }
 
-// The buttons a window offers the user: the toolkit's boxes have theirs by kind
-// (a file box is answered with ChooseFile), other windows by style.
+// The buttons a window offers the user: a notify box those of its box style, a file
+// box Cancel (it is answered with ChooseFile), other windows those of their style.
 int OffersButton(const ZAVDlgDialog* window, uint64_t button) {
-  if (window->IsAKindOf(ZAVDlgNotify::ClassName()))
-    return button == ZAVDlgWndBtnCancel || (button == ZAVDlgWndBtnOK && !(window->GetStyle() & ZAVDlgNfyQuestion));
+  if (window->IsAKindOf(ZAVDlgNotify::ClassName())) {
+    const auto* box = static_cast<const ZAVDlgNotify*>(window);
+    return (button == ZAVDlgWndBtnOK && box->Offers(ZAVDlgNotifyOK)) ||
+           (button == ZAVDlgWndBtnCancel && box->Offers(ZAVDlgNotifyCancel));
+  }
   if (window->IsAKindOf(ZAVDlgFile::ClassName())) return button == ZAVDlgWndBtnCancel;
   return window->HasButton(button);
 }
 
-// Every action ends with the destructions its callbacks asked for.
+// The interactive application, or null.
+ZAVInteractiveApplication* Interactive() {
+  ZAVApplication* app = ZAVApplication::MainApplication();
+  return app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()) ? static_cast<ZAVInteractiveApplication*>(app)
+                                                                        : nullptr;
+}
+
+// Every action ends with the destructions its callbacks asked for, and the cursor
+// they made busy goes back to normal.
 int Done() {
   ZAVCommand::RunDelayedDestructions();
+  if (ZAVInteractiveApplication* app = Interactive()) app->EndUserAction();
   return 1;
 }
 
@@ -144,14 +156,10 @@ int Check(ZAVDialog* control, int on) {
   ZAVDialog* c = Reach("Check", control, {ZAVDlgCheckButton::ClassName(), ZAVDlgRadioButton::ClassName()});
   if (!c) return 0;
   if (c->IsAKindOf(ZAVDlgCheckButton::ClassName())) {
-    auto* button = static_cast<ZAVDlgCheckButton*>(c);
-    button->SetState(on ? ZAVDlgCheck : ZAVDlgUncheck, 0);
-    button->SendNotification(button, button->GetChkBModifyNotification());
+    static_cast<ZAVDlgCheckButton*>(c)->SetState(on ? ZAVDlgCheck : ZAVDlgUncheck, 1);
   } else {
     if (!on) return Refuse("Check", c, "a radio button is unchecked by checking another one");
-    auto* button = static_cast<ZAVDlgRadioButton*>(c);
-    button->SetState(ZAVDlgCheck, 0);
-    button->SendNotification(button, button->GetRadBModifyNotification());
+    static_cast<ZAVDlgRadioButton*>(c)->SetState(ZAVDlgCheck, 1);
   }
   return Done();
 }
@@ -216,9 +224,12 @@ int SelectText(ZAVDialog* control, const ZAVUnicodeString& text) {
 }
 
 int Type(ZAVDialog* control, const ZAVUnicodeString& text) {
-  auto* editor = static_cast<ZAVDlgEditor*>(Reach("Type", control, {ZAVDlgEditor::ClassName()}));
-  if (!editor) return 0;
-  editor->SetText(text, 1);
+  ZAVDialog* c = Reach("Type", control, {ZAVDlgEditor::ClassName(), ZAVDlgSpinner::ClassName()});
+  if (!c) return 0;
+  std::string why;
+  const int taken = c->IsAKindOf(ZAVDlgEditor::ClassName()) ? static_cast<ZAVDlgEditor*>(c)->TakeTypedText(text, why)
+                                                            : static_cast<ZAVDlgSpinner*>(c)->TakeTypedText(text, why);
+  if (!taken) return Refuse("Type", c, why);
   return Done();
 }
 
@@ -226,13 +237,17 @@ int SetValue(ZAVDialog* control, double value) {
   ZAVDialog* c =
       Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgSlider::ClassName(), ZAVDlgEditor::ClassName()});
   if (!c) return 0;
+  if (!std::isfinite(value)) return Refuse("SetValue", c, "not a number: " + std::to_string(value));
   if (c->IsAKindOf(ZAVDlgSpinner::ClassName())) {
-    static_cast<ZAVDlgSpinner*>(c)->SetCurrentValue(value, 1);
+    auto* spinner = static_cast<ZAVDlgSpinner*>(c);
+    spinner->SetCurrentValue(spinner->NearestStep(value), 1);
   } else if (c->IsAKindOf(ZAVDlgSlider::ClassName())) {
     auto* slider = static_cast<ZAVDlgSlider*>(c);
     slider->SetCurrentValue(slider->NearestStep(value), 1);
   } else {
-    static_cast<ZAVDlgEditor*>(c)->SetValue(value, 1);
+    auto* editor = static_cast<ZAVDlgEditor*>(c);
+    if (!editor->IsRealValued()) return Refuse("SetValue", c, "not a real-valued editor");
+    editor->SetValue(value, 1);
   }
   return Done();
 }
@@ -281,6 +296,9 @@ int CloseWindow(ZAVDialog* window) {
   if (!window || !window->IsAKindOf(ZAVDlgDialog::ClassName())) return Refuse("CloseWindow", window, "not a window");
   if (window->GetVisibility() != ZAVDlgShow) return Refuse("CloseWindow", window, "hidden");
   auto* w = static_cast<ZAVDlgDialog*>(window);
+  // A notify box's close box cancels: a box without Cancel has none.
+  if (w->IsAKindOf(ZAVDlgNotify::ClassName()) && !static_cast<ZAVDlgNotify*>(w)->Offers(ZAVDlgNotifyCancel))
+    return Refuse("CloseWindow", w, "no window-close box");
   w->SendNotification(w, w->GetWindCloseNotification());
   return Done();
 }
@@ -293,10 +311,10 @@ int ChooseFile(ZAVDialog* fileBox, const ZAVUnicodeString& path) {
 }
 
 int FireTimeOuts() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (!app || !app->IsAKindOf(ZAVInteractiveApplication::ClassName())) return 0;
-  const int fired = static_cast<ZAVInteractiveApplication*>(app)->FireTimeOuts();
-  ZAVCommand::RunDelayedDestructions();
+  ZAVInteractiveApplication* app = Interactive();
+  if (!app) return 0;
+  const int fired = app->FireTimeOuts();
+  Done();
   return fired;
 }
 

@@ -21,8 +21,13 @@ public:
   explicit ZAVInteractiveApplication(const ZAVString& name = "ZAVInteractiveApplication");
   ~ZAVInteractiveApplication() override;
 
+  // The busy cursor a long callback switches on lasts until the user's action ends
+  // (EndUserAction), as an event loop puts the cursor back when it is idle again.
   void SetBusyCursor(int on) { _busy = on; }
   int GetBusyCursor() const { return _busy; }
+  // Called by the toolkit when a user action (or a round of time-outs) has been
+  // handled: the busy cursor goes back to normal.
+  void EndUserAction();
   void UpdateDisplay() { ++_displayUpdates; }
   int GetDisplayUpdateCount() const { return _displayUpdates; }
 

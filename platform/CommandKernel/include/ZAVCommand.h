@@ -16,6 +16,7 @@
 #include "ZAVNotification.h"
 #include "ZAVString.h"
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 class ZAVCommand;
@@ -58,7 +59,7 @@ public:
   // (null notification: all of that publisher's).
   void RemoveAnalyseNotificationCB(ZAVCommand* publisher, ZAVNotification* n);
   void RemoveAnalyseNotificationCB(ZAVCommandCallbackId id);
-  int CountSubscriptions() const { return static_cast<int>(_subscriptions.size()); }
+  int CountSubscriptions() const { return _subscriptionCount; }
 
   // Runs the matching subscriptions; 1 when at least one ran (the travel stops).
   virtual int AnalyseNotification(ZAVCommand* sender, ZAVNotification* n);
@@ -97,7 +98,10 @@ private:
   ZAVString _name;
   ZAVCommand* _father = nullptr;
   std::vector<ZAVCommand*> _sons;
-  std::vector<Subscription> _subscriptions;
+  // By publisher, each in the order subscribed: a notification looks up its sender
+  // and a destroyed publisher drops its own entry, whatever the number of others.
+  std::unordered_map<ZAVCommand*, std::vector<Subscription>> _subscriptions;
+  int _subscriptionCount = 0;
 };
 
 // Destroys a command at once (null does nothing).

@@ -33,6 +33,8 @@ ZAVApplication* ZAVApplication::MainApplication() { return g_main; }
 ZAVInteractiveApplication::ZAVInteractiveApplication(const ZAVString& name) : ZAVApplication(name) {}
 ZAVInteractiveApplication::~ZAVInteractiveApplication() = default;
 
+void ZAVInteractiveApplication::EndUserAction() { _busy = 0; }
+
 void ZAVInteractiveApplication::AddTimeOut(int milliseconds, ZAVCommand* client, void* data, TimeOutCallback callback) {
   if (!callback) return;
   _timeOuts.push_back({milliseconds, client, data, callback});
