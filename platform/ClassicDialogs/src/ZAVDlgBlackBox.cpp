@@ -1,5 +1,4 @@
 #include "ZAVDlgBlackBox.h"
-#include "ZAVCheckFailure.h"
 #include "ZAVDlgDialog.h"
 #include "ZAVDlgInternal.h"
 
@@ -15,7 +14,7 @@ ZAVNotification* ZAVDlgBlackBox::GetBlackBoxCreateNotification() const {
 
 void ZAVDlgBlackBox::SetRectangleDimensions(int x, int y, int width, int height) {
   if (width < 0 || height < 0) {
-    ZAVReportCheckFailure(GetPath().Str(), "SetRectangleDimensions: negative size " + std::to_string(width) + "x" +
+    ZAVDlgComplain(this, "SetRectangleDimensions: negative size " + std::to_string(width) + "x" +
                                                std::to_string(height));
     return;
   }

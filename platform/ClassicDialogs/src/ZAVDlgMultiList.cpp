@@ -1,6 +1,5 @@
 // The multi-column list and the contextual menu with its entries.
 #include "ZAVDlgMultiList.h"
-#include "ZAVCheckFailure.h"
 #include "ZAVDlgInternal.h"
 
 #include <algorithm>
@@ -9,14 +8,6 @@ ZAV_IMPLEMENT_NOTIFICATION(ZAVDlgMenuItemActivateNotification, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgMultiList, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgContextualMenu, ZAVDialog, "ClassicDialogs")
 ZAV_IMPLEMENT_CLASS(ZAVDlgMenuItem, ZAVDialog, "ClassicDialogs")
-
-namespace {
-
-void Refuse(const ZAVDialog* control, const std::string& what) {
-  ZAVReportCheckFailure(control->GetPath().Str(), what);
-}
-
-}  // namespace
 
 // --- Multi-column list ---
 
@@ -33,7 +24,7 @@ ZAVNotification* ZAVDlgMultiList::GetListActivateNotification() const {
 
 ZAVDlgMultiList::Column* ZAVDlgMultiList::Reach(const char* what, int column) {
   if (column < 0 || column >= kMaxColumns) {
-    Refuse(this, std::string(what) + ": invalid column " + std::to_string(column));
+    ZAVDlgComplain(this, std::string(what) + ": invalid column " + std::to_string(column));
     return nullptr;
   }
   if (column >= GetColumnCount()) _columns.resize(static_cast<size_t>(column) + 1);
@@ -47,7 +38,7 @@ const ZAVDlgMultiList::Column* ZAVDlgMultiList::GetColumn(int column) const {
 
 void ZAVDlgMultiList::SetColumnTitles(int count, const ZAVUnicodeString* titles) {
   if (count < 0 || count > kMaxColumns || (count > 0 && !titles)) {
-    Refuse(this, "SetColumnTitles: invalid count " + std::to_string(count));
+    ZAVDlgComplain(this, "SetColumnTitles: invalid count " + std::to_string(count));
     return;
   }
   if (count > 0) Reach("SetColumnTitles", count - 1);
@@ -55,18 +46,18 @@ void ZAVDlgMultiList::SetColumnTitles(int count, const ZAVUnicodeString* titles)
 }
 
 void ZAVDlgMultiList::SetColumnPixelWidth(int column, int pixels) {
-  if (pixels < 0) return Refuse(this, "SetColumnPixelWidth: invalid width " + std::to_string(pixels));
+  if (pixels < 0) return ZAVDlgComplain(this, "SetColumnPixelWidth: invalid width " + std::to_string(pixels));
   if (Column* c = Reach("SetColumnPixelWidth", column)) c->pixelWidth = pixels;
 }
 
 void ZAVDlgMultiList::SetColumnTextWidth(int column, int chars) {
-  if (chars < 0) return Refuse(this, "SetColumnTextWidth: invalid width " + std::to_string(chars));
+  if (chars < 0) return ZAVDlgComplain(this, "SetColumnTextWidth: invalid width " + std::to_string(chars));
   if (Column* c = Reach("SetColumnTextWidth", column)) c->textWidth = chars;
 }
 
 void ZAVDlgMultiList::SetColumnVisibility(int column, unsigned long visibility) {
   if (visibility != ZAVDlgShow && visibility != ZAVDlgHide)
-    return Refuse(this, "SetColumnVisibility: invalid visibility " + std::to_string(visibility));
+    return ZAVDlgComplain(this, "SetColumnVisibility: invalid visibility " + std::to_string(visibility));
   if (Column* c = Reach("SetColumnVisibility", column)) c->visibility = visibility;
 }
 
@@ -77,7 +68,7 @@ void ZAVDlgMultiList::SetColumnSortMethod(int column, int method, CompareFunctio
 int ZAVDlgMultiList::SetColumnItem(int column, const ZAVUnicodeString& text, const ZAVString& icon, int line,
                                    unsigned long) {
   if (line < 0 || line > GetLineCount()) {
-    Refuse(this, "SetColumnItem: invalid line " + std::to_string(line) + " of " + std::to_string(GetLineCount()));
+    ZAVDlgComplain(this, "SetColumnItem: invalid line " + std::to_string(line) + " of " + std::to_string(GetLineCount()));
     return 0;
   }
   if (!Reach("SetColumnItem", column)) return 0;
@@ -118,12 +109,12 @@ int ZAVDlgMultiList::IsSelect(int line) const {
 }
 
 void ZAVDlgMultiList::SetSelect(const int* lines, int count, int notify) {
-  if (count < 0 || (count > 0 && !lines)) return Refuse(this, "SetSelect: invalid count " + std::to_string(count));
-  if (count > 1 && !IsMultipleSelection()) return Refuse(this, "SetSelect: several lines in a single-selection list");
+  if (count < 0 || (count > 0 && !lines)) return ZAVDlgComplain(this, "SetSelect: invalid count " + std::to_string(count));
+  if (count > 1 && !IsMultipleSelection()) return ZAVDlgComplain(this, "SetSelect: several lines in a single-selection list");
   std::vector<int> selected(lines, lines + count);
   for (int line : selected)
     if (line < 0 || line >= GetLineCount())
-      return Refuse(this, "SetSelect: invalid line " + std::to_string(line) + " of " + std::to_string(GetLineCount()));
+      return ZAVDlgComplain(this, "SetSelect: invalid line " + std::to_string(line) + " of " + std::to_string(GetLineCount()));
   std::sort(selected.begin(), selected.end());
   selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
   _selected = std::move(selected);

@@ -1,5 +1,4 @@
 #include "ZAVDlgSplitter.h"
-#include "ZAVCheckFailure.h"
 #include "ZAVDlgInternal.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ ZAVNotification* ZAVDlgSplitter::GetSplitterModifyNotification() const {
 
 void ZAVDlgSplitter::SetPosition(double share, int notify) {
   if (!std::isfinite(share)) {
-    ZAVReportCheckFailure(GetPath().Str(), "SetPosition: not a finite position");
+    ZAVDlgComplain(this, "SetPosition: not a finite position");
     return;
   }
   _position = std::clamp(share, 0., 1.);
