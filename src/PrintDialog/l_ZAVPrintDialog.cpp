@@ -87,7 +87,8 @@ void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
     if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
     return;
   }
-  const ZAVPrinter printer = ZAVPrinterManager::GetDefaultPrinter();
+  const ZAVPrinter* defaultPrinter = ZAVPrinterManager::GetDefaultPrinter();
+  const ZAVPrinter printer = defaultPrinter ? *defaultPrinter : ZAVPrinter();
   ZAVPrintForm current = _parameters.GetCurrentForm();
   current.SetOrientation(printer.GetDefaultForm().GetOrientation());
   ZAVPrintForm form = current;

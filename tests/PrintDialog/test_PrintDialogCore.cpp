@@ -98,7 +98,7 @@ TEST_F(PrintDialogTest, OKPrintsStoresTheDefaultsAndClosesTowardsTheFather) {
   ASSERT_TRUE(SetValue("CopiesSpinner", 2));
   ASSERT_TRUE(OK());
   ASSERT_NE(LastJob(), nullptr);
-  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetDefaultPrinter().GetDescription().Str());
+  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str());
   EXPECT_EQ(LastJob()->copies, 2);
   // Sheet by sheet: one job per image.
   EXPECT_EQ(ZAVPrintDevice::GetJournal().size(), 2u);
@@ -132,7 +132,7 @@ TEST_F(PrintDialogTest, AfterApplyCancelKeepsThePrinterChosenBeforeApply) {
   ASSERT_TRUE(Apply());
   ASSERT_TRUE(Cancel());
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 2);
-  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetPrinterFromIndex(2).GetDescription().Str());
+  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetPrinterFromIndex(2)->GetDescription().Str());
 }
 
 TEST_F(PrintDialogTest, CancelStoresThePaperFormButNothingElseOfTheWorkingParameters) {
