@@ -67,7 +67,7 @@ private:
 
 ZAV_EXPORT ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& printer);
 // Sets the printer's fields from the text fields (the device name stays). Answers 1
-// when the printer can be used (it has a description without NUL), else 0 and
+// when the printer can be used (it has a description, not blank and without NUL), else 0 and
 // the printer is unchanged. The names of refused fields are appended to `refused`;
 // a refused field leaves the printer's default value. A null cache shares nothing.
 ZAV_EXPORT int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer,

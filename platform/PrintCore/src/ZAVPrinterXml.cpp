@@ -13,6 +13,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,7 +35,7 @@ HRESULT ZAVReadPrinterXml(std::string_view text, ZAVPrinter& printer, std::strin
   // The declaration is parsed so that it can be refused; pugixml expands only the
   // predefined and numeric references, never entities of a document's own.
   pugi::xml_parse_result parsed =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!parsed) {
     error = std::string("not well-formed XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
     return E_FAIL;
@@ -75,6 +76,13 @@ HRESULT ZAVReadPrinterXml(std::string_view text, ZAVPrinter& printer, std::strin
 HRESULT ZAVReadPrinterXmlFile(const std::string& path, ZAVPrinter& printer, std::string& error) {
   if (path.empty() || path.find('\0') != std::string::npos) {
     error = "the path is not valid";
+    return E_FAIL;
+  }
+  // Only a regular file named by its whole path: never a device or a pipe, which
+  // could block or never end, and never a name that depends on the current folder.
+  struct stat info {};
+  if (path[0] != '/' || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = "the path does not name a regular file by its whole path";
     return E_FAIL;
   }
   std::ifstream in(path, std::ios::binary);

@@ -188,7 +188,9 @@ ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& p) {
 int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, std::vector<std::string>& refused,
                          ZAVFormsListCache* cache) {
   const std::string* description = Find(fields, "Description");
-  if (!description || description->empty() || HasNul(*description)) return 0;
+  if (!description || HasNul(*description) ||
+      description->find_first_not_of(" \t\r\n") == std::string::npos)  // empty or blank: no one could pick it
+    return 0;
   ZAVPrinter read(*description, printer.GetDeviceName(), ZAVUnicodeString(), 0);
   auto text = [&](const char* name, auto set) {
     const std::string* v = Find(fields, name);
@@ -305,10 +307,21 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   for (const std::string& key : repo.GetKeys()) {
     size_t dot = key.rfind('.');
     if (dot == std::string::npos || dot == 0 || !IsStoreField(std::string_view(key).substr(dot + 1))) continue;
-    std::string name = key.substr(0, dot), field = key.substr(dot + 1);
-    auto [it, added] = byName.emplace(name, entries.size());
-    if (added) entries.push_back({name, {}, 0, false});
-    Entry& e = entries[it->second];
+    std::string_view name = std::string_view(key).substr(0, dot);
+    std::string field = key.substr(dot + 1);
+    // Keys come sorted, so an entry's fields mostly follow one another.
+    if (entries.empty() || entries.back().name != name) {
+      auto [it, added] = byName.emplace(std::string(name), entries.size());
+      if (added) {
+        entries.push_back({std::string(name), {}, 0, false});
+      } else {  // seldom: another entry's name came between; bring this one to the back
+        const size_t at = it->second, last = entries.size() - 1;
+        it->second = last;
+        std::swap(entries[at], entries[last]);
+        byName.find(entries[at].name)->second = at;
+      }
+    }
+    Entry& e = entries.back();
     std::string value;
     if (!ReadText(repo, key, value)) continue;
     if (field == "Order") e.ordered = ParseInt(value, e.order);
@@ -375,8 +388,11 @@ HRESULT ZAVPrintersStore::ReadPrinter(const ZAVSettingRepository& repo, const ZA
 
 void ZAVPrintersStore::WritePrinter(ZAVSettingRepository& repo, const ZAVPrinter& printer, int order) {
   const ZAVUnicodeString& name = printer.GetDeviceName();
-  for (const auto& [field, value] : ZAVPrinterToFields(printer))
-    repo.WriteSetting(Key(name, field.c_str()).c_str(), ZAVUnicodeString(value));
+  // An empty field is its default: it is not stored, which keeps the store small.
+  for (const auto& [field, value] : ZAVPrinterToFields(printer)) {
+    if (value.empty()) repo.RemoveSetting(Key(name, field.c_str()).c_str());
+    else repo.WriteSetting(Key(name, field.c_str()).c_str(), ZAVUnicodeString(value));
+  }
   repo.WriteSetting(Key(name, "Order").c_str(), order);
 }
 
