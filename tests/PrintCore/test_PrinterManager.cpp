@@ -345,3 +345,30 @@ TEST_F(PrinterManager, DevicesRecordTheirJobsAndADeviceWithoutPrinterFails) {
   EXPECT_EQ(job.images, std::vector<ZAVUnicodeString>{"Sheet.1"});
   image->Release();
 }
+
+TEST_F(PrinterManager, ExportedPrintersAreImportedIntoTheStore) {
+  const std::string path = SettingFolder() + "/exported.xml";
+  ZAVPrinter* plotter = ZAVPrinterManager::GetPrinterFromName("HP-GL/2 plotter file");
+  plotter->SetDefaultMargins(7.f, 7.f, 7.f, 7.f);
+  ASSERT_EQ(ZAVPrinterManager::exportPrinter(ZAVPrinterManager::GetPrinterIndex("HP-GL/2 plotter file"), path), S_OK);
+  EXPECT_EQ(ZAVPrinterManager::exportPrinter(-1, path), E_FAIL);
+  EXPECT_EQ(ZAVPrinterManager::importPrinter(path), -1);  // its description is taken: nothing changes
+  ASSERT_EQ(ZAVPrinterManager::ChangePrinterName(plotter, "Old plotter"), 1);
+  EXPECT_EQ(ZAVPrinterManager::ChangePrinterName(plotter, "PDF file"), 0);
+  EXPECT_EQ(ZAVPrinterManager::ChangePrinterName(plotter, " "), 0);
+
+  const int index = ZAVPrinterManager::importPrinter(path);
+  ASSERT_GE(index, 0);
+  Restart();
+  ZAVPrinter* imported = ZAVPrinterManager::GetPrinterFromName("HP-GL/2 plotter file");
+  ASSERT_NE(imported, nullptr);
+  EXPECT_EQ(imported->GetDeviceName().Str(), "Setting : HP-GL/2 plotter file 2");  // the renamed one keeps its entry
+  EXPECT_EQ(imported->GetDefaultMargins(), (ZAVPrintMargins{7.f, 7.f, 7.f, 7.f}));
+  EXPECT_NE(ZAVPrinterManager::GetPrinterFromName("Old plotter"), nullptr);  // saved with the import
+
+  EXPECT_EQ(ZAVPrinterManager::importPrinter(SettingFolder() + "/none.xml"), -1);
+  ZAVUnicodeString device, description;
+  ZAVPrinterManager::GeneratePrinterPathAndDescription(device, description);
+  EXPECT_EQ(description.Str(), "New printer 1");
+  EXPECT_EQ(device.Str(), "Setting : New printer 1");
+}

@@ -95,6 +95,22 @@ public:
   // Removes printer `index` from the list and its entry from the store (saved);
   // the default index follows its printer. 1, or 0 when the index names none.
   static int RemovePrinter(int index);
+  // Renames the printer (its description; its device name, and so its entry and
+  // lock state, stay). 1, or 0 when the printer is null, the name is blank or holds
+  // NUL, or another printer has that description.
+  static int ChangePrinterName(ZAVPrinter* printer, const ZAVUnicodeString& name);
+  // Reads printer `index` again from where it is described (RetrieveDescription).
+  static HRESULT RetrievePrinterDescription(int index);
+  // A name no printer and no store entry has yet ("New printer <n>", n from 1) and
+  // the device name of its store entry ("Setting : " + that name).
+  static void GeneratePrinterPathAndDescription(ZAVUnicodeString& path, ZAVUnicodeString& description);
+  // Writes printer `index` as a description file (ZAVPrinterXml.h); S_OK or E_FAIL.
+  static HRESULT exportPrinter(int index, const ZAVUnicodeString& path);
+  // Reads a description file into a new printer of the store (device name
+  // "Setting : " + its description), adds it and saves it. Answers its index; -1
+  // when the file is refused (reported) or its description is already used, and
+  // then nothing changes.
+  static int importPrinter(const ZAVUnicodeString& path);
   // Writes every printer to the store and saves it; S_OK or E_FAIL.
   static HRESULT SavePrinterList();
   // The lock states of the store's entries; the manager keeps it (borrowed).

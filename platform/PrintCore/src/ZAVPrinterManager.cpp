@@ -2,7 +2,9 @@
 // default parameters and unit, the printer groups, the embedded default set, and
 // the manager instance that carries the events.
 #include "ZAVPrinterManager.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
+#include "ZAVPrinterXml.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
@@ -239,6 +241,67 @@ int ZAVPrinterManager::RemovePrinter(int index) {
   }
   DispatchPrinterChanged();
   return 1;
+}
+
+int ZAVPrinterManager::ChangePrinterName(ZAVPrinter* printer, const ZAVUnicodeString& name) {
+  const std::string& text = name.Str();
+  if (!printer || text.find('\0') != std::string::npos || text.find_first_not_of(" \t\r\n") == std::string::npos)
+    return 0;
+  const ZAVPrinter* other = GetPrinterFromName(name);
+  if (other && other != printer) return 0;
+  printer->SetDescription(name);
+  DispatchPrinterChanged();
+  return 1;
+}
+
+HRESULT ZAVPrinterManager::RetrievePrinterDescription(int index) {
+  ZAVPrinter* printer = GetPrinterFromIndex(index);
+  return printer ? printer->RetrieveDescription() : E_FAIL;
+}
+
+namespace {
+// 1 when a printer of the list or an entry of the store has that device name.
+bool DeviceNameUsed(const ZAVUnicodeString& name) {
+  auto repo = Store();
+  if (repo && ZAVPrintersStore::HasEntry(*repo.get(), name)) return true;
+  for (const ZAVPrinter_var& p : Loaded().printers)
+    if (p->GetDeviceName() == name) return true;
+  return false;
+}
+
+// The store's name for a printer of that description, numbered when it is taken
+// (a renamed printer keeps the name it was stored under).
+ZAVUnicodeString FreeDeviceName(const ZAVUnicodeString& description) {
+  ZAVUnicodeString name = ZAVPrinterSettingName(description);
+  for (int n = 2; DeviceNameUsed(name); ++n) name = ZAVPrinterSettingName(description.Str() + " " + std::to_string(n));
+  return name;
+}
+}  // namespace
+
+void ZAVPrinterManager::GeneratePrinterPathAndDescription(ZAVUnicodeString& path, ZAVUnicodeString& description) {
+  for (int n = 1;; ++n) {
+    description = ZAVUnicodeString("New printer " + std::to_string(n));
+    path = ZAVPrinterSettingName(description);
+    if (GetPrinterIndex(description) < 0 && !DeviceNameUsed(path)) return;
+  }
+}
+
+HRESULT ZAVPrinterManager::exportPrinter(int index, const ZAVUnicodeString& path) {
+  const ZAVPrinter* printer = GetPrinterFromIndex(index);
+  return printer ? ZAVWritePrinterXmlFile(*printer, path.Str()) : E_FAIL;
+}
+
+int ZAVPrinterManager::importPrinter(const ZAVUnicodeString& path) {
+  auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
+  std::string error;
+  if (FAILED(ZAVReadPrinterXmlFile(path.Str(), *printer.get(), error))) {
+    ZAVReportCheckFailure("ZAVPrinterManager", "the printer file " + path.Str() + " was refused: " + error);
+    return -1;
+  }
+  printer->SetDeviceName(FreeDeviceName(printer->GetDescription()));
+  const int index = CreatePrinter(printer.get());
+  if (index >= 0) printer->SaveDescription();
+  return index;
 }
 
 ZAVPrintersSettingsCtl* ZAVPrinterManager::GetPrintersSettingsCtl() {
