@@ -10,6 +10,7 @@
 #include "ZAVSettingRepository.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -352,12 +353,25 @@ int ZAVPrinterManager::GetPrinterGroupListFromIndex(int index, ZAVRawCollint& li
   if (index < 0 || index >= GetPrinterGroupCount()) return 0;
   // One pass over the printers, one over the group: the first printer of each description.
   const auto& printers = Loaded().printers;
-  std::unordered_map<std::string, int> indexOf;
-  indexOf.reserve(printers.size());
-  for (size_t i = 0; i < printers.size(); ++i) indexOf.emplace(printers[i]->GetDescription().Str(), static_cast<int>(i));
+  // An open-addressing table of printer indices, twice as large as the list, so that
+  // the look-up stays in a small block of memory however many printers there are.
+  size_t size = 16;
+  while (size < 2 * printers.size()) size *= 2;
+  std::vector<int> table(size, -1);
+  const std::hash<std::string_view> hash;
+  auto slot = [&](std::string_view text) {
+    size_t at = hash(text) & (size - 1);
+    while (table[at] >= 0 && printers[static_cast<size_t>(table[at])]->GetDescription().Str() != text)
+      at = (at + 1) & (size - 1);
+    return at;
+  };
+  for (size_t i = 0; i < printers.size(); ++i) {
+    size_t at = slot(printers[i]->GetDescription().Str());
+    if (table[at] < 0) table[at] = static_cast<int>(i);  // the first printer of a description
+  }
   for (const ZAVUnicodeString& description : Groups()[static_cast<size_t>(index)].second) {
-    auto it = indexOf.find(description.Str());
-    if (it != indexOf.end()) list.Append(it->second);
+    int printer = table[slot(description.Str())];
+    if (printer >= 0) list.Append(printer);
   }
   return 1;
 }
