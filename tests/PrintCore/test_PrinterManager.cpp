@@ -226,7 +226,7 @@ TEST_F(PrinterManager, DamagedStoredValuesAreRefusedInOneMessageAndTheDefaultsUs
   EXPECT_THAT(ZAVGetCheckFailures()[0].where + what, testing::HasSubstr("ZAVPrintersSettings"));
   ZAVPrinter* bad = ZAVPrinterManager::GetPrinterFromName("Bad");
   const ZAVPrinter defaults;
-  EXPECT_EQ(bad->GetDefaultForm().GetWidth(), defaults.GetDefaultForm().GetWidth());
+  EXPECT_EQ(bad->GetDefaultForm().GetUnicodeName().Str(), "A4");  // its first form, not a 0 x 0 paper
   EXPECT_EQ(bad->GetDefaultMargins(), defaults.GetDefaultMargins());
   EXPECT_EQ(bad->GetPhysicalMargins(), defaults.GetPhysicalMargins());
   ASSERT_EQ(bad->GetFormsList().Size(), 2);

@@ -88,7 +88,7 @@ TEST_F(PrinterXml, RefusedValuesAreNamedAndLeaveTheDefaults) {
     EXPECT_THAT(error, HasSubstr(field));
   EXPECT_EQ(printer.GetLanguage().Str(), "SVG");
   EXPECT_EQ(printer.GetDefaultMargins(), ZAVPrintMargins{});
-  EXPECT_EQ(printer.GetDefaultForm(), ZAVPrintForm());
+  EXPECT_EQ(printer.GetDefaultForm().GetUnicodeName().Str(), "A4");  // no forms offered: A4, never 0 x 0
 }
 
 TEST_F(PrinterXml, FilesAreWrittenWholeAndReadBack) {

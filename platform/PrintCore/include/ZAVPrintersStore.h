@@ -69,7 +69,9 @@ ZAV_EXPORT ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& printer);
 // Sets the printer's fields from the text fields (the device name stays). Answers 1
 // when the printer can be used (it has a description, not blank and without NUL), else 0 and
 // the printer is unchanged. The names of refused fields are appended to `refused`;
-// a refused field leaves the printer's default value. A null cache shares nothing.
+// a refused field leaves the printer's default value, except a refused default
+// form, which becomes the printer's first form (A4 when it has none), never the
+// empty 0 x 0 form. A null cache shares nothing.
 ZAV_EXPORT int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer,
                                     std::vector<std::string>& refused, ZAVFormsListCache* cache = nullptr);
 

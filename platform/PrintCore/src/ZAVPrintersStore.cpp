@@ -233,6 +233,10 @@ int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, st
   margins("DefaultMargins", [&](const ZAVPrintMargins& m) { read.SetDefaultMargins(m.left, m.right, m.top, m.bottom); });
   margins("PhysicalMargins",
           [&](const ZAVPrintMargins& m) { read.SetPhysicalMargins(m.left, m.right, m.top, m.bottom); });
+  // A refused default form would leave a 0 x 0 paper: the printer's first form
+  // stands in, or A4 when it offers none.
+  if (std::find(refused.begin(), refused.end(), "DefaultForm") != refused.end())
+    read.SetDefaultForm(read.GetFormsList().Size() > 0 ? read.GetFormsList()[1] : ZAVPrintForm("A4", 0.f, 0.f));
   for (int k = 0; k < 4; ++k) {
     const std::string* v = Find(fields, kScriptFields[k]);
     if (!v) continue;
