@@ -63,6 +63,8 @@ TEST_F(PrinterXml, HostileOrMalformedDocumentsAreRefusedAndChangeNothing) {
                          "</ZAVPrinter>", "repeated"},
       {"blank description", "<ZAVPrinter version=\"1\"><Description> \t</Description></ZAVPrinter>",
        "no description"},
+      {"carriage return", "<ZAVPrinter version=\"1\"><Description>a&#13;b</Description></ZAVPrinter>",
+       "no description"},
       {"empty", "", "not well-formed"},
   };
   for (const Row& row : rows) {

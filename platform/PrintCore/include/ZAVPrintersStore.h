@@ -39,7 +39,7 @@ inline constexpr int ZAVPrinterMaxForms = 1000;
 inline constexpr int ZAVPrinterMaxScriptLines = 10000;
 
 // A printer as named text fields. Field names and their text:
-//   Description, Language, IconName   the text itself (no NUL)
+//   Description, Language, IconName   the text itself (no NUL, no carriage return)
 //   DriverUnix, External              an integer
 //   DefaultForm, MaxForm              a form: a standard form's name alone (its size,
 //                                     in portrait), or "name|width|height|orientation"
@@ -67,8 +67,8 @@ private:
 
 ZAV_EXPORT ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& printer);
 // Sets the printer's fields from the text fields (the device name stays). Answers 1
-// when the printer can be used (it has a description, not blank and without NUL), else 0 and
-// the printer is unchanged. The names of refused fields are appended to `refused`;
+// when the printer can be used (it has a description, not blank, without NUL or
+// carriage return), else 0 and the printer is unchanged. The names of refused fields are appended to `refused`;
 // a refused field leaves the printer's default value, except a refused default
 // form, which becomes the printer's first form (A4 when it has none), never the
 // empty 0 x 0 form. A null cache shares nothing.

@@ -55,7 +55,10 @@ bool ParseInt(std::string_view text, int& out) {
   return true;
 }
 
-bool HasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+// NUL cuts a text short where it reaches the system; a carriage return would end a
+// line of a script and does not survive a description file (XML reads it as a line
+// feed). Neither belongs in a printer's text.
+bool HasBadChar(const std::string& text) { return text.find_first_of(std::string_view("\0\r", 2)) != std::string::npos; }
 
 std::vector<std::string_view> Lines(std::string_view text, size_t cap, bool& cut) {
   std::vector<std::string_view> lines;
@@ -188,14 +191,14 @@ ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& p) {
 int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, std::vector<std::string>& refused,
                          ZAVFormsListCache* cache) {
   const std::string* description = Find(fields, "Description");
-  if (!description || HasNul(*description) ||
+  if (!description || HasBadChar(*description) ||
       description->find_first_not_of(" \t\r\n") == std::string::npos)  // empty or blank: no one could pick it
     return 0;
   ZAVPrinter read(*description, printer.GetDeviceName(), ZAVUnicodeString(), 0);
   auto text = [&](const char* name, auto set) {
     const std::string* v = Find(fields, name);
     if (!v) return;
-    if (HasNul(*v)) refused.emplace_back(name);
+    if (HasBadChar(*v)) refused.emplace_back(name);
     else set(*v);
   };
   text("Language", [&](const std::string& v) { read.SetLanguage(v); });
@@ -240,7 +243,7 @@ int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, st
   for (int k = 0; k < 4; ++k) {
     const std::string* v = Find(fields, kScriptFields[k]);
     if (!v) continue;
-    if (HasNul(*v)) { refused.emplace_back(kScriptFields[k]); continue; }
+    if (HasBadChar(*v)) { refused.emplace_back(kScriptFields[k]); continue; }
     bool cut = false;
     ZAVListValZAVUnicodeString lines;
     for (std::string_view line : Lines(*v, ZAVPrinterMaxScriptLines, cut)) lines.Append(ZAVUnicodeString(std::string(line)));
@@ -343,7 +346,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   size_t problemCount = 0;
   ZAVFormsListCache cache;
   for (Entry& e : entries) {
-    if (HasNul(e.name)) { ++problemCount, problems.push_back("an entry name holding NUL"); continue; }
+    if (HasBadChar(e.name)) { ++problemCount, problems.push_back("an entry name holding NUL"); continue; }
     if (e.fields.empty() && ZAVIsPrinterSettingName(e.name)) continue;  // only a lock state or an order
     auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
     printer->SetDeviceName(e.name);
