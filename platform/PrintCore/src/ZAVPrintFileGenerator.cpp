@@ -1,68 +1,15 @@
-// The own drivers: the generators of their languages and the driver manager.
-#include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
-
-#include <map>
-#include <string>
+#include "ZAVPrintDriverManager.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintFileGenerator, ZAVBaseUnknown, "PrintCore")
-
-namespace {
-
-// The own drivers, in the order the driver manager lists them: their language, a
-// description, and whether they put several images in one file.
-struct DriverRow {
-  const char* language;
-  const char* description;
-  int oneFile;
-};
-constexpr DriverRow kDrivers[] = {
-    {"PDF", "PDF (Portable Document Format)", 1},
-    {"EPS", "PostScript / Encapsulated PostScript", 1},
-    {"SVG", "SVG (Scalable Vector Graphics)", 0},
-    {"CGM", "CGM (Computer Graphics Metafile)", 1},
-    {"HPGL", "HP-GL pen plotter", 0},
-    {"HPGL2", "HP-GL/2 plotter", 0},
-    {"HP1000GL2", "HP-GL/2 large-format plotter, 1000 series", 0},
-    {"HP4000GL2", "HP-GL/2 large-format plotter, 4000 series", 0},
-    {"RASTER", "Raster image file", 0},
-};
-
-const DriverRow* Find(const ZAVUnicodeString& language) {
-  for (const DriverRow& row : kDrivers)
-    if (language.Str() == row.language) return &row;
-  return nullptr;
-}
-
-}  // namespace
 
 ZAVPrintFileGenerator::ZAVPrintFileGenerator(const ZAVUnicodeString& language, const ZAVUnicodeString& description,
                                              int oneFile)
     : _language(language), _description(description), _oneFile(oneFile) {}
 
 ZAVPrintFileGenerator* ZAVPrintFileGenerator::GetGenerator(const ZAVUnicodeString& language) {
-  // Kept for the life of the process: printers and dialogs borrow them.
-  static auto* generators = new std::map<std::string, ZAVPrintFileGenerator*>;
-  auto it = generators->find(language.Str());
-  if (it != generators->end()) return it->second;
-  const DriverRow* row = Find(language);
-  if (!row) return nullptr;
-  return (*generators)[row->language] = new ZAVPrintFileGenerator(row->language, row->description, row->oneFile);
-}
-
-ZAVListValZAVUnicodeString ZAVPrintDriverManager::GetAvailableLanguages() {
-  ZAVListValZAVUnicodeString languages;
-  for (const DriverRow& row : kDrivers) languages.Append(ZAVUnicodeString(row.language));
-  return languages;
-}
-
-ZAVUnicodeString ZAVPrintDriverManager::GetDescription(const ZAVUnicodeString& language) {
-  const DriverRow* row = Find(language);
-  return row ? ZAVUnicodeString(row->description) : ZAVUnicodeString();
-}
-
-ZAVPrintFileGenerator* ZAVPrintDriverManager::GetGenerator(const ZAVUnicodeString& language) {
-  ZAVPrintFileGenerator* generator = ZAVPrintFileGenerator::GetGenerator(language);
-  if (generator) generator->AddRef();
+  // The driver manager keeps a reference of its own, so this one is given back at once.
+  ZAVPrintFileGenerator* generator = ZAVPrintDriverManager::GetGenerator(language);
+  if (generator) generator->Release();
   return generator;
 }
