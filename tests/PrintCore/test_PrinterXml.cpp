@@ -103,7 +103,10 @@ TEST_F(PrinterXml, FilesAreWrittenWholeAndReadBack) {
   ASSERT_EQ(ZAVReadPrinterXmlFile(path, read, error), S_OK) << error;
   EXPECT_EQ(read.GetDescription(), written.GetDescription());
   EXPECT_EQ(ZAVReadPrinterXmlFile(SettingFolder() + "/none.xml", read, error), E_FAIL);
-  for (const std::string& bad : {std::string("a\0b", 3), std::string("p.xml"), std::string("/dev/zero"), SettingFolder()}) {
+  const std::string empty = SettingFolder() + "/empty.xml";
+  std::ofstream{empty};
+  for (const std::string& bad : {std::string("a\0b", 3), std::string("p.xml"), std::string("/dev/zero"),
+                                 std::string("/proc/self/status"), SettingFolder(), empty}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(ZAVReadPrinterXmlFile(bad, read, error), E_FAIL);
   }

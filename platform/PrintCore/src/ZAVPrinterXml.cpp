@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -35,7 +34,8 @@ HRESULT ZAVReadPrinterXml(std::string_view text, ZAVPrinter& printer, std::strin
   // The declaration is parsed so that it can be refused; pugixml expands only the
   // predefined and numeric references, never entities of a document's own.
   pugi::xml_parse_result parsed =
-      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single,
+                      pugi::encoding_utf8);
   if (!parsed) {
     error = std::string("not well-formed XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
     return E_FAIL;
@@ -78,21 +78,33 @@ HRESULT ZAVReadPrinterXmlFile(const std::string& path, ZAVPrinter& printer, std:
     error = "the path is not valid";
     return E_FAIL;
   }
-  // Only a regular file named by its whole path: never a device or a pipe, which
-  // could block or never end, and never a name that depends on the current folder.
+  // Only a regular file named by its whole path, of a size a description can have:
+  // never a device, a pipe or a file of the process table (which say they are
+  // empty and may block or never end), nor a name that depends on the current folder.
   struct stat info {};
   if (path[0] != '/' || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     error = "the path does not name a regular file by its whole path";
     return E_FAIL;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (info.st_size <= 0 || static_cast<unsigned long long>(info.st_size) > ZAVPrinterXmlMaxBytes) {
+    error = "the file is empty or larger than " + std::to_string(ZAVPrinterXmlMaxBytes) + " bytes";
+    return E_FAIL;
+  }
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "the file cannot be read";
     return E_FAIL;
   }
-  std::string text(ZAVPrinterXmlMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::string text(static_cast<size_t>(info.st_size), '\0');
+  size_t got = 0;
+  while (got < text.size()) {
+    ssize_t n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  text.resize(got);
   return ZAVReadPrinterXml(text, printer, error);
 }
 
