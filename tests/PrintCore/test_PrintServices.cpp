@@ -1,5 +1,6 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintersStore.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterManager.h"
@@ -79,7 +80,10 @@ TEST_F(PrintServices, GroupsAreReadFromTheStoreAndSkipPrintersThatAreGone) {
 
 TEST_F(PrintServices, AGroupOfManyPrintersListsThemInGroupOrder) {
   std::vector<ZAVPrinter> printers;
-  for (int i = 0; i < 300; ++i) printers.emplace_back("P" + std::to_string(i), "Setting : P" + std::to_string(i), "PDF", 1);
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "P" + std::to_string(i);
+    printers.emplace_back(name, ZAVPrinterSettingName(name), "PDF", 1);
+  }
   ZAVPrinterManager::SetPrinters(printers);
   std::vector<ZAVUnicodeString> members;
   std::vector<int> expected;

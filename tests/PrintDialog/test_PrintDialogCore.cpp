@@ -1,6 +1,7 @@
 #include "PrintDialogFixture.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTrace.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Two printers with different paper: the default one lists A4 and A3.
 ZAVPrinter Printer(const char* name, const char* defaultForm, std::vector<const char*> forms, float margin) {
-  ZAVPrinter p(name, ZAVFormat("Setting : %s", name), "PDF", 1);
+  ZAVPrinter p(name, ZAVPrinterSettingName(name), "PDF", 1);
   ZAVListValZAVPrintForm list;
   for (const char* f : forms) list.Append(ZAVPrintForm(f, 0.f, 0.f));
   p.SetFormsList(list);
