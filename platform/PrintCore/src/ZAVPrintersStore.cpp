@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <set>
+#include <unordered_set>
 #include <sstream>
 #include <unordered_map>
 
@@ -58,7 +58,7 @@ bool ParseInt(std::string_view text, int& out) {
 // NUL cuts a text short where it reaches the system; a carriage return would end a
 // line of a script and does not survive a description file (XML reads it as a line
 // feed). Neither belongs in a printer's text.
-bool HasBadChar(const std::string& text) { return text.find_first_of(std::string_view("\0\r", 2)) != std::string::npos; }
+bool HasBadChar(std::string_view text) { return text.find_first_of(std::string_view("\0\r", 2)) != std::string::npos; }
 
 std::vector<std::string_view> Lines(std::string_view text, size_t cap, bool& cut) {
   std::vector<std::string_view> lines;
@@ -304,23 +304,24 @@ std::string ZAVPrintersStore::Key(const ZAVUnicodeString& deviceName, const char
 std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepository& repo) {
   // Group the keys by entry; an entry is what comes before the last ".".
   struct Entry {
-    std::string name;
+    std::string_view name;  // into keys
     ZAVPrinterFields fields;
     int order = 0;
     bool ordered = false;
   };
-  std::unordered_map<std::string, size_t> byName;
+  const std::vector<std::string> keys = repo.GetKeys();
+  std::unordered_map<std::string_view, size_t> byName;
   std::vector<Entry> entries;
-  for (const std::string& key : repo.GetKeys()) {
+  for (const std::string& key : keys) {
     size_t dot = key.rfind('.');
     if (dot == std::string::npos || dot == 0 || !IsStoreField(std::string_view(key).substr(dot + 1))) continue;
     std::string_view name = std::string_view(key).substr(0, dot);
     std::string field = key.substr(dot + 1);
     // Keys come sorted, so an entry's fields mostly follow one another.
     if (entries.empty() || entries.back().name != name) {
-      auto [it, added] = byName.emplace(std::string(name), entries.size());
+      auto [it, added] = byName.emplace(name, entries.size());
       if (added) {
-        entries.push_back({std::string(name), {}, 0, false});
+        entries.push_back({name, {}, 0, false});
       } else {  // seldom: another entry's name came between; bring this one to the back
         const size_t at = it->second, last = entries.size() - 1;
         it->second = last;
@@ -341,18 +342,20 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   });
 
   std::vector<ZAVPrinter_var> printers;
-  std::set<std::string> descriptions;
+  std::unordered_set<std::string_view> descriptions;  // into the printers kept
+  descriptions.reserve(entries.size());
   std::vector<std::string> problems;
   size_t problemCount = 0;
   ZAVFormsListCache cache;
   for (Entry& e : entries) {
-    if (HasBadChar(e.name)) { ++problemCount, problems.push_back("an entry name holding NUL"); continue; }
-    if (e.fields.empty() && ZAVIsPrinterSettingName(e.name)) continue;  // only a lock state or an order
+    const std::string name(e.name);
+    if (HasBadChar(name)) { ++problemCount, problems.push_back("an entry name holding NUL or a carriage return"); continue; }
+    if (e.fields.empty() && ZAVIsPrinterSettingName(name)) continue;  // only a lock state or an order
     auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
-    printer->SetDeviceName(e.name);
+    printer->SetDeviceName(name);
     std::vector<std::string> refused;
     int usable = 0;
-    if (!ZAVIsPrinterSettingName(e.name) && e.fields.count("Description") == 0) {
+    if (!ZAVIsPrinterSettingName(name) && e.fields.count("Description") == 0) {
       // A printer described in its own file: the entry only places it in the list.
       printer->SetDriverUnix(1);
       usable = SUCCEEDED(printer->RetrieveDescription());
@@ -361,11 +364,11 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
       usable = ZAVPrinterFromFields(e.fields, *printer.get(), refused, &cache);
       if (!usable) refused.emplace_back("Description");
     }
-    for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + e.name + "\" " + field);
+    for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + name + "\" " + field);
     if (!usable) continue;
     if (!descriptions.insert(printer->GetDescription().Str()).second) {
       ++problemCount;
-      problems.push_back("\"" + e.name + "\" repeats the description \"" + printer->GetDescription().Str() +
+      problems.push_back("\"" + name + "\" repeats the description \"" + printer->GetDescription().Str() +
                          "\" (kept once)");
       continue;
     }
