@@ -124,7 +124,8 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
     }
     case ZAVHostVerb::Defaults: {
       const ZAVPrintForm& form = ZAVPrinterManager::GetDefaultParameters().GetCurrentForm();
-      _out << "  default printer: \"" << ZAVPrinterManager::GetDefaultPrinter().GetDescription().Str() << "\"\n"
+      const ZAVPrinter* printer = ZAVPrinterManager::GetDefaultPrinter();
+      _out << "  default printer: \"" << (printer ? printer->GetDescription().Str() : std::string()) << "\"\n"
            << "  default paper: " << form.GetUnicodeName().Str() << " " << form.GetWidth() << " x "
            << form.GetHeight() << " mm\n";
       return true;

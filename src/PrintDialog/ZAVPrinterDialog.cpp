@@ -34,7 +34,7 @@ void ZAVPrinterDialog::FillPrinterList() {
   int defaultIndex = ZAVPrinterManager::GetDefaultPrinterIndex();
   for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i) {
     _offered.Append(i);
-    _printerList->SetLine(ZAVPrinterManager::GetPrinterFromIndex(i).GetDescription(), -1, 0x40);
+    _printerList->SetLine(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDescription(), -1, 0x40);
   }
   int line = _offered.Locate(defaultIndex) - 1;
   if (line >= 0) _printerList->SetSelect(line, 0);
@@ -50,7 +50,8 @@ ZAVPrinter ZAVPrinterDialog::GetCurrentPrinter() const {
   if (ZAVPrinterManager::GetPrinterCount() < 1 || !_printerList) return ZAVPrinter();
   int position = _printerList->GetSelect() + 1;
   int index = position >= 1 && position <= _offered.Size() ? _offered[position] : 0;
-  return ZAVPrinterManager::GetPrinterFromIndex(index);
+  const ZAVPrinter* printer = ZAVPrinterManager::GetPrinterFromIndex(index);
+  return printer ? *printer : ZAVPrinter();
 }
 
 ZAVNotification* ZAVPrinterDialog::GetModifyNotification() { return GetZAVPrinterDialogModifyNotificationInstance(); }

@@ -90,8 +90,9 @@ void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
   }
   // Without any printer there is no paper to choose from: the empty printer's form
   // (0 x 0 mm) must not become the working form, which Cancel stores as the default.
-  if (ZAVPrinterManager::GetPrinterCount() < 1) return;
-  const ZAVPrinter printer = ZAVPrinterManager::GetDefaultPrinter();
+  const ZAVPrinter* defaultPrinter = ZAVPrinterManager::GetDefaultPrinter();
+  if (!defaultPrinter) return;
+  const ZAVPrinter& printer = *defaultPrinter;
   ZAVPrintForm current = _parameters.GetCurrentForm();
   current.SetOrientation(printer.GetDefaultForm().GetOrientation());
   ZAVPrintForm form = current;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "ZAVClassReset.h"
+#include "ZAVEnvironment.h"
+#include "ZAVPrinterManager.h"
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -17,10 +21,11 @@ struct HostRun {
   int status = -1;
 };
 
-// Runs zavprint with a fresh setting folder; the argument is passed as one word.
-HostRun Host(const std::string& argument, const std::string& input = "") {
+// Runs zavprint with a setting folder (a fresh one when none is given, removed
+// afterwards); the argument is passed as one word.
+HostRun Host(const std::string& argument, const std::string& input = "", const std::string& folder = "") {
   char pattern[] = "/tmp/zavhost-XXXXXX";
-  std::string settings = mkdtemp(pattern);
+  std::string settings = folder.empty() ? std::string(mkdtemp(pattern)) : folder;
   std::string scenario = settings + "/input.zavscenario";
   if (!input.empty()) {
     FILE* f = std::fopen(scenario.c_str(), "w");
@@ -35,7 +40,7 @@ HostRun Host(const std::string& argument, const std::string& input = "") {
   size_t n;
   while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) run.out.append(buffer.data(), n);
   run.status = pclose(p);
-  std::filesystem::remove_all(settings);
+  if (folder.empty()) std::filesystem::remove_all(settings);
   return run;
 }
 
@@ -74,4 +79,28 @@ TEST(Host, AnUnreadableScenarioIsAnError) {
   HostRun run = Host("/no/such/scenario");
   EXPECT_NE(run.status, 0);
   EXPECT_THAT(run.out, Not(HasSubstr("printed")));
+}
+
+// One process changes a printer through the manager's pointer and saves it; the
+// host, started afterwards on the same setting folder, shows it changed.
+TEST(Host, APrinterChangedAndSavedIsWhatTheNextRunOfTheHostReads) {
+  char pattern[] = "/tmp/zavhost-XXXXXX";
+  const std::string settings = mkdtemp(pattern);
+  ZAVSetEnv("ZAVUserSettingPath", settings.c_str());
+  ZAVResetClassState();
+  ZAVPrinter* printer = ZAVPrinterManager::GetPrinterFromName("PDF file");
+  ASSERT_NE(printer, nullptr);
+  printer->SetDescription("Team PDF");
+  ASSERT_EQ(printer->SaveDescription(), S_OK);
+  ZAVResetClassState();
+  ZAVSetEnv("ZAVUserSettingPath", nullptr);
+
+  for (int run = 0; run < 2; ++run) {  // the host changes nothing: both runs read the same
+    SCOPED_TRACE(run);
+    HostRun host = Host("-", "show\ncancel\ndefaults\n", settings);
+    EXPECT_EQ(host.status, 0) << host.out;
+    EXPECT_THAT(host.out, HasSubstr("default printer: \"Team PDF\""));
+    EXPECT_THAT(host.out, HasSubstr("PostScript file"));  // the rest of the set is kept
+  }
+  std::filesystem::remove_all(settings);
 }

@@ -1,5 +1,6 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintersStore.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterManager.h"
@@ -75,4 +76,26 @@ TEST_F(PrintServices, GroupsAreReadFromTheStoreAndSkipPrintersThatAreGone) {
   EXPECT_EQ(list.Size(), 0);
   EXPECT_EQ(ZAVPrinterManager::GetPrinterGroupListFromIndex(2, list), 0);
   EXPECT_EQ(ZAVPrinterManager::GetPrinterGroupNameFromIndex(-1).Str(), "");
+}
+
+TEST_F(PrintServices, AGroupOfManyPrintersListsThemInGroupOrder) {
+  std::vector<ZAVPrinter> printers;
+  for (int i = 0; i < 300; ++i) {
+    const std::string name = "P" + std::to_string(i);
+    printers.emplace_back(name, ZAVPrinterSettingName(name), "PDF", 1);
+  }
+  ZAVPrinterManager::SetPrinters(printers);
+  std::vector<ZAVUnicodeString> members;
+  std::vector<int> expected;
+  for (int i = 299; i >= 0; i -= 3) {
+    members.emplace_back("P" + std::to_string(i));
+    members.emplace_back("Gone " + std::to_string(i));
+    expected.push_back(i);
+  }
+  members.emplace_back("P299");  // named twice: listed twice, as the group says
+  expected.push_back(299);
+  ZAVPrinterManager::SetGroups({{"Many", members}});
+  ZAVRawCollint list;
+  ASSERT_EQ(ZAVPrinterManager::GetPrinterGroupListFromIndex(0, list), 1);
+  EXPECT_EQ(list.Items(), expected);
 }

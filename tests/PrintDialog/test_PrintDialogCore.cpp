@@ -1,6 +1,7 @@
 #include "PrintDialogFixture.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTrace.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // Two printers with different paper: the default one lists A4 and A3.
 ZAVPrinter Printer(const char* name, const char* defaultForm, std::vector<const char*> forms, float margin) {
-  ZAVPrinter p(name, ZAVFormat("Setting : %s", name), "PDF", 1);
+  ZAVPrinter p(name, ZAVPrinterSettingName(name), "PDF", 1);
   ZAVListValZAVPrintForm list;
   for (const char* f : forms) list.Append(ZAVPrintForm(f, 0.f, 0.f));
   p.SetFormsList(list);
@@ -98,7 +99,7 @@ TEST_F(PrintDialogTest, OKPrintsStoresTheDefaultsAndClosesTowardsTheFather) {
   ASSERT_TRUE(SetValue("CopiesSpinner", 2));
   ASSERT_TRUE(OK());
   ASSERT_NE(LastJob(), nullptr);
-  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetDefaultPrinter().GetDescription().Str());
+  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str());
   EXPECT_EQ(LastJob()->copies, 2);
   // Sheet by sheet: one job per image.
   EXPECT_EQ(ZAVPrintDevice::GetJournal().size(), 2u);
@@ -132,7 +133,7 @@ TEST_F(PrintDialogTest, AfterApplyCancelKeepsThePrinterChosenBeforeApply) {
   ASSERT_TRUE(Apply());
   ASSERT_TRUE(Cancel());
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 2);
-  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetPrinterFromIndex(2).GetDescription().Str());
+  EXPECT_EQ(LastJob()->printer.Str(), ZAVPrinterManager::GetPrinterFromIndex(2)->GetDescription().Str());
 }
 
 TEST_F(PrintDialogTest, CancelStoresThePaperFormButNothingElseOfTheWorkingParameters) {

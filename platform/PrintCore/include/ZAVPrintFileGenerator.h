@@ -1,7 +1,9 @@
 #pragma once
-// ZAVPrintFileGenerator: the platform's own driver of one output language ("PDF",
-// "EPS", "SVG", "CGM", "HPGL2", "RASTER", ...). Own-driver printers borrow the
-// generator of their language. Reference counted; made once per language.
+// ZAVPrintFileGenerator: the platform's own driver of one output language. Own-driver
+// printers borrow the generator of their language; the driver manager
+// (ZAVPrintDriverManager.h) lists the languages and hands out new references.
+// Reference counted; the platform makes one per language and keeps it for the life
+// of the process.
 #include "ZAVBaseUnknown.h"
 #include "ZAVUnicodeString.h"
 
@@ -13,12 +15,14 @@ public:
   static ZAVPrintFileGenerator* GetGenerator(const ZAVUnicodeString& language);
 
   const ZAVUnicodeString& GetLanguage() const { return _language; }
+  // A short text for the language's line of a combo, such as "PDF (Portable Document Format)".
+  const ZAVUnicodeString& GetDescription() const { return _description; }
   // Non-zero when the driver writes several images into one file.
   int CanSaveInOneFile() const { return _oneFile; }
 
-  ZAVPrintFileGenerator(const ZAVUnicodeString& language, int oneFile);
+  ZAVPrintFileGenerator(const ZAVUnicodeString& language, const ZAVUnicodeString& description, int oneFile);
 
 private:
-  ZAVUnicodeString _language;
+  ZAVUnicodeString _language, _description;
   int _oneFile;
 };

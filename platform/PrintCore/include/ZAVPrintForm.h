@@ -91,6 +91,9 @@ public:
   // form" takes list[position] when the position is not 0 and keeps `form` otherwise.
   static int GetSimilarFormat(const ZAVPrintForm& form, const ZAVListValZAVPrintForm& list);
 
+  // Every field equal (sizes exactly).
+  friend bool operator==(const ZAVPrintForm&, const ZAVPrintForm&) = default;
+
 private:
   ZAVUnicodeString _name;
   ZAVUnicodeString _description;

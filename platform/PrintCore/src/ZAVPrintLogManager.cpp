@@ -1,6 +1,5 @@
 #include "ZAVPrintLogManager.h"
 #include "ZAVClassReset.h"
-#include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintPropertiesManager.h"
 
 #include "ZAVEnvironment.h"
@@ -82,35 +81,6 @@ void ZAVPrintPropertiesManager::SetCurrentPrintingApplication(int application) {
 }
 int ZAVPrintPropertiesManager::GetCurrentPrintingApplication() { return ThePrintProblems().application; }
 void ZAVPrintPropertiesManager::Reset() { ThePrintProblems() = Problems(); }
-
-// --- Generators ---
-
-ZAV_IMPLEMENT_CLASS(ZAVPrintFileGenerator, ZAVBaseUnknown, "PrintCore")
-
-namespace {
-
-// The own drivers: their language and whether they put several images in one file.
-struct DriverRow {
-  const char* language;
-  int oneFile;
-};
-constexpr DriverRow kDrivers[] = {{"PDF", 1},   {"EPS", 1},       {"SVG", 0},       {"CGM", 1},      {"HPGL", 0},
-                                  {"HPGL2", 0}, {"HP1000GL2", 0}, {"HP4000GL2", 0}, {"RASTER", 0}};
-
-}  // namespace
-
-ZAVPrintFileGenerator::ZAVPrintFileGenerator(const ZAVUnicodeString& language, int oneFile)
-    : _language(language), _oneFile(oneFile) {}
-
-ZAVPrintFileGenerator* ZAVPrintFileGenerator::GetGenerator(const ZAVUnicodeString& language) {
-  static auto* generators = new std::map<std::string, ZAVPrintFileGenerator*>;
-  auto it = generators->find(language.Str());
-  if (it != generators->end()) return it->second;
-  for (const DriverRow& row : kDrivers)
-    if (language.Str() == row.language)
-      return (*generators)[row.language] = new ZAVPrintFileGenerator(row.language, row.oneFile);
-  return nullptr;
-}
 
 namespace {
 const ZAVClassReset s_logReset("ZAVPrintLogManager", [] {

@@ -1,38 +1,19 @@
+// ZAVPrinterManager: the list of printers the manager owns, its default, the
+// default parameters and unit, the printer groups, the embedded default set, and
+// the manager instance that carries the events.
 #include "ZAVPrinterManager.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
-#include "ZAVPrintFileGenerator.h"
+#include "ZAVPrinterXml.h"
+#include "ZAVPrintersSettingsCtl.h"
+#include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
 
 #include <algorithm>
-#include <memory>
-
-ZAV_IMPLEMENT_CLASS(ZAVPrinter, ZAVBaseUnknown, "PrintCore")
-
-ZAVPrinter::ZAVPrinter(const ZAVUnicodeString& description, const ZAVUnicodeString& deviceName,
-                       const ZAVUnicodeString& language, int driverUnix)
-    : _description(description), _deviceName(deviceName), _language(language), _driverUnix(driverUnix) {}
-
-ZAVPrintFileGenerator* ZAVPrinter::GetGenerator() const {
-  return _driverUnix ? ZAVPrintFileGenerator::GetGenerator(_language) : nullptr;
-}
-
-void ZAVPrinter::GetDefaultMargins(float& left, float& right, float& top, float& bottom) const {
-  left = _defaultMargins.left, right = _defaultMargins.right, top = _defaultMargins.top, bottom = _defaultMargins.bottom;
-}
-void ZAVPrinter::SetDefaultMargins(float left, float right, float top, float bottom) {
-  _defaultMargins = {left, right, top, bottom};
-}
-void ZAVPrinter::GetPhysicalMargins(float& left, float& right, float& top, float& bottom) const {
-  left = _physicalMargins.left, right = _physicalMargins.right, top = _physicalMargins.top,
-  bottom = _physicalMargins.bottom;
-}
-void ZAVPrinter::SetPhysicalMargins(float left, float right, float top, float bottom) {
-  _physicalMargins = {left, right, top, bottom};
-}
+#include <string_view>
+#include <unordered_map>
 
 namespace {
-
-constexpr const char* kStore = "ZAVPrintersSettings";
 
 // The embedded default set: one file printer per own-driver language.
 struct DefaultPrinterRow {
@@ -48,18 +29,25 @@ constexpr DefaultPrinterRow kDefaultPrinters[] = {
     {"Encapsulated PostScript file", "EPS", "A4", 5.f, false},
     {"SVG file", "SVG", "A4", 0.f, false},
     {"CGM file", "CGM", "A3", 5.f, false},
+    {"HP-GL pen plotter file", "HPGL", "A1", 10.f, true},
     {"HP-GL/2 plotter file", "HPGL2", "A1", 10.f, true},
+    {"HP-GL/2 1000 series plotter file", "HP1000GL2", "A0", 5.f, true},
+    {"HP-GL/2 4000 series plotter file", "HP4000GL2", "A0", 5.f, true},
     {"Raster image file", "RASTER", "A4", 0.f, false},
 };
 
-ZAVListValZAVPrintForm FormsFor(bool plotter) {
-  ZAVListValZAVPrintForm forms;
-  const ZAVListValZAVPrintForm& standard = ZAVPrintForm::GetStandardForms();
-  for (int i = 1; i <= standard.Size(); ++i) {
-    const ZAVPrintForm& f = standard[i];
-    bool large = f.GetWidth() >= 420.f || f.IsARoll();
-    if (!plotter || large) forms.Append(f);
-  }
+// The standard forms, shared by every printer that offers them all (they live as
+// long as the process, so the shared pointer owns nothing).
+ZAVSharedFormsList StandardForms() { return ZAVSharedFormsList(ZAVSharedFormsList(), &ZAVPrintForm::GetStandardForms()); }
+
+// The large and roll forms that plotters offer, made once.
+ZAVSharedFormsList PlotterForms() {
+  static const ZAVSharedFormsList forms = [] {
+    auto list = std::make_shared<ZAVListValZAVPrintForm>();
+    for (const ZAVPrintForm& f : ZAVPrintForm::GetStandardForms())
+      if (f.GetWidth() >= 420.f || f.IsARoll()) list->Append(f);
+    return ZAVSharedFormsList(std::move(list));
+  }();
   return forms;
 }
 
@@ -68,11 +56,13 @@ using Group = std::pair<ZAVUnicodeString, std::vector<ZAVUnicodeString>>;
 struct ManagerState {
   bool loaded = false;
   bool groupsLoaded = false;
-  std::vector<ZAVPrinter> printers;
+  std::vector<ZAVPrinter_var> printers;  // the manager's references
+  ZAVListPtrZAVPrinter list;             // the same printers, as GetPrinterList answers them
   std::vector<Group> groups;
   int defaultIndex = -1;
-  std::unique_ptr<ZAVPrintParameters> defaultParameters;
+  ZAVPrintParameters defaultParameters;  // GetDefaultParameters refers to it for good
   int unit = 0;
+  ZAVSmartPtr<ZAVPrintersSettingsCtl> settingsCtl;
 };
 
 ManagerState& State() {
@@ -80,41 +70,40 @@ ManagerState& State() {
   return *state;
 }
 
-std::string Key(int i, const char* field) { return "Printer." + std::to_string(i) + "." + field; }
+ZAVSmartPtr<ZAVSettingRepository> Store() {
+  return ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPrintersStoreName, 0, 1));
+}
 
-std::vector<ZAVPrinter> ReadStore() {
-  std::vector<ZAVPrinter> printers;
-  ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository(kStore, 0, 1, nullptr);
-  if (!repo) return printers;
-  int count = repo->ReadInt("Printer.Count", 0);
-  for (int i = 0; i < count; ++i) {
-    ZAVUnicodeString description, device, language, form;
-    if (!repo->ReadSetting(Key(i, "Description").c_str(), description) || description.IsEmpty()) continue;
-    repo->ReadSetting(Key(i, "DeviceName").c_str(), device);
-    repo->ReadSetting(Key(i, "Language").c_str(), language);
-    ZAVPrinter p(description, device, language, repo->ReadInt(Key(i, "DriverUnix").c_str(), 1));
-    p.SetExternal(repo->ReadInt(Key(i, "External").c_str(), 0));
-    float w = repo->ReadFloat(Key(i, "FormWidth").c_str(), 210.f), h = repo->ReadFloat(Key(i, "FormHeight").c_str(), 297.f);
-    repo->ReadSetting(Key(i, "FormName").c_str(), form);
-    p.SetDefaultForm(ZAVPrintForm(form, w, h));
-    p.SetFormsList(FormsFor(false));
-    float m[4];
-    const char* names[4] = {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"};
-    for (int k = 0; k < 4; ++k) m[k] = repo->ReadFloat(Key(i, names[k]).c_str(), 0.f);
-    p.SetDefaultMargins(m[0], m[1], m[2], m[3]);
-    p.SetPhysicalMargins(m[0], m[1], m[2], m[3]);
-    printers.push_back(p);
+void RebuildList(ManagerState& s) {
+  s.list.RemoveAll();
+  for (const ZAVPrinter_var& p : s.printers) s.list.Append(p.get());
+}
+
+// The printers as the store (or the default set) has them, each read into the
+// printer of the same device name the manager already has.
+void Load(ManagerState& s) {
+  std::vector<ZAVPrinter_var> read;
+  auto repo = Store();
+  if (repo && ZAVPrintersStore::HoldsUserList(*repo.get())) read = ZAVPrintersStore::ReadPrinters(*repo.get());
+  else read = ZAVPrinterManager::GetDefaultPrinterSet();
+  std::unordered_map<std::string, ZAVPrinter_var> kept;
+  for (ZAVPrinter_var& p : s.printers) kept.emplace(p->GetDeviceName().Str(), std::move(p));
+  for (ZAVPrinter_var& p : read) {
+    auto it = kept.find(p->GetDeviceName().Str());
+    if (it == kept.end()) continue;
+    *it->second.get() = *p.get();
+    p = std::move(it->second);
+    kept.erase(it);
   }
-  repo->Release();
-  return printers;
+  s.printers = std::move(read);
+  RebuildList(s);
+  s.loaded = true;
 }
 
 ManagerState& Loaded() {
   ManagerState& s = State();
   if (!s.loaded) {
-    s.loaded = true;
-    s.printers = ReadStore();
-    if (s.printers.empty()) s.printers = ZAVPrinterManager::GetDefaultPrinterSet();
+    Load(s);
     s.defaultIndex = s.printers.empty() ? -1 : 0;
   }
   return s;
@@ -122,41 +111,73 @@ ManagerState& Loaded() {
 
 bool ValidIndex(int index) { return index >= 0 && index < static_cast<int>(Loaded().printers.size()); }
 
+// Writes every printer (a printer described in its own file: only its place).
+void WriteAll(ZAVSettingRepository& repo, const ManagerState& s) {
+  ZAVPrintersStore::MarkUserList(repo);
+  for (size_t i = 0; i < s.printers.size(); ++i) {
+    const ZAVPrinter& p = *s.printers[i].get();
+    if (ZAVIsPrinterSettingName(p.GetDeviceName()) || !p.IsDriverUnix())
+      ZAVPrintersStore::WritePrinter(repo, p, static_cast<int>(i));
+    else
+      ZAVPrintersStore::WriteOrder(repo, p.GetDeviceName(), static_cast<int>(i));
+  }
+}
+
 }  // namespace
 
-std::vector<ZAVPrinter> ZAVPrinterManager::GetDefaultPrinterSet() {
-  std::vector<ZAVPrinter> set;
-  int n = 0;
+ZAVPrinterManager::ZAVPrinterManager() : _callbacks(std::make_unique<ZAVCallbackManager>()) {}
+
+ZAVPrinterManager* ZAVPrinterManager::GetInstance() {
+  static auto* instance = new ZAVPrinterManager;
+  return instance;
+}
+
+int ZAVPrinterManager::DispatchPrinterChanged() {
+  return GetInstance()->_callbacks->DispatchCallbacks(PrinterChanged, GetInstance(), nullptr);
+}
+
+int ZAVPrinterManager::DispatchExtendedOptionsInfoChanged() {
+  return GetInstance()->_callbacks->DispatchCallbacks(ExtendedOptionsInfoChanged, GetInstance(), nullptr);
+}
+
+std::vector<ZAVPrinter_var> ZAVPrinterManager::GetDefaultPrinterSet() {
+  std::vector<ZAVPrinter_var> set;
   for (const DefaultPrinterRow& row : kDefaultPrinters) {
-    ZAVPrinter p(row.description, ZAVFormat("Setting : %d", n++), row.language, 1);
-    p.SetFormsList(FormsFor(row.plotter));
-    p.SetDefaultForm(ZAVPrintForm(row.defaultForm, 0.f, 0.f));
-    p.SetMaxForm(p.GetFormsList()[1]);
-    p.SetDefaultMargins(row.margin, row.margin, row.margin, row.margin);
-    p.SetPhysicalMargins(row.margin, row.margin, row.margin, row.margin);
-    set.push_back(p);
+    auto p = ZAVPrinter_var::Adopt(
+        new ZAVPrinter(row.description, ZAVPrinterSettingName(row.description), row.language, 1));
+    p->SetSharedFormsList(row.plotter ? PlotterForms() : StandardForms());
+    p->SetDefaultForm(ZAVPrintForm(row.defaultForm, 0.f, 0.f));
+    p->SetMaxForm(p->GetFormsList()[1]);
+    p->SetDefaultMargins(row.margin, row.margin, row.margin, row.margin);
+    p->SetPhysicalMargins(row.margin, row.margin, row.margin, row.margin);
+    set.push_back(std::move(p));
   }
   return set;
 }
 
 int ZAVPrinterManager::GetPrinterCount() { return static_cast<int>(Loaded().printers.size()); }
 
-ZAVPrinter ZAVPrinterManager::GetPrinterFromIndex(int index) {
-  return ValidIndex(index) ? Loaded().printers[static_cast<size_t>(index)] : ZAVPrinter();
+ZAVPrinter* ZAVPrinterManager::GetPrinterFromIndex(int index) {
+  return ValidIndex(index) ? Loaded().printers[static_cast<size_t>(index)].get() : nullptr;
 }
 
 int ZAVPrinterManager::GetPrinterIndex(const ZAVUnicodeString& description) {
   const auto& printers = Loaded().printers;
   for (size_t i = 0; i < printers.size(); ++i)
-    if (printers[i].GetDescription() == description) return static_cast<int>(i);
+    if (printers[i]->GetDescription() == description) return static_cast<int>(i);
   return -1;
 }
 
-ZAVPrinter ZAVPrinterManager::GetPrinterFromName(const ZAVUnicodeString& description) {
+ZAVPrinter* ZAVPrinterManager::GetPrinterFromName(const ZAVUnicodeString& description) {
   return GetPrinterFromIndex(GetPrinterIndex(description));
 }
 
-ZAVPrinter ZAVPrinterManager::GetDefaultPrinter() { return GetPrinterFromIndex(Loaded().defaultIndex); }
+const ZAVListPtrZAVPrinter& ZAVPrinterManager::GetPrinterList() { return Loaded().list; }
+
+void ZAVPrinterManager::Begin(const char*) { Loaded(); }
+void ZAVPrinterManager::End() {}
+
+ZAVPrinter* ZAVPrinterManager::GetDefaultPrinter() { return GetPrinterFromIndex(Loaded().defaultIndex); }
 
 int ZAVPrinterManager::GetDefaultPrinterIndex() { return Loaded().defaultIndex; }
 
@@ -166,79 +187,138 @@ int ZAVPrinterManager::SetDefaultPrinterIndex(int index) {
   return 1;
 }
 
-const ZAVPrintParameters& ZAVPrinterManager::GetDefaultParameters() {
-  ManagerState& s = State();
-  if (!s.defaultParameters) s.defaultParameters = std::make_unique<ZAVPrintParameters>();
-  return *s.defaultParameters;
-}
+const ZAVPrintParameters& ZAVPrinterManager::GetDefaultParameters() { return State().defaultParameters; }
 
 void ZAVPrinterManager::SetDefaultParameters(const ZAVPrintParameters& parameters) {
-  State().defaultParameters = std::make_unique<ZAVPrintParameters>(parameters);
+  State().defaultParameters = parameters;
 }
 
 int ZAVPrinterManager::GetDefaultUnit() { return State().unit; }
 void ZAVPrinterManager::SetDefaultUnit(int unit) { State().unit = unit; }
 
 void ZAVPrinterManager::ReadPrinterList() {
-  ManagerState& s = State();
-  ZAVUnicodeString previous = GetDefaultPrinter().GetDescription();
-  s.loaded = false;
-  Loaded();
-  int index = GetPrinterIndex(previous);
+  ManagerState& s = Loaded();
+  const ZAVPrinter* previous = GetDefaultPrinter();
+  const ZAVUnicodeString description = previous ? previous->GetDescription() : ZAVUnicodeString();
+  Load(s);
+  int index = GetPrinterIndex(description);
   if (index >= 0) s.defaultIndex = index;
+  else if (s.defaultIndex >= static_cast<int>(s.printers.size()) || (s.defaultIndex < 0 && !s.printers.empty()))
+    s.defaultIndex = s.printers.empty() ? -1 : 0;
 }
 
 HRESULT ZAVPrinterManager::SavePrinterList() {
-  ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository(kStore, 0, 1, nullptr);
+  auto repo = Store();
   if (!repo) return E_FAIL;
-  const auto& printers = Loaded().printers;
-  repo->WriteSetting("Printer.Count", static_cast<int>(printers.size()));
-  for (size_t n = 0; n < printers.size(); ++n) {
-    const ZAVPrinter& p = printers[n];
-    int i = static_cast<int>(n);
-    repo->WriteSetting(Key(i, "Description").c_str(), p.GetDescription());
-    repo->WriteSetting(Key(i, "DeviceName").c_str(), p.GetDeviceName());
-    repo->WriteSetting(Key(i, "Language").c_str(), p.GetLanguage());
-    repo->WriteSetting(Key(i, "DriverUnix").c_str(), p.IsDriverUnix());
-    repo->WriteSetting(Key(i, "External").c_str(), p.IsExternal());
-    repo->WriteSetting(Key(i, "FormName").c_str(), p.GetDefaultForm().GetUnicodeName());
-    repo->WriteSetting(Key(i, "FormWidth").c_str(), p.GetDefaultForm().GetWidth());
-    repo->WriteSetting(Key(i, "FormHeight").c_str(), p.GetDefaultForm().GetHeight());
-    const ZAVPrintMargins& m = p.GetDefaultMargins();
-    repo->WriteSetting(Key(i, "MarginLeft").c_str(), m.left);
-    repo->WriteSetting(Key(i, "MarginRight").c_str(), m.right);
-    repo->WriteSetting(Key(i, "MarginTop").c_str(), m.top);
-    repo->WriteSetting(Key(i, "MarginBottom").c_str(), m.bottom);
-  }
-  HRESULT hr = repo->SaveRepository();
-  repo->Release();
-  return hr;
+  WriteAll(*repo.get(), Loaded());
+  return repo->SaveRepository();
 }
 
-int ZAVPrinterManager::AddPrinter(const ZAVPrinter& printer) {
-  if (printer.GetDescription().IsEmpty() || GetPrinterIndex(printer.GetDescription()) >= 0) return -1;
+int ZAVPrinterManager::CreatePrinter(ZAVPrinter* printer) {
+  if (!printer || printer->GetDescription().IsEmpty() || GetPrinterIndex(printer->GetDescription()) >= 0) return -1;
+  if (printer->GetDeviceName().IsEmpty()) printer->SetDeviceName(ZAVPrinterSettingName(printer->GetDescription()));
   ManagerState& s = Loaded();
-  s.printers.push_back(printer);
+  for (const ZAVPrinter_var& p : s.printers)
+    if (p->GetDeviceName() == printer->GetDeviceName()) return -1;
+  s.printers.emplace_back(printer);
+  s.list.Append(printer);
   if (s.defaultIndex < 0) s.defaultIndex = 0;
+  DispatchPrinterChanged();
   return static_cast<int>(s.printers.size()) - 1;
 }
 
 int ZAVPrinterManager::RemovePrinter(int index) {
   if (!ValidIndex(index)) return 0;
   ManagerState& s = Loaded();
+  ZAVPrinter_var removed = s.printers[static_cast<size_t>(index)];
   s.printers.erase(s.printers.begin() + index);
+  RebuildList(s);
   if (s.printers.empty()) s.defaultIndex = -1;
   else if (s.defaultIndex >= index && s.defaultIndex > 0) --s.defaultIndex;
+  if (auto repo = Store()) {
+    ZAVPrintersStore::RemoveEntry(*repo.get(), removed->GetDeviceName());
+    if (!ZAVPrintersStore::HoldsUserList(*repo.get())) WriteAll(*repo.get(), s);  // the others stay once the set is stored
+    repo->SaveRepository();
+  }
+  DispatchPrinterChanged();
   return 1;
+}
+
+int ZAVPrinterManager::ChangePrinterName(ZAVPrinter* printer, const ZAVUnicodeString& name) {
+  const std::string& text = name.Str();
+  if (!printer || text.find('\0') != std::string::npos || text.find_first_not_of(" \t\r\n") == std::string::npos)
+    return 0;
+  const ZAVPrinter* other = GetPrinterFromName(name);
+  if (other && other != printer) return 0;
+  printer->SetDescription(name);
+  DispatchPrinterChanged();
+  return 1;
+}
+
+HRESULT ZAVPrinterManager::RetrievePrinterDescription(int index) {
+  ZAVPrinter* printer = GetPrinterFromIndex(index);
+  return printer ? printer->RetrieveDescription() : E_FAIL;
+}
+
+namespace {
+// 1 when a printer of the list or an entry of the store has that device name.
+bool DeviceNameUsed(const ZAVUnicodeString& name) {
+  auto repo = Store();
+  if (repo && ZAVPrintersStore::HasEntry(*repo.get(), name)) return true;
+  for (const ZAVPrinter_var& p : Loaded().printers)
+    if (p->GetDeviceName() == name) return true;
+  return false;
+}
+
+// The store's name for a printer of that description, numbered when it is taken
+// (a renamed printer keeps the name it was stored under).
+ZAVUnicodeString FreeDeviceName(const ZAVUnicodeString& description) {
+  ZAVUnicodeString name = ZAVPrinterSettingName(description);
+  for (int n = 2; DeviceNameUsed(name); ++n) name = ZAVPrinterSettingName(description.Str() + " " + std::to_string(n));
+  return name;
+}
+}  // namespace
+
+void ZAVPrinterManager::GeneratePrinterPathAndDescription(ZAVUnicodeString& path, ZAVUnicodeString& description) {
+  for (int n = 1;; ++n) {
+    description = ZAVUnicodeString("New printer " + std::to_string(n));
+    path = ZAVPrinterSettingName(description);
+    if (GetPrinterIndex(description) < 0 && !DeviceNameUsed(path)) return;
+  }
+}
+
+HRESULT ZAVPrinterManager::exportPrinter(int index, const ZAVUnicodeString& path) {
+  const ZAVPrinter* printer = GetPrinterFromIndex(index);
+  return printer ? ZAVWritePrinterXmlFile(*printer, path.Str()) : E_FAIL;
+}
+
+int ZAVPrinterManager::importPrinter(const ZAVUnicodeString& path) {
+  auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
+  std::string error;
+  if (FAILED(ZAVReadPrinterXmlFile(path.Str(), *printer.get(), error))) {
+    ZAVReportCheckFailure("ZAVPrinterManager", "the printer file " + path.Str() + " was refused: " + error);
+    return -1;
+  }
+  printer->SetDeviceName(FreeDeviceName(printer->GetDescription()));
+  const int index = CreatePrinter(printer.get());
+  if (index >= 0) printer->SaveDescription();
+  return index;
+}
+
+ZAVPrintersSettingsCtl* ZAVPrinterManager::GetPrintersSettingsCtl() {
+  ManagerState& s = State();
+  if (!s.settingsCtl) s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>::Adopt(new ZAVPrintersSettingsCtl);
+  return s.settingsCtl.get();
 }
 
 void ZAVPrinterManager::ReadGroupList() {
   ManagerState& s = State();
   s.groupsLoaded = true;
   s.groups.clear();
-  ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository(kStore, 0, 1, nullptr);
+  auto repo = Store();
   if (!repo) return;
-  int count = repo->ReadInt("Group.Count", 0);
+  // The count is not trusted: there cannot be more groups than stored values.
+  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetKeys().size()));
   for (int i = 0; i < count; ++i) {
     std::string prefix = "Group." + std::to_string(i);
     ZAVUnicodeString name, members;
@@ -253,7 +333,6 @@ void ZAVPrinterManager::ReadGroupList() {
     }
     s.groups.push_back(std::move(group));
   }
-  repo->Release();
 }
 
 namespace {
@@ -272,8 +351,26 @@ ZAVUnicodeString ZAVPrinterManager::GetPrinterGroupNameFromIndex(int index) {
 int ZAVPrinterManager::GetPrinterGroupListFromIndex(int index, ZAVRawCollint& list) {
   list.RemoveAll();
   if (index < 0 || index >= GetPrinterGroupCount()) return 0;
+  // One pass over the printers, one over the group: the first printer of each description.
+  const auto& printers = Loaded().printers;
+  // An open-addressing table of printer indices, twice as large as the list, so that
+  // the look-up stays in a small block of memory however many printers there are.
+  size_t size = 16;
+  while (size < 2 * printers.size()) size *= 2;
+  std::vector<int> table(size, -1);
+  const std::hash<std::string_view> hash;
+  auto slot = [&](std::string_view text) {
+    size_t at = hash(text) & (size - 1);
+    while (table[at] >= 0 && printers[static_cast<size_t>(table[at])]->GetDescription().Str() != text)
+      at = (at + 1) & (size - 1);
+    return at;
+  };
+  for (size_t i = 0; i < printers.size(); ++i) {
+    size_t at = slot(printers[i]->GetDescription().Str());
+    if (table[at] < 0) table[at] = static_cast<int>(i);  // the first printer of a description
+  }
   for (const ZAVUnicodeString& description : Groups()[static_cast<size_t>(index)].second) {
-    int printer = GetPrinterIndex(description);
+    int printer = table[slot(description.Str())];
     if (printer >= 0) list.Append(printer);
   }
   return 1;
@@ -290,16 +387,25 @@ void ZAVPrinterManager::Reset() {
   s.groupsLoaded = false;
   s.groups.clear();
   s.printers.clear();
+  s.list.RemoveAll();
   s.defaultIndex = -1;
-  s.defaultParameters.reset();
+  s.defaultParameters = ZAVPrintParameters();
   s.unit = 0;
+  s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>();
+  GetInstance()->_callbacks = std::make_unique<ZAVCallbackManager>();
 }
 
 void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex) {
   ManagerState& s = State();
+  s.printers.clear();
+  for (const ZAVPrinter& p : printers) s.printers.push_back(ZAVPrinter_var::Adopt(new ZAVPrinter(p)));
+  RebuildList(s);
   s.loaded = true;
-  s.printers = printers;
   s.defaultIndex = printers.empty() ? -1 : (defaultIndex >= 0 && defaultIndex < static_cast<int>(printers.size()) ? defaultIndex : 0);
+  if (auto repo = Store()) {
+    ZAVPrintersStore::RemoveAllEntries(*repo.get());
+    WriteAll(*repo.get(), s);
+  }
 }
 
 namespace {

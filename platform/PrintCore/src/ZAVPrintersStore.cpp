@@ -1,0 +1,441 @@
+// The printers store: the text fields of a printer (the codec shared with the
+// description files), the forms-list cache, and the entries of the repository
+// "ZAVPrintersSettings".
+#include "ZAVPrintersStore.h"
+#include "ZAVCheckFailure.h"
+#include "ZAVSettingRepository.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <unordered_set>
+#include <sstream>
+#include <unordered_map>
+
+int ZAVIsPrinterSettingName(const ZAVUnicodeString& deviceName) {
+  // Without its blank the marker also finds the older "Setting :" names.
+  return deviceName.Str().find(ZAVPrinterSettingPrefix.substr(0, ZAVPrinterSettingPrefix.size() - 1)) !=
+                 std::string::npos
+             ? 1
+             : 0;
+}
+
+ZAVUnicodeString ZAVPrinterSettingName(const ZAVUnicodeString& name) {
+  return ZAVUnicodeString(std::string(ZAVPrinterSettingPrefix) + name.Str());
+}
+
+namespace {
+
+constexpr const char* kScriptFields[4] = {"WindowsRuntimeScript", "UnixRuntimeScript", "WindowsExecutionScript",
+                                          "UnixExecutionScript"};
+
+std::string FormatFloat(float v) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+// A length read back: finite, from 0 to the cap.
+bool ParseLength(std::string_view text, float& out) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  float v = 0.f;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  if (!std::isfinite(v) || v < 0.f || v > ZAVPrinterMaxLengthMm) return false;
+  out = v;
+  return true;
+}
+
+bool ParseInt(std::string_view text, int& out) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  out = v;
+  return true;
+}
+
+// NUL cuts a text short where it reaches the system; a carriage return would end a
+// line of a script and does not survive a description file (XML reads it as a line
+// feed). Neither belongs in a printer's text.
+bool HasBadChar(std::string_view text) { return text.find_first_of(std::string_view("\0\r", 2)) != std::string::npos; }
+
+std::vector<std::string_view> Lines(std::string_view text, size_t cap, bool& cut) {
+  std::vector<std::string_view> lines;
+  cut = false;
+  if (text.empty()) return lines;
+  size_t start = 0;
+  while (true) {
+    if (lines.size() == cap) { cut = true; break; }
+    size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string FormText(const ZAVPrintForm& form) {
+  const ZAVPrintForm standard(form.GetUnicodeName(), 0.f, 0.f);
+  const bool isStandardAsIs = standard.GetCode() != ZAVPrintFormUserCode && standard.GetWidth() == form.GetWidth() &&
+                              standard.GetHeight() == form.GetHeight() && form.GetOrientation() == 0 &&
+                              form.GetUnicodeName().Str().find('|') == std::string::npos;
+  if (isStandardAsIs) return form.GetUnicodeName().Str();
+  return form.GetUnicodeName().Str() + "|" + FormatFloat(form.GetWidth()) + "|" + FormatFloat(form.GetHeight()) + "|" +
+         std::to_string(form.GetOrientation());
+}
+
+// A form's text (see the header); the name is what comes before the last three "|".
+bool ParseForm(std::string_view text, ZAVPrintForm& out) {
+  if (text.find('\0') != std::string_view::npos) return false;
+  size_t p3 = text.rfind('|');
+  if (p3 == std::string_view::npos) {
+    ZAVPrintForm standard{ZAVUnicodeString(std::string(text)), 0.f, 0.f};
+    if (standard.GetCode() == ZAVPrintFormUserCode) return false;
+    out = standard;
+    return true;
+  }
+  size_t p2 = p3 == 0 ? std::string_view::npos : text.rfind('|', p3 - 1);
+  size_t p1 = p2 == std::string_view::npos || p2 == 0 ? std::string_view::npos : text.rfind('|', p2 - 1);
+  if (p1 == std::string_view::npos) return false;
+  float w = 0.f, h = 0.f;
+  int orientation = 0;
+  if (!ParseLength(text.substr(p1 + 1, p2 - p1 - 1), w) || !ParseLength(text.substr(p2 + 1, p3 - p2 - 1), h) ||
+      !ParseInt(text.substr(p3 + 1), orientation))
+    return false;
+  out = ZAVPrintForm(ZAVUnicodeString(std::string(text.substr(0, p1))), w, h, 0, orientation);
+  if (w == 0.f && h == 0.f) out.SetSize(0.f, 0.f);  // a standard name with 0 x 0 stays 0 x 0 as written
+  return true;
+}
+
+std::string MarginsText(const ZAVPrintMargins& m) {
+  return FormatFloat(m.left) + " " + FormatFloat(m.right) + " " + FormatFloat(m.top) + " " + FormatFloat(m.bottom);
+}
+
+bool ParseMargins(std::string_view text, ZAVPrintMargins& out) {
+  float v[4];
+  for (int k = 0; k < 4; ++k) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    size_t end = k < 3 ? text.find(' ') : text.size();
+    if (end == std::string_view::npos || !ParseLength(text.substr(0, end), v[k])) return false;
+    text.remove_prefix(end);
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+ZAVSharedFormsList ParseFormsList(const std::string& text, bool& refused) {
+  refused = false;
+  bool cut = false;
+  auto list = std::make_shared<ZAVListValZAVPrintForm>();
+  for (std::string_view line : Lines(text, ZAVPrinterMaxForms, cut)) {
+    ZAVPrintForm form;
+    if (ParseForm(line, form)) list->Append(form);
+    else refused = true;
+  }
+  refused = refused || cut;
+  return list;
+}
+
+const std::string* Find(const ZAVPrinterFields& fields, const char* name) {
+  auto it = fields.find(name);
+  return it == fields.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ZAVPrinterFieldNames() {
+  static const std::vector<std::string> names = {
+      "Description", "Language", "IconName", "DriverUnix", "External", "DefaultForm", "MaxForm", "Forms",
+      "DefaultMargins", "PhysicalMargins", kScriptFields[0], kScriptFields[1], kScriptFields[2], kScriptFields[3]};
+  return names;
+}
+
+ZAVFormsListCache::ZAVFormsListCache() = default;
+
+ZAVSharedFormsList ZAVFormsListCache::Get(const std::string& text, bool& refused) {
+  auto it = _lists.find(text);
+  if (it == _lists.end()) {
+    bool bad = false;
+    ZAVSharedFormsList list = ParseFormsList(text, bad);
+    it = _lists.emplace(text, std::make_pair(list, bad)).first;
+  }
+  refused = it->second.second;
+  return it->second.first;
+}
+
+ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& p) {
+  ZAVPrinterFields f;
+  f["Description"] = p.GetDescription().Str();
+  f["Language"] = p.GetLanguage().Str();
+  f["IconName"] = p.GetIconName().Str();
+  f["DriverUnix"] = std::to_string(p.IsDriverUnix());
+  f["External"] = std::to_string(p.IsExternal());
+  f["DefaultForm"] = FormText(p.GetDefaultForm());
+  f["MaxForm"] = FormText(p.GetMaxForm());
+  std::string forms;
+  for (const ZAVPrintForm& form : p.GetFormsList()) forms += (forms.empty() ? "" : "\n") + FormText(form);
+  f["Forms"] = forms;
+  f["DefaultMargins"] = MarginsText(p.GetDefaultMargins());
+  f["PhysicalMargins"] = MarginsText(p.GetPhysicalMargins());
+  const ZAVListValZAVUnicodeString* scripts[4] = {&p.GetWindowsRuntimeScript(), &p.GetUnixRuntimeScript(),
+                                                  &p.GetWindowsExecutionScript(), &p.GetUnixExecutionScript()};
+  for (int k = 0; k < 4; ++k) {
+    std::string text;
+    for (int i = 1; i <= scripts[k]->Size(); ++i) text += (i > 1 ? "\n" : "") + (*scripts[k])[i].Str();
+    f[kScriptFields[k]] = text;
+  }
+  return f;
+}
+
+int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, std::vector<std::string>& refused,
+                         ZAVFormsListCache* cache) {
+  const std::string* description = Find(fields, "Description");
+  if (!description || HasBadChar(*description) ||
+      description->find_first_not_of(" \t\r\n") == std::string::npos)  // empty or blank: no one could pick it
+    return 0;
+  ZAVPrinter read(*description, printer.GetDeviceName(), ZAVUnicodeString(), 0);
+  auto text = [&](const char* name, auto set) {
+    const std::string* v = Find(fields, name);
+    if (!v) return;
+    if (HasBadChar(*v)) refused.emplace_back(name);
+    else set(*v);
+  };
+  text("Language", [&](const std::string& v) { read.SetLanguage(v); });
+  text("IconName", [&](const std::string& v) { read.SetIconName(ZAVString(v.c_str())); });
+  auto integer = [&](const char* name, auto set) {
+    const std::string* v = Find(fields, name);
+    int n = 0;
+    if (!v) return;
+    if (ParseInt(*v, n)) set(n);
+    else refused.emplace_back(name);
+  };
+  integer("DriverUnix", [&](int n) { read.SetDriverUnix(n); });
+  integer("External", [&](int n) { read.SetExternal(n); });
+  auto form = [&](const char* name, auto set) {
+    const std::string* v = Find(fields, name);
+    ZAVPrintForm f;
+    if (!v || v->empty()) return;
+    if (ParseForm(*v, f)) set(f);
+    else refused.emplace_back(name);
+  };
+  form("DefaultForm", [&](const ZAVPrintForm& f) { read.SetDefaultForm(f); });
+  form("MaxForm", [&](const ZAVPrintForm& f) { read.SetMaxForm(f); });
+  if (const std::string* v = Find(fields, "Forms")) {
+    bool bad = false;
+    read.SetSharedFormsList(cache ? cache->Get(*v, bad) : ParseFormsList(*v, bad));
+    if (bad) refused.emplace_back("Forms");
+  }
+  auto margins = [&](const char* name, auto set) {
+    const std::string* v = Find(fields, name);
+    ZAVPrintMargins m;
+    if (!v) return;
+    if (ParseMargins(*v, m)) set(m);
+    else refused.emplace_back(name);
+  };
+  margins("DefaultMargins", [&](const ZAVPrintMargins& m) { read.SetDefaultMargins(m.left, m.right, m.top, m.bottom); });
+  margins("PhysicalMargins",
+          [&](const ZAVPrintMargins& m) { read.SetPhysicalMargins(m.left, m.right, m.top, m.bottom); });
+  // A refused default form would leave a 0 x 0 paper: the printer's first form
+  // stands in, or A4 when it offers none.
+  if (std::find(refused.begin(), refused.end(), "DefaultForm") != refused.end())
+    read.SetDefaultForm(read.GetFormsList().Size() > 0 ? read.GetFormsList()[1] : ZAVPrintForm("A4", 0.f, 0.f));
+  for (int k = 0; k < 4; ++k) {
+    const std::string* v = Find(fields, kScriptFields[k]);
+    if (!v) continue;
+    if (HasBadChar(*v)) { refused.emplace_back(kScriptFields[k]); continue; }
+    bool cut = false;
+    ZAVListValZAVUnicodeString lines;
+    for (std::string_view line : Lines(*v, ZAVPrinterMaxScriptLines, cut)) lines.Append(ZAVUnicodeString(std::string(line)));
+    if (cut) refused.emplace_back(kScriptFields[k]);
+    switch (k) {
+      case 0: read.SetWindowsRuntimeScript(lines); break;
+      case 1: read.SetUnixRuntimeScript(lines); break;
+      case 2: read.SetWindowsExecutionScript(lines); break;
+      default: read.SetUnixExecutionScript(lines); break;
+    }
+  }
+  printer = read;
+  return 1;
+}
+
+// --- The repository's entries ---
+
+namespace {
+
+// A value of any stored type, as text; false when the key holds none.
+bool ReadText(const ZAVSettingRepository& repo, const std::string& key, std::string& out) {
+  ZAVUnicodeString s;
+  if (repo.ReadSetting(key.c_str(), s)) { out = s.Str(); return true; }
+  int i = 0;
+  if (repo.ReadSetting(key.c_str(), i)) { out = std::to_string(i); return true; }
+  double d = 0.;
+  if (repo.ReadSetting(key.c_str(), d)) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << d;
+    out = text.str();
+    return true;
+  }
+  return false;
+}
+
+bool IsStoreField(std::string_view field) {
+  if (field == "Order" || field == "Lock") return true;
+  for (const std::string& name : ZAVPrinterFieldNames())
+    if (field == name) return true;
+  return false;
+}
+
+void Report(const std::vector<std::string>& problems, size_t count) {
+  if (problems.empty()) return;
+  std::string what = std::to_string(count) + " stored value(s) refused, defaults used:";
+  for (size_t i = 0; i < problems.size() && i < 10; ++i) what += " " + problems[i] + ";";
+  if (problems.size() > 10) what += " ...";
+  ZAVReportCheckFailure(ZAVPrintersStoreName, what);
+}
+
+}  // namespace
+
+std::string ZAVPrintersStore::Key(const ZAVUnicodeString& deviceName, const char* field) {
+  return deviceName.Str() + "." + field;
+}
+
+std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepository& repo) {
+  // Group the keys by entry; an entry is what comes before the last ".".
+  struct Entry {
+    std::string_view name;  // into keys
+    ZAVPrinterFields fields;
+    int order = 0;
+    bool ordered = false;
+  };
+  const std::vector<std::string> keys = repo.GetKeys();
+  std::unordered_map<std::string_view, size_t> byName;
+  std::vector<Entry> entries;
+  for (const std::string& key : keys) {
+    size_t dot = key.rfind('.');
+    if (dot == std::string::npos || dot == 0 || !IsStoreField(std::string_view(key).substr(dot + 1))) continue;
+    std::string_view name = std::string_view(key).substr(0, dot);
+    std::string field = key.substr(dot + 1);
+    // Keys come sorted, so an entry's fields mostly follow one another.
+    if (entries.empty() || entries.back().name != name) {
+      auto [it, added] = byName.emplace(name, entries.size());
+      if (added) {
+        entries.push_back({name, {}, 0, false});
+      } else {  // seldom: another entry's name came between; bring this one to the back
+        const size_t at = it->second, last = entries.size() - 1;
+        it->second = last;
+        std::swap(entries[at], entries[last]);
+        byName.find(entries[at].name)->second = at;
+      }
+    }
+    Entry& e = entries.back();
+    std::string value;
+    if (!ReadText(repo, key, value)) continue;
+    if (field == "Order") e.ordered = ParseInt(value, e.order);
+    else if (field != "Lock") e.fields[field] = std::move(value);
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.ordered != b.ordered) return a.ordered;
+    if (a.order != b.order) return a.order < b.order;
+    return a.name < b.name;
+  });
+
+  std::vector<ZAVPrinter_var> printers;
+  std::unordered_set<std::string_view> descriptions;  // into the printers kept
+  descriptions.reserve(entries.size());
+  std::vector<std::string> problems;
+  size_t problemCount = 0;
+  ZAVFormsListCache cache;
+  for (Entry& e : entries) {
+    const std::string name(e.name);
+    if (HasBadChar(name)) { ++problemCount, problems.push_back("an entry name holding NUL or a carriage return"); continue; }
+    if (e.fields.empty() && ZAVIsPrinterSettingName(name)) continue;  // only a lock state or an order
+    auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
+    printer->SetDeviceName(name);
+    std::vector<std::string> refused;
+    int usable = 0;
+    if (!ZAVIsPrinterSettingName(name) && e.fields.count("Description") == 0) {
+      // A printer described in its own file: the entry only places it in the list.
+      printer->SetDriverUnix(1);
+      usable = SUCCEEDED(printer->RetrieveDescription());
+      if (!usable) refused.emplace_back("its description file");
+    } else {
+      usable = ZAVPrinterFromFields(e.fields, *printer.get(), refused, &cache);
+      if (!usable) refused.emplace_back("Description");
+    }
+    for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + name + "\" " + field);
+    if (!usable) continue;
+    if (!descriptions.insert(printer->GetDescription().Str()).second) {
+      ++problemCount;
+      problems.push_back("\"" + name + "\" repeats the description \"" + printer->GetDescription().Str() +
+                         "\" (kept once)");
+      continue;
+    }
+    printers.push_back(std::move(printer));
+  }
+  Report(problems, problemCount);
+  return printers;
+}
+
+HRESULT ZAVPrintersStore::ReadPrinter(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName,
+                                      ZAVPrinter& printer) {
+  ZAVPrinterFields fields;
+  for (const std::string& name : ZAVPrinterFieldNames()) {
+    std::string value;
+    if (ReadText(repo, Key(deviceName, name.c_str()), value)) fields[name] = std::move(value);
+  }
+  ZAVPrinter read(printer);
+  read.SetDeviceName(deviceName);
+  std::vector<std::string> refused;
+  if (!ZAVPrinterFromFields(fields, read, refused)) return E_FAIL;
+  std::vector<std::string> problems;
+  for (const std::string& field : refused) problems.push_back("\"" + deviceName.Str() + "\" " + field);
+  Report(problems, problems.size());
+  printer = read;
+  return S_OK;
+}
+
+void ZAVPrintersStore::WritePrinter(ZAVSettingRepository& repo, const ZAVPrinter& printer, int order) {
+  const ZAVUnicodeString& name = printer.GetDeviceName();
+  // An empty field is its default: it is not stored, which keeps the store small.
+  for (const auto& [field, value] : ZAVPrinterToFields(printer)) {
+    if (value.empty()) repo.RemoveSetting(Key(name, field.c_str()).c_str());
+    else repo.WriteSetting(Key(name, field.c_str()).c_str(), ZAVUnicodeString(value));
+  }
+  repo.WriteSetting(Key(name, "Order").c_str(), order);
+}
+
+void ZAVPrintersStore::WriteOrder(ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName, int order) {
+  repo.WriteSetting(Key(deviceName, "Order").c_str(), order);
+}
+
+void ZAVPrintersStore::RemoveEntry(ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName) {
+  for (const std::string& field : ZAVPrinterFieldNames()) repo.RemoveSetting(Key(deviceName, field.c_str()).c_str());
+  repo.RemoveSetting(Key(deviceName, "Order").c_str());
+  repo.RemoveSetting(Key(deviceName, "Lock").c_str());
+}
+
+int ZAVPrintersStore::HasEntry(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName) {
+  if (repo.HasSetting(Key(deviceName, "Order").c_str()) || repo.HasSetting(Key(deviceName, "Lock").c_str())) return 1;
+  for (const std::string& field : ZAVPrinterFieldNames())
+    if (repo.HasSetting(Key(deviceName, field.c_str()).c_str())) return 1;
+  return 0;
+}
+
+namespace {
+// Not an entry's field, so never read as a printer.
+constexpr const char* kUserListKey = "ZAVPrintersStore.UserList";
+}  // namespace
+
+int ZAVPrintersStore::HoldsUserList(const ZAVSettingRepository& repo) { return repo.HasSetting(kUserListKey) ? 1 : 0; }
+
+void ZAVPrintersStore::MarkUserList(ZAVSettingRepository& repo) { repo.WriteSetting(kUserListKey, 1); }
+
+void ZAVPrintersStore::RemoveAllEntries(ZAVSettingRepository& repo) {
+  for (const std::string& key : repo.GetKeys()) {
+    size_t dot = key.rfind('.');
+    if (dot != std::string::npos && dot != 0 && IsStoreField(std::string_view(key).substr(dot + 1)))
+      repo.RemoveSetting(key.c_str());
+  }
+}
