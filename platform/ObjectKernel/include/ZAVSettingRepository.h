@@ -70,6 +70,9 @@ public:
   void RemoveAllSettings();
   int HasSetting(const char* key) const;
   std::vector<std::string> GetKeys() const;
+  // Every key with its value, in key order, without copies: for readers that walk a
+  // whole repository (the printers store). Valid until the repository changes.
+  const std::map<std::string, Value>& GetValues() const { return _values; }
 
   // Saves as described above; S_OK, or E_FAIL with a message on standard error that
   // gives the real reason (also kept for GetLastSaveError).

@@ -263,21 +263,14 @@ int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, st
 
 namespace {
 
-// A value of any stored type, as text; false when the key holds none.
-bool ReadText(const ZAVSettingRepository& repo, const std::string& key, std::string& out) {
-  ZAVUnicodeString s;
-  if (repo.ReadSetting(key.c_str(), s)) { out = s.Str(); return true; }
-  int i = 0;
-  if (repo.ReadSetting(key.c_str(), i)) { out = std::to_string(i); return true; }
-  double d = 0.;
-  if (repo.ReadSetting(key.c_str(), d)) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << d;
-    out = text.str();
-    return true;
-  }
-  return false;
+// A stored value of any type, as text.
+std::string AsText(const ZAVSettingRepository::Value& value) {
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << std::get<double>(value);
+  return text.str();
 }
 
 bool IsStoreField(std::string_view field) {
@@ -309,10 +302,9 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     int order = 0;
     bool ordered = false;
   };
-  const std::vector<std::string> keys = repo.GetKeys();
   std::unordered_map<std::string_view, size_t> byName;
   std::vector<Entry> entries;
-  for (const std::string& key : keys) {
+  for (const auto& [key, stored] : repo.GetValues()) {
     size_t dot = key.rfind('.');
     if (dot == std::string::npos || dot == 0 || !IsStoreField(std::string_view(key).substr(dot + 1))) continue;
     std::string_view name = std::string_view(key).substr(0, dot);
@@ -330,8 +322,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
       }
     }
     Entry& e = entries.back();
-    std::string value;
-    if (!ReadText(repo, key, value)) continue;
+    std::string value = AsText(stored);
     if (field == "Order") e.ordered = ParseInt(value, e.order);
     else if (field != "Lock") e.fields[field] = std::move(value);
   }
@@ -381,9 +372,10 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
 HRESULT ZAVPrintersStore::ReadPrinter(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName,
                                       ZAVPrinter& printer) {
   ZAVPrinterFields fields;
+  const auto& values = repo.GetValues();
   for (const std::string& name : ZAVPrinterFieldNames()) {
-    std::string value;
-    if (ReadText(repo, Key(deviceName, name.c_str()), value)) fields[name] = std::move(value);
+    auto stored = values.find(Key(deviceName, name.c_str()));
+    if (stored != values.end()) fields[name] = AsText(stored->second);
   }
   ZAVPrinter read(printer);
   read.SetDeviceName(deviceName);
