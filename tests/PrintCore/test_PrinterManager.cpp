@@ -163,7 +163,7 @@ TEST_F(PrinterManager, RemovingOneOfTheDefaultSetKeepsTheOthers) {
 
 TEST_F(PrinterManager, CreatedPrintersAreTheCallersObjectsAndAnnounceTheChange) {
   int changes = 0;
-  ZAVCallbackManager* callbacks = ZAVPrinterManager::GetInstance()->GetCallbackManager();
+  ZAVCallbackManager* callbacks = &ZAVPrinterManager::GetInstance()->GetCallbackManager();
   callbacks->AddCallback(this, ZAVPrinterManager::PrinterChanged,
                          [&](ZAVCallbackEvent, void* publisher, ZAVNotification*, void*, ZAVCallbackId) {
                            EXPECT_EQ(publisher, ZAVPrinterManager::GetInstance());

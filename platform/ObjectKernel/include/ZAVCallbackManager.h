@@ -47,6 +47,8 @@ public:
   // Removal of an unknown identifier does nothing.
   void RemoveCallback(ZAVCallbackId id);
   void RemoveCallbacksOf(const void* client);
+  // Every callback of every client (a publisher's class-wide reset).
+  void RemoveAllCallbacks() { _entries.clear(); }
   // Runs every callback of the event, in the order added; a callback removed by an
   // earlier one does not run, one added during the dispatch does not run in it, and
   // none runs after one that destroyed the manager. Answers the number run.

@@ -26,14 +26,15 @@
 
 class ZAVPrintersSettingsCtl;
 
-class ZAV_EXPORT ZAVPrinterManager {
+class ZAV_EXPORT ZAVPrinterManager : public ZAVBaseUnknown {
+  ZAV_DECLARE_CLASS(ZAVPrinterManager)
 public:
   static constexpr ZAVCallbackEvent PrinterChanged = "PrinterChanged";
   static constexpr ZAVCallbackEvent ExtendedOptionsInfoChanged = "ExtendedOptionsInfoChanged";
 
-  // The event source, made once; it lives until the process ends.
+  // The event source, made once; it lives until the process ends and carries the
+  // callback manager of its events (GetCallbackManager).
   static ZAVPrinterManager* GetInstance();
-  ZAVCallbackManager* GetCallbackManager() { return _callbacks.get(); }
   // Dispatches the event to the instance's callbacks; answers the number run.
   static int DispatchPrinterChanged();
   static int DispatchExtendedOptionsInfoChanged();
@@ -129,6 +130,5 @@ public:
   ZAVPrinterManager& operator=(const ZAVPrinterManager&) = delete;
 
 private:
-  ZAVPrinterManager();
-  std::unique_ptr<ZAVCallbackManager> _callbacks;
+  ZAVPrinterManager() = default;
 };

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 
+ZAV_IMPLEMENT_CLASS(ZAVPrinterManager, ZAVBaseUnknown, "PrintCore")
+
 namespace {
 
 // The embedded default set: one file printer per own-driver language.
@@ -125,19 +127,17 @@ void WriteAll(ZAVSettingRepository& repo, const ManagerState& s) {
 
 }  // namespace
 
-ZAVPrinterManager::ZAVPrinterManager() : _callbacks(std::make_unique<ZAVCallbackManager>()) {}
-
 ZAVPrinterManager* ZAVPrinterManager::GetInstance() {
   static auto* instance = new ZAVPrinterManager;
   return instance;
 }
 
 int ZAVPrinterManager::DispatchPrinterChanged() {
-  return GetInstance()->_callbacks->DispatchCallbacks(PrinterChanged, GetInstance(), nullptr);
+  return GetInstance()->GetCallbackManager().DispatchCallbacks(PrinterChanged, GetInstance(), nullptr);
 }
 
 int ZAVPrinterManager::DispatchExtendedOptionsInfoChanged() {
-  return GetInstance()->_callbacks->DispatchCallbacks(ExtendedOptionsInfoChanged, GetInstance(), nullptr);
+  return GetInstance()->GetCallbackManager().DispatchCallbacks(ExtendedOptionsInfoChanged, GetInstance(), nullptr);
 }
 
 std::vector<ZAVPrinter_var> ZAVPrinterManager::GetDefaultPrinterSet() {
@@ -392,7 +392,7 @@ void ZAVPrinterManager::Reset() {
   s.defaultParameters = ZAVPrintParameters();
   s.unit = 0;
   s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>();
-  GetInstance()->_callbacks = std::make_unique<ZAVCallbackManager>();
+  GetInstance()->GetCallbackManager().RemoveAllCallbacks();
 }
 
 void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex) {
