@@ -101,6 +101,28 @@ constexpr ZAVDlgLengthUnit kLengthUnits[] = {
 // Digits after the point that a shown value never exceeds.
 constexpr int kMaxDecimals = 15;
 
+// Reads a value the user typed as the control shows it: in its length unit (whose
+// symbol may follow the number), else between the affixes of its format. The value
+// comes back in the control's own unit (metres for lengths).
+bool ReadTypedValue(const ZAVUnicodeString& text, int unit, const std::string& format, double& value,
+                    std::string& why) {
+  const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(unit);
+  std::string prefix, suffix;
+  if (length) suffix = length->symbol;
+  else FormatAffixes(format, prefix, suffix);
+  double shown = 0.;
+  if (!ZAVDlgParseReal(text.Str(), prefix, suffix, shown)) {
+    why = "not a number: " + ZAVDlgQuote(text);
+    return false;
+  }
+  value = length ? shown / length->factor : shown;
+  if (!std::isfinite(value)) {
+    why = "out of range: " + ZAVDlgQuote(text);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const ZAVDlgLengthUnit* ZAVDlgFindLengthUnit(int code) {
@@ -388,17 +410,8 @@ ZAVUnicodeString ZAVDlgEditor::GetText() const {
 
 int ZAVDlgEditor::TakeText(const ZAVUnicodeString& text, int notify, std::string& why) {
   if (IsRealValued()) {
-    const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(_unit);
-    double shown = 0.;
-    if (!ZAVDlgParseReal(text.Str(), "", length ? length->symbol : "", shown)) {
-      why = "not a number: " + ZAVDlgQuote(text);
-      return 0;
-    }
-    const double value = length ? shown / length->factor : shown;
-    if (!std::isfinite(value)) {
-      why = "out of range: " + ZAVDlgQuote(text);
-      return 0;
-    }
+    double value = 0.;
+    if (!ReadTypedValue(text, _unit, "", value, why)) return 0;
     _value = value;
   } else {
     _text = text;
@@ -507,22 +520,8 @@ ZAVUnicodeString ZAVDlgSpinner::GetDisplayedText() const {
 }
 
 int ZAVDlgSpinner::TakeTypedText(const ZAVUnicodeString& text, std::string& why) {
-  const ZAVDlgLengthUnit* length = ZAVDlgFindLengthUnit(_unit);
-  std::string prefix, suffix;
-  if (length)
-    suffix = length->symbol;
-  else
-    FormatAffixes(_format, prefix, suffix);
-  double shown = 0.;
-  if (!ZAVDlgParseReal(text.Str(), prefix, suffix, shown)) {
-    why = "not a number: " + ZAVDlgQuote(text);
-    return 0;
-  }
-  const double value = length ? shown / length->factor : shown;
-  if (!std::isfinite(value)) {
-    why = "out of range: " + ZAVDlgQuote(text);
-    return 0;
-  }
+  double value = 0.;
+  if (!ReadTypedValue(text, _unit, _format, value, why)) return 0;
   SetCurrentValue(NearestStep(value), 1);
   return 1;
 }
