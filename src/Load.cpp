@@ -11,6 +11,8 @@
 
 void ZAVPrintDialogModuleLoad();
 void ZAVPrintDialogModuleUnload();
+void ZAVPrintPanelModelModuleLoad();
+void ZAVPrintPanelModelModuleUnload();
 
 namespace {
 
@@ -32,9 +34,10 @@ constexpr Module kModules[] = {
     // {"DriverDialogs", ...}: the late types of the eleven driver option dialogs in
     //   their fixed order; the HP-GL import dialog's remembered pen table is made
     //   right after its own registration.
-    // {"PanelModel", ...}: the styled panel block: per item its element-behaviours
-    //   adaptor, introspection adapter and builder late type, the boxing classes, and
-    //   the panel enumerations' labels and tables after the banner items.
+    // The styled panel block: per item its element-behaviours adaptor, introspection
+    // adapter and builder late type, the boxing classes, and the panel enumerations'
+    // labels and tables after the banner items (src/PanelModel/ZAVPrtPanelModelList.h).
+    {"PanelModel", &ZAVPrintPanelModelModuleLoad, &ZAVPrintPanelModelModuleUnload},
     // {"PanelEditors", ...}: the value editors' builder late types.
 };
 constexpr int kModuleCount = static_cast<int>(std::size(kModules));

@@ -53,6 +53,9 @@ public:
   virtual HRESULT QueryInterface(const IID& iid, void** out);
   // The object that implements this one: itself unless it is an adapter or extension.
   virtual ZAVBaseUnknown* GetImpl(int flag = 0);
+  // Makes this object the extension of principal; answers 1 when it is one from now on.
+  // A plain object is no extension and answers 0 (ZAVExtension.h).
+  virtual int SetImpl(ZAVBaseUnknown* principal);
   // Identity: 1 when other is this very object.
   int IsEqual(const ZAVBaseUnknown* other) const { return other == this; }
 
@@ -111,6 +114,8 @@ private:
   T* _p = nullptr;
 };
 using ZAVBaseUnknown_var = ZAVSmartPtr<ZAVBaseUnknown>;
+// The root interface: interface pointers handed out by creation functions are objects.
+using IUnknown = ZAVBaseUnknown;
 
 // An interface pointer made from an object: the answer of obj's QueryInterface for the
 // interface T (an interface class, whose meta-class holds the identifier), holding the

@@ -27,6 +27,9 @@ ZAV_EXPORT int ZAVFillDictionary(const char* implClass, const IID& iid, ZAVInter
 // identifier is the one served). reserved is null and flag 1 as the library calls it;
 // they are not used. Answers 0, entering nothing, for a null meta-class or creator, an
 // itfMeta without identifier, or a pair already entered.
+// An extension's meta-class (kind 2) registers what its extension serves for objects of
+// the class it extends: the entry is recorded under the extension's name and found
+// under the extended class's, unless that class has an entry of its own for iid.
 ZAV_EXPORT int ZAVFillDictionary(const ZAVMetaClass* implMeta, const ZAVMetaClass* itfMeta,
                                  ZAVInterfaceCreator create, void* reserved, int flag);
 

@@ -4,6 +4,8 @@
 // ToCreateBOA, the service behind the library's exported "CreateBOA..." creation
 // functions, and belong to the principal:
 //
+//   - an extension is any object whose SetImpl accepts a principal; ZAVBaseExtension
+//     is the plain one, an interface class may give its adapters the same behaviour;
 //   - the principal keeps at most one extension per meta-class, with one reference,
 //     and releases its extensions when it goes;
 //   - an extension refers to its principal weakly: GetImpl(0) answers the principal
@@ -16,6 +18,7 @@ class ZAV_EXPORT ZAVBaseExtension : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVBaseExtension)
 public:
   ZAVBaseUnknown* GetImpl(int flag = 0) override;
+  int SetImpl(ZAVBaseUnknown* principal) override { return SetPrincipal(principal); }
   // The principal while it lives, else null.
   ZAVBaseUnknown* GetPrincipal() const { return _principal.Get(); }
   // Made the extension of principal (by ToCreateBOA); answers 0 when principal cannot be
@@ -31,7 +34,7 @@ using ZAVExtensionFactory = ZAVBaseUnknown* (*)();
 
 // The interface pointer that serves iid for obj, with one reference for the caller:
 // obj's extension of extensionMeta's class when it has one; else a new one from the
-// factory, attached to obj (a ZAVBaseExtension learns its principal); else, when there
+// factory, attached to obj (it learns its principal through SetImpl); else, when there
 // is no factory or it makes nothing, obj itself. Null for a null obj, and for a new
 // extension of another class than extensionMeta (it is released). second is the
 // kernel's and passed on by the creation functions; it changes nothing here.

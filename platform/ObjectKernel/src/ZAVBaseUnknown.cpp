@@ -71,6 +71,7 @@ HRESULT ZAVBaseUnknown::QueryInterface(const IID& iid, void** out) {
 }
 
 ZAVBaseUnknown* ZAVBaseUnknown::GetImpl(int) { return this; }
+int ZAVBaseUnknown::SetImpl(ZAVBaseUnknown*) { return 0; }
 
 ZAVCallbackManager& ZAVBaseUnknown::GetCallbackManager() {
   if (!_callbacks) _callbacks = std::make_unique<ZAVCallbackManager>(this);

@@ -1,11 +1,13 @@
 #include "ZAVDictionary.h"
 
+#include <cstring>
 #include <map>
 
 namespace {
 
 struct Entry {
-  std::string key;  // late-type name, or "implClass/interface"
+  std::string key;    // late-type name, or "implClass/interface"
+  std::string alias;  // "extendedClass/interface" for an extension's entry, else empty
   ZAVLateTypeFactory lateType = nullptr;
   ZAVInterfaceFactory itf = nullptr;
   ZAVInterfaceCreator creator = nullptr;
@@ -30,6 +32,7 @@ int Enter(Entry e) {
   Dictionary& d = Dict();
   if (d.index.count(e.key)) return 0;
   d.index.emplace(e.key, d.entries.size());
+  if (!e.alias.empty() && !d.index.emplace(e.alias, d.entries.size()).second) e.alias.clear();
   d.entries.push_back(std::move(e));
   return 1;
 }
@@ -44,18 +47,22 @@ const Entry* Find(const std::string& key) {
 
 int ZAVFillDictionary(const char* lateType, ZAVLateTypeFactory factory) {
   if (!lateType || !*lateType || !factory) return 0;
-  return Enter({lateType, factory, nullptr});
+  return Enter({lateType, {}, factory, nullptr});
 }
 
 int ZAVFillDictionary(const char* implClass, const IID& iid, ZAVInterfaceFactory factory) {
   if (!implClass || !*implClass || !iid.name || !factory) return 0;
-  return Enter({InterfaceKey(implClass, iid), nullptr, factory});
+  return Enter({InterfaceKey(implClass, iid), {}, nullptr, factory});
 }
 
 int ZAVFillDictionary(const ZAVMetaClass* implMeta, const ZAVMetaClass* itfMeta, ZAVInterfaceCreator create,
                       void*, int) {
   if (!implMeta || !itfMeta || !itfMeta->GetIID() || !create) return 0;
-  return Enter({InterfaceKey(implMeta->GetClassName(), *itfMeta->GetIID()), nullptr, nullptr, create});
+  const IID& iid = *itfMeta->GetIID();
+  std::string alias;
+  if (implMeta->GetKind() == ZAVMetaKind_Extension && std::strcmp(implMeta->GetExtendedClass(), "ZAVNull") != 0)
+    alias = InterfaceKey(implMeta->GetExtendedClass(), iid);
+  return Enter({InterfaceKey(implMeta->GetClassName(), iid), std::move(alias), nullptr, nullptr, create});
 }
 
 ZAVLateTypeFactory ZAVFindLateType(const char* lateType) {
@@ -97,6 +104,7 @@ size_t ZAVDictionarySize() { return Dict().entries.size(); }
 void ZAVDictionaryTruncate(size_t size) {
   Dictionary& d = Dict();
   while (d.entries.size() > size) {
+    if (!d.entries.back().alias.empty()) d.index.erase(d.entries.back().alias);
     d.index.erase(d.entries.back().key);
     d.entries.pop_back();
   }

@@ -17,7 +17,7 @@ ZAVBaseUnknown* ToCreateBOA(ZAVBaseUnknown* obj, ZAVBaseUnknown*, const ZAVMetaC
     return obj;
   }
   if (extensionMeta && made->GetMetaObject() != extensionMeta) return nullptr;
-  if (auto* ext = dynamic_cast<ZAVBaseExtension*>(made.get())) ext->SetPrincipal(obj);
+  made->SetImpl(obj);
   obj->AttachExtension(made.get());
   made->AddRef();  // the caller's reference; the object keeps its own
   return made.get();

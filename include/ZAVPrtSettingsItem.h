@@ -1,0 +1,77 @@
+#pragma once
+// The settings items of the styled print panel: what every item class declares.
+//
+// An item is declared once, by a property table, an X-macro taking (P, C) whose rows
+// are, in display order,
+//
+//   P(C, Name, Field, "storage", "tag", Default, Announce, SetterArgument, GetterResult, GetterQualifier)
+//
+//   Name             the property name: meta-class name, display-order text, announced
+//                    name, and the accessor stem (GetName, SetName); also the field's name
+//   Field            unsigned char (tags "bool", "Radio"), int, an int-sized enumeration,
+//                    float, ZAVUnicodeString, or a custom value type
+//   storage, tag     the builder record's storage name and tag
+//   Default          the field's initial value (empty: the type's zero or empty value)
+//   Announce         OnChange, Always, Silent, or Custom (the setter is written by hand)
+//   SetterArgument   how SetName takes its value (by value, reference, const reference)
+//   GetterResult     what GetName returns (a copy of the field, possibly const)
+//   GetterQualifier  const, or empty for a non-const getter
+//
+// The header then writes, for an item deriving from ZAVBaseUnknown,
+//
+//   class ZAV_EXPORT ZAVPrtRangeAreaItem : public ZAVBaseUnknown {
+//     ZAV_PRT_ITEM(ZAVPrtRangeAreaItem, ZAVPrtRangeAreaItem_PROPERTIES)
+//   };
+//   ZAV_PRT_ITEM_FUNCTIONS(ZAVPrtRangeAreaItem)
+//
+// and the item's source ZAV_PRT_DEFINE_ITEM(ZAVPrtRangeAreaItem, ZAVBaseUnknown,
+// ZAVPrtRangeAreaItem_PROPERTIES) (src/PanelModel/ZAVPrtItemPattern.h), which makes the
+// accessors, thunks, builder records, element-behaviours adaptor, introspection adapter,
+// the exported functions and the item's registration. Members an item needs beyond its
+// properties are written by hand after ZAV_PRT_ITEM.
+//
+// Copying and assigning an item copy and assign its fields with their own types' rules
+// (a custom value's assignment may leave fields out) and announce nothing.
+#include "ZAVCollections.h"
+#include "ZAVUnicodeString.h"
+
+#define ZAV_PRT_ITEM_ACCESSORS(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
+  GetRet Get##Name() GetQual;                                                                         \
+  void Set##Name(SetArg value);
+
+#define ZAV_PRT_ITEM_FIELD(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
+  Field Name{Default};
+
+// The members every item has. Leaves the class body in its private section.
+#define ZAV_PRT_ITEM(Class, PROPERTIES)                                     \
+public:                                                                     \
+  Class();                                                                  \
+  Class(const Class&) = default;                                            \
+  Class& operator=(const Class&) = default;                                 \
+  ~Class() override;                                                        \
+  /* Replaces the list's contents with the property names in display order; 0. */ \
+  virtual long SortProperties(ZAVListValZAVString& properties);             \
+  static unsigned ClassId();                                                \
+  static const char* ClassName();                                           \
+  static const ZAVMetaClass* MetaObject();                                  \
+  const ZAVMetaClass* GetMetaObject() const override;                       \
+  const char* IsA() const override;                                         \
+  int IsAKindOf(const char* className) const override;                      \
+  /* Items are made by their creation function: null. */                  \
+  static ZAVBaseUnknown* CreateItself();                                    \
+  PROPERTIES(ZAV_PRT_ITEM_ACCESSORS, Class)                                 \
+                                                                            \
+private:                                                                    \
+  static const ZAVMetaClass* meta_object;                                   \
+  PROPERTIES(ZAV_PRT_ITEM_FIELD, Class)
+
+// The item's exported plain-named functions: its element-behaviours adaptor and
+// introspection adapter creation functions (the queried object and the kernel's second
+// object; the interface pointer with one reference, or null), and its builder factory
+// (a new ZAVSYPMetaClassBuilder, or null).
+#define ZAV_PRT_ITEM_FUNCTIONS(Class)                                                                        \
+  extern "C" ZAV_EXPORT IUnknown* CreateTIEZAVICAfrElementBehaviors##Class(ZAVBaseUnknown* obj,             \
+                                                                         ZAVBaseUnknown* second);          \
+  extern "C" ZAV_EXPORT IUnknown* CreateBOAZAVISYPIntrospectable##Class##SYPIntro(ZAVBaseUnknown* obj,      \
+                                                                                 ZAVBaseUnknown* second);  \
+  extern "C" ZAV_EXPORT void* fctCreate##Class##SYPMetaClassBuilder();

@@ -1,0 +1,44 @@
+#pragma once
+// ZAVISYPIntrospectable: the styled-panel framework's access to an object's properties
+// by name. An object answers it through an introspection adapter, an extension made on
+// demand (ZAVExtension.h) whose class is "<object class>SYPIntro"; the adapter reaches
+// the properties through the introspection meta-class that the object's meta-class
+// builder made (ZAVSYPMetaClassBuilder.h).
+//
+// Values travel in the form of the property's storage group: ints for "int" and the
+// enumerations, texts for "ZAVUnicodeString", boxes (ZAVISYPValues) for every other
+// storage. A call in another form than the property's, or on a property the object
+// does not have, answers E_FAIL and changes nothing.
+#include "ZAVUnicodeString.h"
+#include "ZAVBaseUnknown.h"
+
+class ZAVSYPMetaClass;
+
+ZAV_EXPORT extern const IID IID_ZAVISYPIntrospectable;
+
+class ZAV_EXPORT ZAVISYPIntrospectable : public ZAVBaseUnknown {
+  ZAV_DECLARE_CLASS(ZAVISYPIntrospectable)
+public:
+  // The introspection meta-class of the object, or null when it has none.
+  virtual const ZAVSYPMetaClass* GetSYPMetaClass() = 0;
+
+  virtual HRESULT SetProperty(const char* name, int value) = 0;
+  virtual HRESULT SetProperty(const char* name, const ZAVUnicodeString& value) = 0;
+  virtual HRESULT SetProperty(const char* name, const ZAVBaseUnknown_var& value) = 0;
+  // On failure the out value is untouched.
+  virtual HRESULT GetProperty(const char* name, int& value) = 0;
+  virtual HRESULT GetProperty(const char* name, ZAVUnicodeString& value) = 0;
+  virtual HRESULT GetProperty(const char* name, ZAVBaseUnknown_var& value) = 0;
+
+  // Properties the framework attaches to the object (layout data of the panel and the
+  // like): any name, any box; an empty box removes the property.
+  virtual HRESULT SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) = 0;
+  virtual HRESULT GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) = 0;
+
+  // The interface with its full access: this very object.
+  virtual ZAVISYPIntrospectable* GetIntrospectableEx() = 0;
+};
+
+// The introspection interface of an object (queried, holding the query's reference), or
+// empty when the object does not answer it.
+using ZAVISYPIntrospectable_var = ZAVInterfaceVar<ZAVISYPIntrospectable>;

@@ -1,0 +1,84 @@
+#include "ZAVSYPIntrospectableAdapter.h"
+
+#include "ZAVSYPMetaClass.h"
+
+ZAV_IMPLEMENT_CLASS(ZAVSYPIntrospectableAdapter, ZAVISYPIntrospectable, "Introspection")
+
+ZAVSYPIntrospectableAdapter::ZAVSYPIntrospectableAdapter() = default;
+ZAVSYPIntrospectableAdapter::~ZAVSYPIntrospectableAdapter() = default;
+
+ZAVBaseUnknown* ZAVSYPIntrospectableAdapter::GetImpl(int flag) { return flag == 0 ? _principal.Get() : this; }
+
+int ZAVSYPIntrospectableAdapter::SetImpl(ZAVBaseUnknown* principal) {
+  if (_principal.Get()) return _principal.Get() == principal ? 1 : 0;
+  return _principal.Bind(principal);
+}
+
+const ZAVSYPMetaClass* ZAVSYPIntrospectableAdapter::GetSYPMetaClass() {
+  ZAVBaseUnknown* principal = _principal.Get();
+  if (!principal) return nullptr;
+  for (const ZAVMetaClass* m = principal->GetMetaObject(); m; m = m->GetBase())
+    if (const ZAVSYPMetaClass* syp = ZAVSYPMetaClass::Obtain(m->GetClassName())) return syp;
+  return nullptr;
+}
+
+namespace {
+
+template <class Value>
+HRESULT Set(ZAVSYPIntrospectableAdapter& a, ZAVBaseUnknown* principal, const char* name, const Value& v) {
+  const ZAVSYPMetaClass* m = a.GetSYPMetaClass();
+  return m ? m->SetProperty(principal, name, v) : E_FAIL;
+}
+
+template <class Value>
+HRESULT Get(ZAVSYPIntrospectableAdapter& a, ZAVBaseUnknown* principal, const char* name, Value& v) {
+  const ZAVSYPMetaClass* m = a.GetSYPMetaClass();
+  return m ? m->GetProperty(principal, name, v) : E_FAIL;
+}
+
+}  // namespace
+
+// The principal is held for the call: a setter may release what holds it.
+#define ZAV_SYP_ACCESS(Fn, value)                               \
+  ZAVBaseUnknown_var principal = _principal.Lock();             \
+  return principal ? Fn(*this, principal.get(), name, value) : E_FAIL;
+
+HRESULT ZAVSYPIntrospectableAdapter::SetProperty(const char* name, int value) { ZAV_SYP_ACCESS(Set, value) }
+HRESULT ZAVSYPIntrospectableAdapter::SetProperty(const char* name, const ZAVUnicodeString& value) {
+  ZAV_SYP_ACCESS(Set, value)
+}
+HRESULT ZAVSYPIntrospectableAdapter::SetProperty(const char* name, const ZAVBaseUnknown_var& value) {
+  ZAV_SYP_ACCESS(Set, value)
+}
+HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, int& value) { ZAV_SYP_ACCESS(Get, value) }
+HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, ZAVUnicodeString& value) {
+  ZAV_SYP_ACCESS(Get, value)
+}
+HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, ZAVBaseUnknown_var& value) {
+  ZAV_SYP_ACCESS(Get, value)
+}
+
+#undef ZAV_SYP_ACCESS
+
+HRESULT ZAVSYPIntrospectableAdapter::SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) {
+  if (!name || !*name) return E_FAIL;
+  if (value)
+    _attached[name] = value;
+  else
+    _attached.erase(name);
+  return S_OK;
+}
+
+HRESULT ZAVSYPIntrospectableAdapter::GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) {
+  if (!name) return E_FAIL;
+  auto it = _attached.find(name);
+  if (it == _attached.end()) return E_FAIL;
+  value = it->second;
+  return S_OK;
+}
+
+HRESULT ZAVSYPIntrospectableAdapter::DispatchModifyProperty(const ZAVUnicodeString& name) {
+  _dispatched.push_back(name);
+  if (_observer) _observer(_principal.Get(), name);
+  return S_OK;
+}

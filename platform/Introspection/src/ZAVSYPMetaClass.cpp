@@ -1,0 +1,117 @@
+#include "ZAVSYPMetaClass.h"
+
+#include "ZAVDictionary.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct Registry {
+  std::vector<std::unique_ptr<ZAVSYPMetaClass>> all;  // every one made, never freed
+  std::map<std::string, const ZAVSYPMetaClass*> byName;  // the first of each name
+};
+
+// Never destroyed: meta-classes are asked for during static destruction too.
+Registry& Metas() {
+  static auto* r = new Registry;
+  return *r;
+}
+
+}  // namespace
+
+ZAVSYPMetaClass::ZAVSYPMetaClass(std::string className, std::vector<ZAVSYPPropertyRecord> properties,
+                                 ZAVSYPCreateFunction create, std::string baseClassName)
+    : _className(std::move(className)),
+      _properties(std::move(properties)),
+      _create(create),
+      _baseClassName(std::move(baseClassName)) {}
+
+const ZAVSYPMetaClass* ZAVSYPMetaClass::Make(std::string className, std::vector<ZAVSYPPropertyRecord> properties,
+                                             ZAVSYPCreateFunction create, std::string baseClassName) {
+  Registry& r = Metas();
+  r.all.push_back(std::make_unique<ZAVSYPMetaClass>(className, std::move(properties), create, std::move(baseClassName)));
+  const ZAVSYPMetaClass* made = r.all.back().get();
+  r.byName.emplace(std::move(className), made);
+  return made;
+}
+
+const ZAVSYPMetaClass* ZAVSYPMetaClass::Find(const char* className) {
+  if (!className) return nullptr;
+  const Registry& r = Metas();
+  auto it = r.byName.find(className);
+  return it == r.byName.end() ? nullptr : it->second;
+}
+
+const ZAVSYPMetaClass* ZAVSYPMetaClass::Obtain(const char* className) {
+  if (!className || !*className) return nullptr;
+  if (const ZAVSYPMetaClass* m = Find(className)) return m;
+  // The builder makes the meta-class and is kept by the process (ZAVSYPMetaClassBuilder.h).
+  ZAVCreateLateType((std::string(className) + "SYPMetaClassBuilder").c_str());
+  return Find(className);
+}
+
+ZAVBaseUnknown* ZAVSYPCreateInstance(const char* className) {
+  const ZAVSYPMetaClass* m = ZAVSYPMetaClass::Obtain(className);
+  return m ? m->CreateInstance() : nullptr;
+}
+
+const ZAVSYPPropertyRecord* ZAVSYPMetaClass::FindProperty(const char* name) const {
+  if (!name) return nullptr;
+  // The base chain is bounded: a class that names itself or a cycle stops the walk.
+  const ZAVSYPMetaClass* m = this;
+  for (int depth = 0; m && depth < 64; ++depth) {
+    for (const ZAVSYPPropertyRecord& p : m->_properties)
+      if (p.name == name) return &p;
+    if (m->_baseClassName.empty() || m->_baseClassName == m->_className) break;
+    m = Obtain(m->_baseClassName.c_str());
+  }
+  return nullptr;
+}
+
+const ZAVSYPPropertyRecord* ZAVSYPMetaClass::Find(const char* name, ZAVSYPPropertyGroup group) const {
+  const ZAVSYPPropertyRecord* p = FindProperty(name);
+  return p && p->group == group ? p : nullptr;
+}
+
+HRESULT ZAVSYPMetaClass::SetProperty(ZAVBaseUnknown* obj, const char* name, int value) const {
+  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Int);
+  if (!obj || !p || !p->setterInt) return E_FAIL;
+  p->setterInt(obj, value);
+  return S_OK;
+}
+
+HRESULT ZAVSYPMetaClass::SetProperty(ZAVBaseUnknown* obj, const char* name, const ZAVUnicodeString& value) const {
+  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Text);
+  if (!obj || !p || !p->setterText) return E_FAIL;
+  p->setterText(obj, value);
+  return S_OK;
+}
+
+HRESULT ZAVSYPMetaClass::SetProperty(ZAVBaseUnknown* obj, const char* name, const ZAVBaseUnknown_var& value) const {
+  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Boxed);
+  if (!obj || !p || !p->setter) return E_FAIL;
+  p->setter(obj, value);
+  return S_OK;
+}
+
+HRESULT ZAVSYPMetaClass::GetProperty(ZAVBaseUnknown* obj, const char* name, int& value) const {
+  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Int);
+  if (!obj || !p || !p->getterInt) return E_FAIL;
+  value = p->getterInt(obj);
+  return S_OK;
+}
+
+HRESULT ZAVSYPMetaClass::GetProperty(ZAVBaseUnknown* obj, const char* name, ZAVUnicodeString& value) const {
+  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Text);
+  if (!obj || !p || !p->getterText) return E_FAIL;
+  value = p->getterText(obj);
+  return S_OK;
+}
+
+HRESULT ZAVSYPMetaClass::GetProperty(ZAVBaseUnknown* obj, const char* name, ZAVBaseUnknown_var& value) const {
+  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Boxed);
+  if (!obj || !p || !p->getter) return E_FAIL;
+  value = p->getter(obj);
+  return S_OK;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The panel model's load-time registrations, in the one order the styled-panel framework
+// reads them: one line per registered class. An Item line registers the item's
+// element-behaviours adaptor, introspection adapter and builder late type; a Box line the
+// boxing class of a custom value type; the Labels line builds the panel enumerations'
+// labels and tables; the PreviewForm line registers the preview-form item's own late type
+// first, then as an item; the PenRow line the HP-GL pen row's two adaptors.
+//
+// A line whose class is not part of the library yet is Later: it keeps its place and
+// registers nothing. Making the class turns its line Built.
+#define ZAV_PRT_PANEL_MODEL_LIST(L) \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem, Later)        \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem, Later)         \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem, Later)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem, Later) \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem, Later)         \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem, Later)             \
+  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem, Later)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem, Later)     \
+  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem, Later)            \
+  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem, Later)          \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem, Later)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem, Later)                    \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem, Later)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem, Later)               \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem, Later)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem, Later)        \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem, Later)      \
+  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem, Later)                         \
+  L(Item, ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem, Later)                   \
+  L(Item, ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem, Later)             \
+  L(Item, ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem, Later)                   \
+  L(Item, ZAVPrtAdvancedConfigurationPDFPropertiesItem, Later)                     \
+  L(Item, ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem, Later)            \
+  L(Item, ZAVPrtAdvancedConfigurationPostScriptLevelsItem, Later)                  \
+  L(Item, ZAVPrtAdvancedConfigurationRasterCompressionItem, Later)                 \
+  L(Item, ZAVPrtAdvancedConfigurationRasterDpiItem, Later)                         \
+  L(Item, ZAVPrtAdvancedConfigurationRasterFileFormatItem, Later)                  \
+  L(Item, ZAVPrtAdvancedConfigurationRasterQualityItem, Later)                     \
+  L(Item, ZAVPrtAdvancedConfigurationSVGImageStorageItem, Later)                   \
+  L(Item, ZAVPrtAdvancedConfigurationSVGTextItem, Later)                           \
+  L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, Later)                \
+  L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem, Later)           \
+  L(Item, ZAVPrtBannerBannerSizeItem, Later)                                       \
+  L(Item, ZAVPrtBannerInsertLogoItem, Later)                                       \
+  L(Item, ZAVPrtBannerPositionItem, Later)                                         \
+  L(Item, ZAVPrtBannerTextItem, Later)                                             \
+  L(Item, ZAVPrtBannerUseBannerSizeItem, Later)                                    \
+  L(Labels, ZAVPrtEnumDeclare, Later)                                              \
+  L(Box, ZAVPrtFilePathLogo, Later)                                                \
+  L(Item, ZAVPrtFilePathLogoItem, Later)                                           \
+  L(Box, ZAVPrtFilePathPrintToFile, Later)                                         \
+  L(Item, ZAVPrtFilePathPrintToFileItem, Later)                                    \
+  L(Box, ZAVPrtHPGLThicknessPrinting, Later)                                       \
+  L(Box, ZAVPrtIcon, Later)                                                        \
+  L(Item, ZAVPrtIconItem, Later)                                                   \
+  L(Item, ZAVPrtLabelItem, Later)                                                  \
+  L(Item, ZAVPrtLayoutAlignmentItem, Later)                                        \
+  L(Item, ZAVPrtLayoutFittingItem, Later)                                          \
+  L(Item, ZAVPrtLayoutFormItem, Later)                                             \
+  L(Item, ZAVPrtLayoutMarginLayoutItem, Later)                                     \
+  L(Item, ZAVPrtLayoutPageSizeItem, Later)                                         \
+  L(Item, ZAVPrtLayoutRotationItem, Later)                                         \
+  L(Item, ZAVPrtLayoutScaleItem, Later)                                            \
+  L(Item, ZAVPrtLayoutUseImageFormatItem, Later)                                   \
+  L(Box, ZAVPrtMarginLayout, Later)                                                \
+  L(Item, ZAVPrtNbCopyItem, Later)                                                 \
+  L(Item, ZAVPrtOption2DPointsActivateItem, Later)                                 \
+  L(Item, ZAVPrtOptionColorModeItem, Later)                                        \
+  L(Item, ZAVPrtOptionGammaFactorItem, Later)                                      \
+  L(Item, ZAVPrtOptionHLRActivateItem, Later)                                      \
+  L(Item, ZAVPrtOptionLineCapItem, Later)                                          \
+  L(Item, ZAVPrtOptionLineTypeOverlappingItem, Later)                              \
+  L(Item, ZAVPrtOptionLineTypeSpecificationItem, Later)                            \
+  L(Item, ZAVPrtOptionLineWidthSpecificationItem, Later)                           \
+  L(Item, ZAVPrtOptionRenderingModeItem, Later)                                    \
+  L(Item, ZAVPrtOptionRenderingQualityItem, Later)                                 \
+  L(Item, ZAVPrtOptionTextBlankingItem, Later)                                     \
+  L(Item, ZAVPrtOptionWhiteVectorInBlackItem, Later)                               \
+  L(Item, ZAVPrtOptionZoomTextItem, Later)                                         \
+  L(Box, ZAVPrtPaperOrientation, Later)                                            \
+  L(Box, ZAVPrtPreviewCtl, Later)                                                  \
+  L(Item, ZAVPrtPreviewCtlItem, Later)                                             \
+  L(PreviewForm, ZAVPrtPreviewFormItem, Later)                                     \
+  L(Box, ZAVPrtPrinterPropertiesCustomScript, Later)                               \
+  L(Item, ZAVPrtPrinterPropertiesCustomScriptItem, Later)                          \
+  L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem, Later)                    \
+  L(Item, ZAVPrtPrinterPropertiesPaperFormatMaximumItem, Later)                    \
+  L(Item, ZAVPrtPrinterPropertiesPaperOrientationItem, Later)                      \
+  L(Item, ZAVPrtPrinterPropertiesPrinterDriverItem, Later)                         \
+  L(Item, ZAVPrtPrinterPropertiesPrinterNameItem, Later)                           \
+  L(Item, ZAVPrtPrinterPropertiesScriptDefaultFileNameItem, Later)                 \
+  L(Item, ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem, Later)                \
+  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem, Later)                           \
+  L(Item, ZAVPrtPrinterSelectionPrintToFileItem, Later)                            \
+  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem, Later)                        \
+  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem, Later)                         \
+  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem, Later)                        \
+  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem, Later)                            \
+  L(Item, ZAVPrtRangeAreaItem, Built)                                              \
+  L(Item, ZAVPrtRangeClipToSheetItem, Built)                                       \
+  L(Item, ZAVPrtRangePrintDetailSheetItem, Built)                                  \
+  L(Item, ZAVPrtRangeSheetRangeItem, Later)                                        \
+  L(Box, ZAVPrtSheetRange, Later)                                                 

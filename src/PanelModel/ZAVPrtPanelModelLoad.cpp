@@ -1,0 +1,44 @@
+// The panel model's block of the library's load sequence (src/Load.cpp): its
+// registrations, run once in the order of the list. They are never undone: unloading
+// the block leaves the dictionary as it is, and loading it again enters nothing twice.
+#include "ZAVPrtItemPattern.h"
+#include "ZAVPrtPanelModelList.h"
+
+#include "ZAVISYPValues.h"
+
+// Every Built line's registration, declared for the list below.
+#define ZAV_PRT_DECLARE_Item_Built(Name) \
+  class Name;                            \
+  template <>                            \
+  void ZAVPrtRegister<Name>();
+#define ZAV_PRT_DECLARE_Item_Later(Name)
+#define ZAV_PRT_DECLARE_Box_Built(Name)
+#define ZAV_PRT_DECLARE_Box_Later(Name)
+#define ZAV_PRT_DECLARE_Labels_Built(Name)
+#define ZAV_PRT_DECLARE_Labels_Later(Name)
+#define ZAV_PRT_DECLARE_PreviewForm_Built(Name) ZAV_PRT_DECLARE_Item_Built(Name)
+#define ZAV_PRT_DECLARE_PreviewForm_Later(Name)
+#define ZAV_PRT_DECLARE_PenRow_Built(Name)
+#define ZAV_PRT_DECLARE_PenRow_Later(Name)
+#define ZAV_PRT_DECLARE_LINE(Kind, Name, State) ZAV_PRT_DECLARE_##Kind##_##State(Name)
+ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_DECLARE_LINE)
+
+#define ZAV_PRT_REGISTER_Item_Built(Name) ZAVPrtRegister<Name>();
+#define ZAV_PRT_REGISTER_Item_Later(Name)
+#define ZAV_PRT_REGISTER_Box_Built(Name)                                                                   \
+  ZAVFillDictionary(ZAVBoxingOf##Name::MetaObject(), ZAVISYPValues::MetaObject(),                          \
+                    &CreateBOAZAVISYPValuesZAVBoxingOf##Name, nullptr, 1);
+#define ZAV_PRT_REGISTER_Box_Later(Name)
+#define ZAV_PRT_REGISTER_Labels_Built(Name) ZAVPrtEnumDeclareLoad();
+#define ZAV_PRT_REGISTER_Labels_Later(Name)
+#define ZAV_PRT_REGISTER_PreviewForm_Built(Name)                          \
+  ZAVFillDictionary(#Name, [](void*) { return fctCreate##Name(); });      \
+  ZAVPrtRegister<Name>();
+#define ZAV_PRT_REGISTER_PreviewForm_Later(Name)
+#define ZAV_PRT_REGISTER_PenRow_Built(Name) ZAVPrtRegisterPenRow();
+#define ZAV_PRT_REGISTER_PenRow_Later(Name)
+#define ZAV_PRT_REGISTER_LINE(Kind, Name, State) ZAV_PRT_REGISTER_##Kind##_##State(Name)
+
+void ZAVPrintPanelModelModuleLoad() { ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_REGISTER_LINE) }
+
+void ZAVPrintPanelModelModuleUnload() {}
