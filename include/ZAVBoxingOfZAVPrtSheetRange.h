@@ -1,6 +1,6 @@
 #pragma once
-// ZAVBoxingOfZAVPrtSheetRange: the box of a sheet range (ZAVBoxingOf.h). Unbox and
-// Equals leave out EnableRangeLabel, as the value's assignment and equality do.
+// ZAVBoxingOfZAVPrtSheetRange: the box of a ZAVPrtSheetRange (ZAVBoxingOf.h).
+// Unbox and Equals leave out EnableRangeLabel, as the value's assignment and equality do.
 #include "ZAVBoxingOf.h"
 #include "ZAVPrtSheetRange.h"
 
@@ -8,5 +8,5 @@ ZAV_DECLARE_BOXING(ZAVPrtSheetRange)
 
 // The creation function entered in the dictionary for ZAVISYPValues: the box itself.
 ZAV_EXTERN_C void* CreateBOAZAVISYPValuesZAVBoxingOfZAVPrtSheetRange(ZAVBaseUnknown* obj, ZAVBaseUnknown* second);
-// Reads nothing and answers null: sheet ranges are not streamed.
+// Reads nothing and answers null: custom values are not streamed.
 ZAV_EXTERN_C ZAVISYPValues* ZAVSYPZAVPrtSheetRangeBinaryUnstreamer(ZAVSYPCodedInputStream& stream);

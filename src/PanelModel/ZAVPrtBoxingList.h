@@ -12,9 +12,27 @@
 // or walks ZAVPrtBoxingRows, whose rows are in the same order.
 #include "ZAVDictionary.h"
 
+#include "ZAVBoxingOfZAVPrtAdvancedConfigurationK7PrintPluginDriverPath.h"
+#include "ZAVBoxingOfZAVPrtFilePathLogo.h"
+#include "ZAVBoxingOfZAVPrtFilePathPrintToFile.h"
+#include "ZAVBoxingOfZAVPrtHPGLThicknessPrinting.h"
+#include "ZAVBoxingOfZAVPrtIcon.h"
+#include "ZAVBoxingOfZAVPrtMarginLayout.h"
+#include "ZAVBoxingOfZAVPrtPaperOrientation.h"
+#include "ZAVBoxingOfZAVPrtPreviewCtl.h"
+#include "ZAVBoxingOfZAVPrtPrinterPropertiesCustomScript.h"
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 
 #define ZAV_PRT_BOXED_VALUE_TYPES(X) \
+  X(ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, 31) \
+  X(ZAVPrtFilePathLogo, 39) \
+  X(ZAVPrtFilePathPrintToFile, 41) \
+  X(ZAVPrtHPGLThicknessPrinting, 43) \
+  X(ZAVPrtIcon, 44) \
+  X(ZAVPrtMarginLayout, 55) \
+  X(ZAVPrtPaperOrientation, 70) \
+  X(ZAVPrtPreviewCtl, 71) \
+  X(ZAVPrtPrinterPropertiesCustomScript, 74) \
   X(ZAVPrtSheetRange, 93)
 
 // Enters the box of that meta-class as the implementation of ZAVISYPValues for its

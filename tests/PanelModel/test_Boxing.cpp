@@ -10,6 +10,8 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -114,4 +116,187 @@ TEST_F(Boxing, SheetRangeBoxCarriesTheWholeValueUnboxAssigns) {
   EXPECT_EQ(hr, E_FAIL);
   EXPECT_TRUE(out == kept);
   EXPECT_EQ(ZAVBoxingOfZAVPrtSheetRange::Unbox(ZAVBaseUnknown_var(), out), E_FAIL);
+}
+
+// --- What every box of the ten does, on a value that differs from the default ---
+
+namespace {
+
+template <class V>
+V Sample();
+template <>
+ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath Sample() {
+  ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath v;
+  v.SetDriverPath("/opt/k7/libdriver.so");
+  return v;
+}
+template <>
+ZAVPrtFilePathLogo Sample() {
+  ZAVPrtFilePathLogo v;
+  v.SetFilePath("/tmp/logo.bmp");
+  return v;
+}
+template <>
+ZAVPrtFilePathPrintToFile Sample() {
+  ZAVPrtFilePathPrintToFile v;
+  v.SetFilePath("/tmp/out.pdf");
+  return v;
+}
+template <>
+ZAVPrtHPGLThicknessPrinting Sample() {
+  ZAVPrtHPGLThicknessPrinting v;
+  v.SetPenWidth(1);
+  return v;
+}
+template <>
+ZAVPrtIcon Sample() {
+  ZAVPrtIcon v;
+  ZAVMathPoint2Df size(16.f, 24.f);
+  v.SetMinDimension(size);
+  v.SetTextureName("printer.png");
+  v.SetIsDisplay(0);
+  return v;
+}
+template <>
+ZAVPrtMarginLayout Sample() {
+  ZAVPrtMarginLayout v;
+  v.SetLeftMargin(5.f);
+  v.SetMaxBottom(40.f);
+  return v;
+}
+template <>
+ZAVPrtPaperOrientation Sample() {
+  ZAVPrtPaperOrientation v;
+  v.SetLandscape(1);
+  return v;
+}
+template <>
+ZAVPrtPreviewCtl Sample() {
+  ZAVPrtPreviewCtl v;
+  v.SetNbPages(12);
+  v.SetCurrentPageIdx(3);
+  v.SetUpdatePreview(1);
+  return v;
+}
+template <>
+ZAVPrtPrinterPropertiesCustomScript Sample() {
+  ZAVPrtPrinterPropertiesCustomScript v;
+  v.SetWindowsText("print /d:q");
+  v.SetUnixText("lp -d q");
+  return v;
+}
+template <>
+ZAVPrtSheetRange Sample() {
+  ZAVPrtSheetRange v;
+  v.SetRange(ZAVPrtRangeNumbered);
+  v.SetSheetsToPrint("1,2,5-12");
+  return v;
+}
+
+template <class Box>
+class EveryBox : public ZAVTestFixture {};
+using BoxTypes = ::testing::Types<
+    ZAVBoxingOfZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, ZAVBoxingOfZAVPrtFilePathLogo,
+    ZAVBoxingOfZAVPrtFilePathPrintToFile, ZAVBoxingOfZAVPrtHPGLThicknessPrinting, ZAVBoxingOfZAVPrtIcon,
+    ZAVBoxingOfZAVPrtMarginLayout, ZAVBoxingOfZAVPrtPaperOrientation, ZAVBoxingOfZAVPrtPreviewCtl,
+    ZAVBoxingOfZAVPrtPrinterPropertiesCustomScript, ZAVBoxingOfZAVPrtSheetRange>;
+TYPED_TEST_SUITE(EveryBox, BoxTypes);
+
+}  // namespace
+
+TYPED_TEST(EveryBox, RoundTripsItsValueAndRefusesEveryOtherBox) {
+  using Value = typename TypeParam::ValueType;
+  const Value sample = Sample<Value>();
+  ASSERT_TRUE(sample != Value());
+  ZAVBaseUnknown_var box = TypeParam::Box(sample);
+  EXPECT_EQ(box->GetRefCount(), 1u);
+  EXPECT_STREQ(box->IsA(), TypeParam::ClassName());
+  EXPECT_EQ(box->IsAKindOf("ZAVISYPValues"), 1);
+  EXPECT_STREQ(Values(box)->GetType(), TypeParam::TypeName());
+
+  Value out;
+  EXPECT_EQ(TypeParam::Unbox(box, out), S_OK);
+  EXPECT_TRUE(out == sample);
+  EXPECT_EQ(Values(box)->Equals(TypeParam::Box(sample)), 1);
+  EXPECT_EQ(Values(box)->Equals(TypeParam::Box(Value())), 0);
+  EXPECT_EQ(Values(box)->Equals(ZAVBoxingOfint::Box(0)), 0);
+  EXPECT_EQ(Values(box)->Equals(ZAVBaseUnknown_var()), 0);
+
+  // A framework box never unboxes here; the value is untouched.
+  Value kept = sample;
+  EXPECT_EQ(TypeParam::Unbox(ZAVBoxingOfint::Box(1), kept), E_FAIL);
+  EXPECT_TRUE(kept == sample);
+
+  ZAVSYPCodedOutputStream stream;
+  EXPECT_EQ(Values(box)->BinaryStream(stream), 0);
+  ZAVSYPCodedInputStream in;
+  EXPECT_EQ(TypeParam::BinaryUnstream(in), nullptr);
+  EXPECT_EQ(TypeParam::CreateItself(), nullptr);
+}
+
+// --- The boxes' own edge cases ---
+
+TEST_F(Boxing, FilePathUnboxKeepsTheDestinationsLabelAndNeverCrossesToTheOtherPath) {
+  ZAVPrtFilePathLogo logo;
+  logo.SetFilePath("/img/logo.bmp");
+  logo.SetButtonLabel("Boxed label");
+  ZAVBaseUnknown_var box = ZAVBoxingOfZAVPrtFilePathLogo::Box(logo);
+
+  ZAVPrtFilePathLogo out;
+  out.SetFilePath("/other");
+  out.SetButtonLabel("File Path...");
+  ASSERT_EQ(ZAVBoxingOfZAVPrtFilePathLogo::Unbox(box, out), S_OK);
+  EXPECT_STREQ(out.GetFilePath().ConvertToChar(), "/img/logo.bmp");
+  EXPECT_STREQ(out.GetButtonLabel().ConvertToChar(), "File Path...");
+
+  // The same fields, another class: refused, untouched.
+  ZAVPrtFilePathPrintToFile toFile;
+  toFile.SetFilePath("/out.prn");
+  EXPECT_EQ(ZAVBoxingOfZAVPrtFilePathPrintToFile::Unbox(box, toFile), E_FAIL);
+  EXPECT_STREQ(toFile.GetFilePath().ConvertToChar(), "/out.prn");
+  ZAVPrtFilePathPrintToFile samePath;
+  samePath.SetFilePath("/img/logo.bmp");
+  EXPECT_EQ(Values(box)->Equals(ZAVBoxingOfZAVPrtFilePathPrintToFile::Box(samePath)), 0);
+}
+
+TEST_F(Boxing, EqualsLeavesOutWhatTheValuesEqualityLeavesOut) {
+  ZAVPrtPreviewCtl a;
+  a.SetNbPages(4);
+  a.SetButtonLabel("Update Preview");
+  ZAVPrtPreviewCtl b = a;
+  b.SetButtonLabel("Refresh");
+  EXPECT_EQ(Values(ZAVBoxingOfZAVPrtPreviewCtl::Box(a))->Equals(ZAVBoxingOfZAVPrtPreviewCtl::Box(b)), 1);
+
+  ZAVPrtSheetRange r;
+  r.SetEnableRangeLabel(1);
+  ZAVPrtSheetRange s = r;
+  s.SetEnableRangeLabel(0);
+  EXPECT_EQ(Values(ZAVBoxingOfZAVPrtSheetRange::Box(r))->Equals(ZAVBoxingOfZAVPrtSheetRange::Box(s)), 1);
+
+  // A NaN never equals, not even inside its own box.
+  ZAVPrtIcon icon;
+  ZAVMathPoint2Df nan(std::nanf(""), 0.f);
+  icon.SetMinDimension(nan);
+  ZAVBaseUnknown_var iconBox = ZAVBoxingOfZAVPrtIcon::Box(icon);
+  EXPECT_EQ(Values(iconBox)->Equals(iconBox), 0);
+  ZAVPrtMarginLayout margins;
+  margins.SetTopMargin(std::nanf(""));
+  ZAVBaseUnknown_var marginBox = ZAVBoxingOfZAVPrtMarginLayout::Box(margins);
+  EXPECT_EQ(Values(marginBox)->Equals(marginBox), 0);
+}
+
+TEST_F(Boxing, UnboxCopiesFlagPairsAsTheyAre) {
+  // A pair at (1, 1) travels unchanged: unboxing assigns, it does not set.
+  struct BothSet : ZAVPrtPaperOrientation {
+    BothSet() { _second = 1; }
+  };
+  ZAVBaseUnknown_var box = ZAVBoxingOfZAVPrtPaperOrientation::Box(BothSet());
+  ZAVPrtPaperOrientation out;
+  ASSERT_EQ(ZAVBoxingOfZAVPrtPaperOrientation::Unbox(box, out), S_OK);
+  EXPECT_EQ(out.GetPortrait(), 1);
+  EXPECT_EQ(out.GetLandscape(), 1);
+  ZAVPrtHPGLThicknessPrinting thickness;
+  EXPECT_EQ(ZAVBoxingOfZAVPrtHPGLThicknessPrinting::Unbox(box, thickness), E_FAIL);
+  EXPECT_EQ(thickness.GetModelThickness(), 1);
+  EXPECT_EQ(thickness.GetPenWidth(), 0);
 }
