@@ -1,0 +1,5 @@
+#pragma once
+// ZAVBoxingOffloat: the framework's box of float values (ZAVBoxingOf.h).
+#include "ZAVBoxingOf.h"
+
+ZAV_DECLARE_BOXING(float)
