@@ -39,7 +39,7 @@
   L(Item, ZAVPrtAdvancedConfigurationRasterQualityItem, Later)                     \
   L(Item, ZAVPrtAdvancedConfigurationSVGImageStorageItem, Later)                   \
   L(Item, ZAVPrtAdvancedConfigurationSVGTextItem, Later)                           \
-  L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, Later)                \
+  L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, Built)                \
   L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem, Later)           \
   L(Item, ZAVPrtBannerBannerSizeItem, Later)                                       \
   L(Item, ZAVPrtBannerInsertLogoItem, Later)                                       \
@@ -47,12 +47,12 @@
   L(Item, ZAVPrtBannerTextItem, Later)                                             \
   L(Item, ZAVPrtBannerUseBannerSizeItem, Later)                                    \
   L(Labels, ZAVPrtEnumDeclare, Later)                                              \
-  L(Box, ZAVPrtFilePathLogo, Later)                                                \
+  L(Box, ZAVPrtFilePathLogo, Built)                                                \
   L(Item, ZAVPrtFilePathLogoItem, Later)                                           \
-  L(Box, ZAVPrtFilePathPrintToFile, Later)                                         \
+  L(Box, ZAVPrtFilePathPrintToFile, Built)                                         \
   L(Item, ZAVPrtFilePathPrintToFileItem, Later)                                    \
-  L(Box, ZAVPrtHPGLThicknessPrinting, Later)                                       \
-  L(Box, ZAVPrtIcon, Later)                                                        \
+  L(Box, ZAVPrtHPGLThicknessPrinting, Built)                                       \
+  L(Box, ZAVPrtIcon, Built)                                                        \
   L(Item, ZAVPrtIconItem, Later)                                                   \
   L(Item, ZAVPrtLabelItem, Later)                                                  \
   L(Item, ZAVPrtLayoutAlignmentItem, Later)                                        \
@@ -63,7 +63,7 @@
   L(Item, ZAVPrtLayoutRotationItem, Later)                                         \
   L(Item, ZAVPrtLayoutScaleItem, Later)                                            \
   L(Item, ZAVPrtLayoutUseImageFormatItem, Later)                                   \
-  L(Box, ZAVPrtMarginLayout, Later)                                                \
+  L(Box, ZAVPrtMarginLayout, Built)                                                \
   L(Item, ZAVPrtNbCopyItem, Later)                                                 \
   L(Item, ZAVPrtOption2DPointsActivateItem, Later)                                 \
   L(Item, ZAVPrtOptionColorModeItem, Later)                                        \
@@ -78,11 +78,11 @@
   L(Item, ZAVPrtOptionTextBlankingItem, Later)                                     \
   L(Item, ZAVPrtOptionWhiteVectorInBlackItem, Later)                               \
   L(Item, ZAVPrtOptionZoomTextItem, Later)                                         \
-  L(Box, ZAVPrtPaperOrientation, Later)                                            \
-  L(Box, ZAVPrtPreviewCtl, Later)                                                  \
+  L(Box, ZAVPrtPaperOrientation, Built)                                            \
+  L(Box, ZAVPrtPreviewCtl, Built)                                                  \
   L(Item, ZAVPrtPreviewCtlItem, Later)                                             \
   L(PreviewForm, ZAVPrtPreviewFormItem, Later)                                     \
-  L(Box, ZAVPrtPrinterPropertiesCustomScript, Later)                               \
+  L(Box, ZAVPrtPrinterPropertiesCustomScript, Built)                               \
   L(Item, ZAVPrtPrinterPropertiesCustomScriptItem, Later)                          \
   L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem, Later)                    \
   L(Item, ZAVPrtPrinterPropertiesPaperFormatMaximumItem, Later)                    \
@@ -100,5 +100,5 @@
   L(Item, ZAVPrtRangeAreaItem, Built)                                              \
   L(Item, ZAVPrtRangeClipToSheetItem, Built)                                       \
   L(Item, ZAVPrtRangePrintDetailSheetItem, Built)                                  \
-  L(Item, ZAVPrtRangeSheetRangeItem, Later)                                        \
-  L(Box, ZAVPrtSheetRange, Later)                                                 
+  L(Item, ZAVPrtRangeSheetRangeItem, Built)                                        \
+  L(Box, ZAVPrtSheetRange, Built)                                                 

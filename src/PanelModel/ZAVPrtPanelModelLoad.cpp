@@ -2,9 +2,8 @@
 // registrations, run once in the order of the list. They are never undone: unloading
 // the block leaves the dictionary as it is, and loading it again enters nothing twice.
 #include "ZAVPrtItemPattern.h"
+#include "ZAVPrtBoxingList.h"
 #include "ZAVPrtPanelModelList.h"
-
-#include "ZAVISYPValues.h"
 
 // Every Built line's registration, declared for the list below.
 #define ZAV_PRT_DECLARE_Item_Built(Name) \
@@ -25,9 +24,7 @@ ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_DECLARE_LINE)
 
 #define ZAV_PRT_REGISTER_Item_Built(Name) ZAVPrtRegister<Name>();
 #define ZAV_PRT_REGISTER_Item_Later(Name)
-#define ZAV_PRT_REGISTER_Box_Built(Name)                                                                   \
-  ZAVFillDictionary(ZAVBoxingOf##Name::MetaObject(), ZAVISYPValues::MetaObject(),                          \
-                    &CreateBOAZAVISYPValuesZAVBoxingOf##Name, nullptr, 1);
+#define ZAV_PRT_REGISTER_Box_Built(Name) ZAV_PRT_REGISTER_BOXING(Name);
 #define ZAV_PRT_REGISTER_Box_Later(Name)
 #define ZAV_PRT_REGISTER_Labels_Built(Name) ZAVPrtEnumDeclareLoad();
 #define ZAV_PRT_REGISTER_Labels_Later(Name)

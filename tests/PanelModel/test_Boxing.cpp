@@ -53,10 +53,9 @@ TEST_F(Boxing, EnteredForTheValueInterfaceTheBoxServesItself) {
   range.SetSheetsToPrint("4-6");
   ZAVBaseUnknown_var box = ZAVBoxingOfZAVPrtSheetRange::Box(range);
   void* out = nullptr;
-  EXPECT_EQ(box->QueryInterface(IID_ZAVISYPValues, &out), E_NOINTERFACE);  // not entered yet
-
-  for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) EXPECT_EQ(ZAVPrtRegisterBoxing(row), 1) << row.boxClass;
-  EXPECT_EQ(ZAV_PRT_REGISTER_BOXING(ZAVPrtSheetRange), 0);  // once only
+  // The library entered them at load, and each once only.
+  for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) EXPECT_EQ(ZAVPrtRegisterBoxing(row), 0) << row.boxClass;
+  EXPECT_EQ(ZAV_PRT_REGISTER_BOXING(ZAVPrtSheetRange), 0);
 
   ASSERT_EQ(box->QueryInterface(IID_ZAVISYPValues, &out), S_OK);
   EXPECT_EQ(out, box.get());
