@@ -18,6 +18,7 @@
 #include "ZAVExtension.h"
 #include "ZAVICAfrElementBehaviors.h"
 #include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPCheck.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTie.h"
 
@@ -91,8 +92,20 @@ bool ZAVPrtUnchanged(const T& held, const T& value) {
   return !(held != value);
 }
 
-// The announcement of a property by an item (see the file's comment).
-void ZAVPrtAnnounce(ZAVBaseUnknown* item, const char* property, const char* file, int line);
+// The announcement of a property by an item: its introspection adapter (made on first
+// demand through the item's registration) is told the name. No adapter: nothing, silently.
+// An adapter of another class is a broken contract: reported, and nothing is announced.
+// The caller has stored the value already.
+inline void ZAVPrtAnnounce(ZAVBaseUnknown* item, const char* property, const char* file, int line) {
+  ZAVISYPIntrospectable_var introspectable(item);
+  if (!introspectable) return;
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(introspectable->GetImpl(1));
+  if (!adapter) {
+    CheckFailure__("Bad Introspectable implementation!", file, line, nullptr);
+    return;
+  }
+  adapter->DispatchModifyProperty(ZAVUnicodeString(property));
+}
 
 // A double written to a property held as float: rounded to nearest; a finite value
 // beyond float's range becomes the infinity of its sign, as IEEE rounding gives it.

@@ -1,0 +1,421 @@
+// The settings item pattern, on the Range items and on items declared here for the
+// field kinds the Range group does not have (floats, doubles held as floats, an
+// enumeration, the silent mode).
+#include "PanelModel/ZAVPrtItemPattern.h"
+
+#include "ZAVBoxingOfZAVPrtSheetRange.h"
+#include "ZAVBoxingOfZAVUnicodeString.h"
+#include "ZAVBoxingOfdouble.h"
+#include "ZAVBoxingOffloat.h"
+#include "ZAVBoxingOfint.h"
+#include "ZAVCheckFailure.h"
+#include "ZAVPrtRangeAreaItem.h"
+#include "ZAVPrtRangeClipToSheetItem.h"
+#include "ZAVPrtRangePrintDetailSheetItem.h"
+#include "ZAVPrtRangeSheetRangeItem.h"
+#include "ZAVSYPMetaClassBuilder.h"
+#include "ZAVTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// ---- items declared for the tests ----
+
+enum ZAVTestGaugeEnum : int { ZAVTestGaugeLow = 0, ZAVTestGaugeHigh = 1 };
+
+#define ZAVTestGaugeItem_PROPERTIES(P, C)                                                                 \
+  P(C, Ratio, float, "float", "", 1.0, OnChange, float, float, const)                                     \
+  P(C, Width, float, "double", "", 210.0, OnChange, float, float, const)                                  \
+  P(C, Level, ZAVTestGaugeEnum, "enum--ZAVPrtEnumDeclare::ZAVTestGaugeEnum", "", ZAVTestGaugeHigh, OnChange, \
+    ZAVTestGaugeEnum, ZAVTestGaugeEnum, const)                                                            \
+  P(C, Count, int, "int", "", 3, Always, int, int, )                                                      \
+  P(C, Hidden, int, "int", "", , Silent, int, int, const)                                                 \
+  P(C, Title, ZAVUnicodeString, "ZAVUnicodeString", "Label", "Gauge", Always, const ZAVUnicodeString&,    \
+    const ZAVUnicodeString, const)
+
+class ZAVTestGaugeItem : public ZAVBaseUnknown {
+  ZAV_PRT_ITEM(ZAVTestGaugeItem, ZAVTestGaugeItem_PROPERTIES)
+};
+ZAV_PRT_ITEM_FUNCTIONS(ZAVTestGaugeItem)
+ZAV_PRT_DEFINE_ITEM(ZAVTestGaugeItem, ZAVBaseUnknown, ZAVTestGaugeItem_PROPERTIES)
+
+// Asked for nothing before its own test.
+#define ZAVTestFreshItem_PROPERTIES(P, C) P(C, Flag, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const)
+class ZAVTestFreshItem : public ZAVBaseUnknown {
+  ZAV_PRT_ITEM(ZAVTestFreshItem, ZAVTestFreshItem_PROPERTIES)
+};
+ZAV_PRT_ITEM_FUNCTIONS(ZAVTestFreshItem)
+ZAV_PRT_DEFINE_ITEM(ZAVTestFreshItem, ZAVBaseUnknown, ZAVTestFreshItem_PROPERTIES)
+
+// An area item whose class answers the introspection interface with something that is
+// no introspection adapter, and one whose class answers it with nothing.
+class ZAVTestFakeIntrospectable : public ZAVISYPIntrospectable {
+  ZAV_DECLARE_CLASS(ZAVTestFakeIntrospectable)
+public:
+  const ZAVSYPMetaClass* GetSYPMetaClass() override { return nullptr; }
+  HRESULT SetProperty(const char*, int) override { return E_FAIL; }
+  HRESULT SetProperty(const char*, const ZAVUnicodeString&) override { return E_FAIL; }
+  HRESULT SetProperty(const char*, const ZAVBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT GetProperty(const char*, int&) override { return E_FAIL; }
+  HRESULT GetProperty(const char*, ZAVUnicodeString&) override { return E_FAIL; }
+  HRESULT GetProperty(const char*, ZAVBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT SetAttachedProperty(const char*, const ZAVBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT GetAttachedProperty(const char*, ZAVBaseUnknown_var&) override { return E_FAIL; }
+  ZAVISYPIntrospectable* GetIntrospectableEx() override { return this; }
+};
+ZAV_IMPLEMENT_CLASS(ZAVTestFakeIntrospectable, ZAVISYPIntrospectable, "Test")
+
+class ZAVTestBadAreaItem : public ZAVPrtRangeAreaItem {
+  ZAV_DECLARE_CLASS(ZAVTestBadAreaItem)
+};
+ZAV_IMPLEMENT_CLASS(ZAVTestBadAreaItem, ZAVPrtRangeAreaItem, "Test")
+
+class ZAVTestLoneAreaItem : public ZAVPrtRangeAreaItem {
+  ZAV_DECLARE_CLASS(ZAVTestLoneAreaItem)
+};
+ZAV_IMPLEMENT_CLASS(ZAVTestLoneAreaItem, ZAVPrtRangeAreaItem, "Test")
+
+namespace {
+
+// What an item announced so far, through its introspection adapter.
+std::vector<std::string> Announced(ZAVBaseUnknown* item) {
+  ZAVISYPIntrospectable_var introspectable(item);
+  auto* adapter = introspectable ? ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(introspectable->GetImpl(1)) : nullptr;
+  std::vector<std::string> names;
+  if (adapter)
+    for (const ZAVUnicodeString& n : adapter->GetDispatchedProperties()) names.push_back(n.Str());
+  return names;
+}
+
+// The item's introspection interface, as the framework reaches it.
+ZAVISYPIntrospectable_var Panel(ZAVBaseUnknown* item) { return ZAVISYPIntrospectable_var(item); }
+
+class Items : public ZAVTestFixture {
+protected:
+  void SetUp() override {
+    ZAVTestFixture::SetUp();
+    ZAVPrtRegister<ZAVTestGaugeItem>();
+  }
+};
+
+// One item made by the framework: through its builder late type and its meta-class.
+ZAVBaseUnknown_var MadeByTheFramework(const char* className) {
+  const ZAVSYPMetaClass* meta = ZAVSYPMetaClass::Obtain(className);
+  return meta ? ZAVBaseUnknown_var::Adopt(meta->CreateInstance()) : ZAVBaseUnknown_var();
+}
+
+}  // namespace
+
+// ---- every Range item, by the one pattern ----
+
+struct RangeRow {
+  const char* className;
+  const char* property;
+  const char* storage;
+  const char* tag;
+  ZAVSYPPropertyGroup group;
+  bool always;
+};
+
+const RangeRow kRangeItems[] = {
+    {"ZAVPrtRangeAreaItem", "Area", "ZAVUnicodeString", "", ZAVSYPPropertyGroup::Text, false},
+    {"ZAVPrtRangeClipToSheetItem", "ClipToSheet", "int", "bool", ZAVSYPPropertyGroup::Int, true},
+    {"ZAVPrtRangePrintDetailSheetItem", "PrintDetailSheet", "int", "bool", ZAVSYPPropertyGroup::Int, true},
+    {"ZAVPrtRangeSheetRangeItem", "SheetRange", "ZAVPrtSheetRange", "", ZAVSYPPropertyGroup::Boxed, true},
+};
+
+TEST_F(Items, EveryRangeItemIsMadeByItsBuilderAndFollowsThePattern) {
+  for (const RangeRow& row : kRangeItems) {
+    SCOPED_TRACE(row.className);
+    const std::string lateType = std::string(row.className) + "SYPMetaClassBuilder";
+    auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(ZAVCreateLateType(lateType.c_str()));
+    ASSERT_NE(builder, nullptr);
+    EXPECT_STREQ(builder->GetText(1), row.className);
+    EXPECT_STREQ(builder->GetText(2), "");
+    EXPECT_STREQ(builder->GetText(3), "");
+    ASSERT_EQ(builder->GetProperties().size(), 1u);
+    const ZAVSYPPropertyRecord& record = builder->GetProperties()[0];
+    EXPECT_EQ(record.name, row.property);
+    EXPECT_EQ(record.category, "");
+    EXPECT_EQ(record.storage, row.storage);
+    EXPECT_EQ(record.options, 0);
+    EXPECT_EQ(record.tag, row.tag);
+    EXPECT_EQ(record.published, 1);
+    EXPECT_EQ(record.reserved, 0);
+    EXPECT_EQ(record.group, row.group);
+    ASSERT_NE(builder->GetMetaClass(), nullptr);
+    EXPECT_EQ(builder->GetMetaClass()->GetBaseClassName(), "");
+
+    // The item's meta-classes: the class, its adapter extending it.
+    ZAVBaseUnknown_var item = ZAVBaseUnknown_var::Adopt(builder->GetMetaClass()->CreateInstance());
+    ASSERT_TRUE(item);
+    const ZAVMetaClass* meta = item->GetMetaObject();
+    EXPECT_STREQ(meta->GetClassName(), row.className);
+    EXPECT_STREQ(item->IsA(), row.className);
+    EXPECT_EQ(meta->GetKind(), 1);
+    EXPECT_EQ(meta->GetBase(), ZAVBaseUnknown::MetaObject());
+    EXPECT_STREQ(meta->GetExtendedClass(), "ZAVNull");
+    EXPECT_STREQ(meta->GetFramework(), "Velorin");
+    EXPECT_TRUE(item->IsAKindOf("ZAVBaseUnknown"));
+    const ZAVMetaClass* adapterMeta = QueryMetaObject((std::string(row.className) + "SYPIntro").c_str());
+    ASSERT_NE(adapterMeta, nullptr);
+    EXPECT_EQ(adapterMeta->GetKind(), 2);
+    EXPECT_STREQ(adapterMeta->GetExtendedClass(), row.className);
+    EXPECT_EQ(adapterMeta->GetBase(), ZAVSYPIntrospectableAdapter::MetaObject());
+
+    // The display order through the element-behaviours interface replaces what was there.
+    ZAVInterfaceVar<ZAVICAfrElementBehaviors> behaviors(item.get());
+    ASSERT_TRUE(behaviors);
+    EXPECT_STREQ(behaviors->IsA(), "ZAVICAfrElementBehaviors");
+    EXPECT_EQ(behaviors->GetMetaObject()->GetKind(), 7);
+    EXPECT_EQ(behaviors->GetMetaObject()->GetImplementedClass(), meta);
+    ZAVListValZAVString order;
+    order.Append("Stale");
+    order.Append("Names");
+    EXPECT_EQ(behaviors->SortProperties(order), 0);
+    EXPECT_THAT(order.Items(), ElementsAre(ZAVString(row.property)));
+
+    // Writing the default value through the framework: announced only in the always mode.
+    ZAVISYPIntrospectable_var panel = Panel(item.get());
+    ASSERT_TRUE(panel);
+    switch (row.group) {
+      case ZAVSYPPropertyGroup::Text:
+        EXPECT_EQ(panel->SetProperty(row.property, ZAVUnicodeString("")), S_OK);
+        break;
+      case ZAVSYPPropertyGroup::Int:
+        EXPECT_EQ(panel->SetProperty(row.property, 0), S_OK);
+        break;
+      case ZAVSYPPropertyGroup::Boxed:
+        EXPECT_EQ(panel->SetProperty(row.property, ZAVBoxingOfZAVPrtSheetRange::Box(ZAVPrtSheetRange())), S_OK);
+        break;
+    }
+    EXPECT_EQ(Announced(item.get()).size(), row.always ? 1u : 0u);
+    // A property the item does not have, or a value of another form, is refused.
+    EXPECT_EQ(panel->SetProperty("NoSuchProperty", 1), E_FAIL);
+    EXPECT_EQ(panel->SetProperty(row.property, ZAVBaseUnknown_var()), row.group == ZAVSYPPropertyGroup::Boxed ? S_OK : E_FAIL);
+  }
+}
+
+TEST_F(Items, IsAAndClassNameAnswerBeforeAnythingAskedForTheMetaClass) {
+  EXPECT_EQ(QueryMetaObject("ZAVTestFreshItem"), nullptr);
+  EXPECT_STREQ(ZAVTestFreshItem::ClassName(), "ZAVTestFreshItem");
+  ZAVTestFreshItem item;
+  EXPECT_STREQ(item.IsA(), "ZAVTestFreshItem");
+  EXPECT_EQ(QueryMetaObject("ZAVTestFreshItem"), ZAVTestFreshItem::MetaObject());
+  EXPECT_EQ(ZAVTestFreshItem::ClassId(), ZAVTestFreshItem::MetaObject()->ClassId());
+  EXPECT_EQ(ZAVTestFreshItem::CreateItself(), nullptr);
+}
+
+// ---- the Range items' own rules ----
+
+TEST_F(Items, TheAreaAnnouncesOnlyAChangeAndReadsBackThroughThePanel) {
+  ZAVPrtRangeAreaItem area;
+  ZAVUnicodeString text = "";
+  area.SetArea(text);
+  EXPECT_THAT(Announced(&area), IsEmpty());
+  text = "Whole document";
+  area.SetArea(text);
+  area.SetArea(text);
+  EXPECT_THAT(Announced(&area), ElementsAre("Area"));
+  ZAVUnicodeString read;
+  ASSERT_EQ(Panel(&area)->GetProperty("Area", read), S_OK);
+  EXPECT_EQ(read.Str(), "Whole document");
+  ASSERT_EQ(Panel(&area)->SetProperty("Area", ZAVUnicodeString("Display")), S_OK);
+  EXPECT_EQ(area.GetArea().Str(), "Display");
+  EXPECT_THAT(Announced(&area), ElementsAre("Area", "Area"));
+  // Only the text form reaches it.
+  int number = 7;
+  EXPECT_EQ(Panel(&area)->GetProperty("Area", number), E_FAIL);
+  EXPECT_EQ(number, 7);
+}
+
+TEST_F(Items, AFlagKeepsTheLowByteOfWhatThePanelWritesAndAnnouncesEverySet) {
+  struct Case {
+    int written;
+    int stored;
+  };
+  for (Case c : {Case{257, 1}, Case{2, 2}, Case{256, 0}, Case{255, 255}, Case{-1, 255}}) {
+    SCOPED_TRACE(c.written);
+    ZAVPrtRangePrintDetailSheetItem detail;
+    ASSERT_EQ(Panel(&detail)->SetProperty("PrintDetailSheet", c.written), S_OK);
+    EXPECT_EQ(detail.GetPrintDetailSheet(), c.stored);
+    int read = -7;
+    ASSERT_EQ(Panel(&detail)->GetProperty("PrintDetailSheet", read), S_OK);
+    EXPECT_EQ(read, c.stored);
+    EXPECT_THAT(Announced(&detail), ElementsAre("PrintDetailSheet"));
+  }
+  ZAVPrtRangeClipToSheetItem clip;
+  clip.SetClipToSheet(1);
+  clip.SetClipToSheet(1);
+  EXPECT_THAT(Announced(&clip), ElementsAre("ClipToSheet", "ClipToSheet"));
+}
+
+TEST_F(Items, TheSheetRangeKeepsItsOwnEnableRangeLabelAndAnnouncesEverySet) {
+  ZAVPrtRangeSheetRangeItem item;
+  ZAVPrtSheetRange range;
+  range.SetRange(ZAVPrtRangeEnum(2));
+  range.SetSheetsToPrint("1,2,5-12");
+  range.SetEnableRangeLabel(1);
+  item.SetSheetRange(range);
+  EXPECT_EQ(item.GetSheetRange().GetRange(), 2);
+  EXPECT_EQ(item.GetSheetRange().GetSheetsToPrint().Str(), "1,2,5-12");
+  EXPECT_EQ(item.GetSheetRange().GetEnableRangeLabel(), 0);
+  item.SetSheetRange(range);  // equal: announced again
+  EXPECT_THAT(Announced(&item), ElementsAre("SheetRange", "SheetRange"));
+
+  // Through the panel: boxed out whole, unboxed with the range's assignment.
+  ZAVBaseUnknown_var box;
+  ASSERT_EQ(Panel(&item)->GetProperty("SheetRange", box), S_OK);
+  ZAVPrtSheetRange read;
+  read.SetEnableRangeLabel(7);
+  ASSERT_EQ(ZAVBoxingOfZAVPrtSheetRange::Unbox(box, read), 0);
+  EXPECT_EQ(read.GetSheetsToPrint().Str(), "1,2,5-12");
+  range.SetSheetsToPrint("3");
+  ASSERT_EQ(Panel(&item)->SetProperty("SheetRange", ZAVBoxingOfZAVPrtSheetRange::Box(range)), S_OK);
+  EXPECT_EQ(item.GetSheetRange().GetSheetsToPrint().Str(), "3");
+  EXPECT_EQ(item.GetSheetRange().GetEnableRangeLabel(), 0);
+  EXPECT_EQ(Announced(&item).size(), 3u);
+
+  // A box of another type, or no box: nothing changes, nothing is announced.
+  for (const ZAVBaseUnknown_var& foreign : {ZAVBoxingOfint::Box(2), ZAVBoxingOfZAVUnicodeString::Box("4"), ZAVBaseUnknown_var()}) {
+    ASSERT_EQ(Panel(&item)->SetProperty("SheetRange", foreign), S_OK);
+    EXPECT_EQ(item.GetSheetRange().GetSheetsToPrint().Str(), "3");
+  }
+  EXPECT_EQ(Announced(&item).size(), 3u);
+}
+
+TEST_F(Items, CopiesAndAssignmentsAnnounceNothingAndFollowTheValuesRules) {
+  // The held EnableRangeLabel is 0 in every item (nothing sets it), so copies and
+  // assignments are seen here on the fields they carry.
+  ZAVPrtSheetRange flagged;
+  flagged.SetEnableRangeLabel(1);
+  flagged.SetSheetsToPrint("9");
+  ZAVPrtRangeSheetRangeItem source;
+  source.SetSheetRange(flagged);
+  ZAVPrtRangeSheetRangeItem copy(source);
+  EXPECT_EQ(copy.GetSheetRange().GetEnableRangeLabel(), 0);
+  EXPECT_EQ(copy.GetSheetRange().GetSheetsToPrint().Str(), "9");
+  ZAVPrtRangeSheetRangeItem assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.GetSheetRange().GetSheetsToPrint().Str(), "9");
+  EXPECT_THAT(Announced(&copy), IsEmpty());
+  EXPECT_THAT(Announced(&assigned), IsEmpty());
+  EXPECT_EQ(copy.GetRefCount(), 1u);  // the count is not copied
+
+  ZAVPrtRangeAreaItem area;
+  ZAVUnicodeString text = "Selection";
+  area.SetArea(text);
+  ZAVPrtRangeAreaItem areaCopy(area);
+  ZAVPrtRangeAreaItem areaAssigned;
+  areaAssigned = area;
+  EXPECT_EQ(areaCopy.GetArea().Str(), "Selection");
+  EXPECT_EQ(areaAssigned.GetArea().Str(), "Selection");
+  EXPECT_THAT(Announced(&areaCopy), IsEmpty());
+  EXPECT_THAT(Announced(&areaAssigned), IsEmpty());
+}
+
+// ---- announcing without a proper adapter ----
+
+TEST_F(Items, AWrongAdapterIsReportedAndTheValueStaysStored) {
+  ASSERT_EQ(ZAVFillDictionary(
+                ZAVTestBadAreaItem::MetaObject(), ZAVISYPIntrospectable::MetaObject(),
+                [](ZAVBaseUnknown*, ZAVBaseUnknown*) -> void* { return static_cast<ZAVBaseUnknown*>(new ZAVTestFakeIntrospectable); },
+                nullptr, 1),
+            1);
+  ASSERT_EQ(ZAVFillDictionary(ZAVTestLoneAreaItem::MetaObject(), ZAVISYPIntrospectable::MetaObject(),
+                              [](ZAVBaseUnknown*, ZAVBaseUnknown*) -> void* { return nullptr; }, nullptr, 1),
+            1);
+  ZAVTestBadAreaItem bad;
+  ZAVUnicodeString text = "Display";
+  bad.SetArea(text);
+  EXPECT_EQ(bad.GetArea().Str(), "Display");
+  ASSERT_EQ(ZAVGetCheckFailures().size(), 1u);
+  EXPECT_EQ(ZAVGetCheckFailures()[0].what, "Bad Introspectable implementation!");
+  EXPECT_NE(ZAVGetCheckFailures()[0].where.find("ZAVPrtRangeItems.cpp:"), std::string::npos);
+  ZAVClearCheckFailures();
+
+  ZAVTestLoneAreaItem lone;
+  lone.SetArea(text);
+  EXPECT_EQ(lone.GetArea().Str(), "Display");
+  EXPECT_THAT(ZAVGetCheckFailures(), IsEmpty());
+}
+
+// ---- the other field kinds ----
+
+TEST_F(Items, DefaultsAndDisplayOrderOfADeclaredItem) {
+  ZAVBaseUnknown_var made = MadeByTheFramework("ZAVTestGaugeItem");
+  auto* gauge = ZAVSysDynamicCast<ZAVTestGaugeItem>(made.get());
+  ASSERT_NE(gauge, nullptr);
+  EXPECT_EQ(gauge->GetRatio(), 1.0f);
+  EXPECT_EQ(gauge->GetWidth(), 210.0f);
+  EXPECT_EQ(gauge->GetLevel(), ZAVTestGaugeHigh);
+  EXPECT_EQ(gauge->GetCount(), 3);
+  EXPECT_EQ(gauge->GetHidden(), 0);
+  EXPECT_EQ(gauge->GetTitle().Str(), "Gauge");
+  ZAVListValZAVString order;
+  EXPECT_EQ(gauge->SortProperties(order), 0);
+  EXPECT_THAT(order.Items(), ElementsAre("Ratio", "Width", "Level", "Count", "Hidden", "Title"));
+
+  // The builder files the groups boxed, int, text, each in display order.
+  auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(fctCreateZAVTestGaugeItemSYPMetaClassBuilder());
+  ASSERT_NE(builder, nullptr);
+  std::vector<std::string> filed;
+  for (const ZAVSYPPropertyRecord& r : builder->GetProperties()) filed.push_back(r.name + ":" + r.storage);
+  EXPECT_THAT(filed, ElementsAre("Ratio:float", "Width:double", "Level:enum--ZAVPrtEnumDeclare::ZAVTestGaugeEnum",
+                                 "Count:int", "Hidden:int", "Title:ZAVUnicodeString"));
+  EXPECT_THAT(builder->GetGroupOrder(),
+              ElementsAre(ZAVSYPPropertyGroup::Boxed, ZAVSYPPropertyGroup::Int, ZAVSYPPropertyGroup::Text));
+  EXPECT_NE(builder->GetMetaClass(), ZAVSYPMetaClass::Find("ZAVTestGaugeItem"));  // a new one each time
+}
+
+TEST_F(Items, ANaNIsAlwaysStoredAndAnnouncedAndAFloatBoxIsNoDoubleBox) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  ZAVTestGaugeItem gauge;
+  gauge.SetRatio(nan);
+  gauge.SetRatio(nan);
+  EXPECT_TRUE(std::isnan(gauge.GetRatio()));
+  EXPECT_THAT(Announced(&gauge), ElementsAre("Ratio", "Ratio"));
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Ratio", ZAVBoxingOffloat::Box(nan)), S_OK);
+  EXPECT_EQ(Announced(&gauge).size(), 3u);
+  ZAVBaseUnknown_var read;
+  ASSERT_EQ(Panel(&gauge)->GetProperty("Ratio", read), S_OK);
+  float unboxed = 0.f;
+  ASSERT_EQ(ZAVBoxingOffloat::Unbox(read, unboxed), 0);
+  EXPECT_TRUE(std::isnan(unboxed));
+
+  // "Width" travels as a double and is held as a float.
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Width", ZAVBoxingOfdouble::Box(210.00000001)), S_OK);
+  EXPECT_EQ(Announced(&gauge).size(), 3u);  // rounds to the held 210
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Width", ZAVBoxingOffloat::Box(297.f)), S_OK);  // not a double box
+  EXPECT_EQ(gauge.GetWidth(), 210.f);
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Width", ZAVBoxingOfdouble::Box(1e300)), S_OK);
+  EXPECT_EQ(gauge.GetWidth(), std::numeric_limits<float>::infinity());
+  ASSERT_EQ(Panel(&gauge)->GetProperty("Width", read), S_OK);
+  double wide = 0;
+  ASSERT_EQ(ZAVBoxingOfdouble::Unbox(read, wide), 0);
+  EXPECT_EQ(wide, std::numeric_limits<double>::infinity());
+  EXPECT_THAT(Announced(&gauge), ElementsAre("Ratio", "Ratio", "Ratio", "Width"));
+}
+
+TEST_F(Items, AnEnumerationKeepsAnyValueAndTheModesAnnounceAsDeclared) {
+  ZAVTestGaugeItem gauge;
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Level", 99), S_OK);
+  EXPECT_EQ(static_cast<int>(gauge.GetLevel()), 99);
+  int read = 0;
+  ASSERT_EQ(Panel(&gauge)->GetProperty("Level", read), S_OK);
+  EXPECT_EQ(read, 99);
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Level", 99), S_OK);  // held: on change says nothing
+  gauge.SetCount(3);                                          // held, but always
+  gauge.SetHidden(5);                                         // silent
+  EXPECT_EQ(gauge.GetHidden(), 5);
+  gauge.SetTitle("Gauge");
+  EXPECT_THAT(Announced(&gauge), ElementsAre("Level", "Count", "Title"));
+}
