@@ -1,0 +1,222 @@
+// The introspection framework's stand-in: builders, introspection meta-classes, adapters
+// reaching properties by name, and the styled-panel checks.
+#include "ZAVBoxingOfint.h"
+#include "ZAVCheckFailure.h"
+#include "ZAVDictionary.h"
+#include "ZAVExtension.h"
+#include "ZAVSYPCheck.h"
+#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPMetaClassBuilder.h"
+#include "ZAVTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A class with a text and an int property, its subclass with a boxed one, and the
+// adapter that introspects them, written without the library's item pattern.
+class ProbeObject : public ZAVBaseUnknown {
+  ZAV_DECLARE_CLASS(ProbeObject)
+public:
+  ZAVUnicodeString text;
+  int number = 0;
+  int boxed = 0;
+};
+ZAV_IMPLEMENT_CLASS(ProbeObject, ZAVBaseUnknown, "Test")
+
+class ProbeObjectSYPIntro : public ZAVSYPIntrospectableAdapter {
+  ZAV_DECLARE_CLASS(ProbeObjectSYPIntro)
+};
+ZAV_IMPLEMENT_EXTENSION(ProbeObjectSYPIntro, ZAVSYPIntrospectableAdapter, ProbeObject, "Test")
+
+namespace {
+
+ProbeObject* Probe(ZAVBaseUnknown* obj) { return dynamic_cast<ProbeObject*>(obj); }
+
+ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString TextRecord(const char* name) {
+  return {name, "", "ZAVUnicodeString", 0, "", 1, [](ZAVBaseUnknown* o) { return Probe(o)->text; },
+          [](ZAVBaseUnknown* o, ZAVUnicodeString v) { Probe(o)->text = v; }, 0};
+}
+ZAVSYPMetaClassBuilderPropertyStruct_int IntRecord(const char* name) {
+  return {name, "", "int", 0, "bool", 1, [](ZAVBaseUnknown* o) { return Probe(o)->number; },
+          [](ZAVBaseUnknown* o, int v) { Probe(o)->number = v; }, 0};
+}
+
+// Describes ProbeObject, as a library's builder factory would.
+void* MakeProbeBuilder(void*) {
+  auto* builder = new ZAVSYPMetaClassBuilder("ProbeObject", "", "");
+  ZAVSYPMetaClassBuilderPropertyStruct_int ints[] = {IntRecord("Number")};
+  ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString texts[] = {TextRecord("Text")};
+  int one = 1;
+  builder->SetProperties_int(one, ints);
+  builder->SetProperties_ZAVUnicodeString(one, texts);
+  builder->CreateMetaClass([]() -> ZAVBaseUnknown* { return new ProbeObject; }, nullptr);
+  return builder;
+}
+
+void* CreateProbeIntro(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {
+  return ToCreateBOA(obj, second, ProbeObjectSYPIntro::MetaObject(), IID_ZAVISYPIntrospectable,
+                     []() -> ZAVBaseUnknown* { return new ProbeObjectSYPIntro; });
+}
+
+class Introspection : public ZAVTestFixture {
+protected:
+  void SetUp() override {
+    ZAVTestFixture::SetUp();
+    ZAVFillDictionary("ProbeObjectSYPMetaClassBuilder", &MakeProbeBuilder);
+    ZAVFillDictionary(ProbeObjectSYPIntro::MetaObject(), ZAVISYPIntrospectable::MetaObject(), &CreateProbeIntro,
+                      nullptr, 1);
+  }
+};
+
+}  // namespace
+
+TEST_F(Introspection, ABuilderDeclaresWhatItIsGivenAndRefusesImpossibleCounts) {
+  ZAVSYPMetaClassBuilder builder("Probe", "a", "b");
+  EXPECT_STREQ(builder.GetText(1), "Probe");
+  EXPECT_STREQ(builder.GetText(3), "b");
+  EXPECT_STREQ(builder.GetText(4), "");
+  ZAVSYPMetaClassBuilderPropertyStruct_int ints[] = {IntRecord("Number"), IntRecord(nullptr), IntRecord("Number")};
+  for (int bad : {-1, ZAVSYPMetaClassBuilder::kMaxRecords + 1}) EXPECT_EQ(builder.SetProperties_int(bad, ints), E_FAIL);
+  int one = 1;
+  EXPECT_EQ(builder.SetProperties_ZAVUnicodeString(one, nullptr), E_FAIL);
+  EXPECT_THAT(builder.GetProperties(), IsEmpty());
+
+  // An unnamed record and a second "Number" are left out and reported.
+  int three = 3;
+  EXPECT_EQ(builder.SetProperties_int(three, ints), S_OK);
+  ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString texts[] = {TextRecord("Text")};
+  EXPECT_EQ(builder.SetProperties_ZAVUnicodeString(one, texts), S_OK);
+  ASSERT_EQ(builder.GetProperties().size(), 2u);
+  EXPECT_EQ(builder.GetProperties()[0].tag, "bool");
+  EXPECT_EQ(builder.GetProperties()[1].name, "Text");
+  EXPECT_THAT(builder.GetGroupOrder(), ElementsAre(ZAVSYPPropertyGroup::Int, ZAVSYPPropertyGroup::Text));
+  EXPECT_EQ(ZAVGetCheckFailures().size(), 2u);
+  ZAVClearCheckFailures();
+
+  const ZAVSYPMetaClass* meta = builder.CreateMetaClass(nullptr, "ProbeBase");
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(builder.CreateMetaClass(nullptr, nullptr), meta);  // one per builder
+  EXPECT_EQ(meta->GetBaseClassName(), "ProbeBase");
+  EXPECT_EQ(meta->CreateInstance(), nullptr);  // no creation function
+}
+
+TEST_F(Introspection, AClassIsCreatedByNameThroughItsBuilderLateType) {
+  EXPECT_EQ(ZAVSYPMetaClass::Obtain("NoSuchClass"), nullptr);
+  EXPECT_EQ(ZAVSYPCreateInstance(""), nullptr);
+  ZAVBaseUnknown_var made = ZAVBaseUnknown_var::Adopt(ZAVSYPCreateInstance("ProbeObject"));
+  ASSERT_NE(Probe(made.get()), nullptr);
+  const ZAVSYPMetaClass* first = ZAVSYPMetaClass::Find("ProbeObject");
+  ASSERT_NE(first, nullptr);
+  std::unique_ptr<ZAVSYPMetaClassBuilder> another(static_cast<ZAVSYPMetaClassBuilder*>(MakeProbeBuilder(nullptr)));
+  EXPECT_NE(another->GetMetaClass(), first);
+  EXPECT_EQ(ZAVSYPMetaClass::Find("ProbeObject"), first);  // the first made stays the class's
+}
+
+TEST_F(Introspection, TheAdapterReachesThePropertiesByNameInTheirOwnForm) {
+  ProbeObject probe;
+  ZAVISYPIntrospectable_var panel(&probe);  // served by an extension entered for its class
+  ASSERT_TRUE(panel);
+  EXPECT_STREQ(panel->IsA(), "ProbeObjectSYPIntro");
+  EXPECT_EQ(panel->GetImpl(0), &probe);
+  EXPECT_EQ(panel->GetIntrospectableEx(), panel.get());
+  EXPECT_EQ(panel->GetSYPMetaClass(), ZAVSYPMetaClass::Find("ProbeObject"));
+
+  EXPECT_EQ(panel->SetProperty("Text", ZAVUnicodeString("abc")), S_OK);
+  EXPECT_EQ(panel->SetProperty("Number", 300), S_OK);
+  EXPECT_EQ(probe.text.Str(), "abc");
+  EXPECT_EQ(probe.number, 300);
+  int number = -1;
+  ZAVUnicodeString text;
+  ZAVBaseUnknown_var box = ZAVBoxingOfint::Box(5);
+  EXPECT_EQ(panel->GetProperty("Number", number), S_OK);
+  EXPECT_EQ(number, 300);
+  // Another form, another name or no name: refused, nothing touched.
+  EXPECT_EQ(panel->SetProperty("Number", ZAVUnicodeString("1")), E_FAIL);
+  EXPECT_EQ(panel->SetProperty("Text", box), E_FAIL);
+  EXPECT_EQ(panel->GetProperty("Text", number), E_FAIL);
+  EXPECT_EQ(panel->GetProperty("Missing", text), E_FAIL);
+  EXPECT_EQ(panel->GetProperty(nullptr, text), E_FAIL);
+  EXPECT_EQ(number, 300);
+  EXPECT_TRUE(text.IsEmpty());
+  EXPECT_EQ(probe.number, 300);
+
+  // Attached properties: any name, removed by an empty box.
+  EXPECT_EQ(panel->SetAttachedProperty("Column", box), S_OK);
+  ZAVBaseUnknown_var attached;
+  EXPECT_EQ(panel->GetAttachedProperty("Column", attached), S_OK);
+  EXPECT_EQ(attached.get(), box.get());
+  EXPECT_EQ(panel->SetAttachedProperty("Column", ZAVBaseUnknown_var()), S_OK);
+  EXPECT_EQ(panel->GetAttachedProperty("Column", attached), E_FAIL);
+  EXPECT_EQ(panel->SetAttachedProperty("", box), E_FAIL);
+}
+
+TEST_F(Introspection, AnAdapterWhosePrincipalIsGoneReachesNothing) {
+  auto* probe = new ProbeObject;
+  ZAVISYPIntrospectable_var panel(probe);
+  ASSERT_TRUE(panel);
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(panel.get());
+  ASSERT_NE(adapter, nullptr);
+  ProbeObject other;
+  EXPECT_EQ(adapter->SetImpl(&other), 0);  // bound once
+  EXPECT_EQ(adapter->SetImpl(probe), 1);
+  probe->Release();
+  EXPECT_EQ(panel->GetImpl(0), nullptr);
+  EXPECT_EQ(panel->GetSYPMetaClass(), nullptr);
+  EXPECT_EQ(panel->SetProperty("Number", 1), E_FAIL);
+  int number = 4;
+  EXPECT_EQ(panel->GetProperty("Number", number), E_FAIL);
+  EXPECT_EQ(number, 4);
+}
+
+TEST_F(Introspection, AnnouncementsAreKeptInOrderAndToldToTheObserver) {
+  ProbeObject probe;
+  ZAVISYPIntrospectable_var panel(&probe);
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(panel.get());
+  ASSERT_NE(adapter, nullptr);
+  std::vector<std::string> told;
+  adapter->SetObserver([&](ZAVBaseUnknown* principal, const ZAVUnicodeString& name) {
+    EXPECT_EQ(principal, &probe);
+    told.push_back(name.Str());
+  });
+  EXPECT_EQ(adapter->DispatchModifyProperty("Text"), S_OK);
+  adapter->DispatchModifyProperty("Number");
+  EXPECT_THAT(told, ElementsAre("Text", "Number"));
+  ASSERT_EQ(adapter->GetDispatchedProperties().size(), 2u);
+  EXPECT_EQ(adapter->GetDispatchedProperties()[1].Str(), "Number");
+}
+
+TEST_F(Introspection, AnExtensionsEntryGoesWithTheRegistrationsAfterIt) {
+  const size_t mark = ZAVDictionarySize();
+  ASSERT_EQ(ZAVFillDictionary(fct_RetrieveMetaObject("ProbeLateSYPIntro", 2, ZAVSYPIntrospectableAdapter::MetaObject(),
+                                                     "ProbeLate", "Test"),
+                              ZAVISYPIntrospectable::MetaObject(), &CreateProbeIntro, nullptr, 1),
+            1);
+  EXPECT_EQ(ZAVDictionaryOrder().back(), "ProbeLateSYPIntro/ZAVISYPIntrospectable");
+  EXPECT_EQ(ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, nullptr, nullptr), nullptr);
+  bool found = false;
+  ProbeObject probe;
+  ZAVBaseUnknown_var served =
+      ZAVBaseUnknown_var::Adopt(ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, &probe, nullptr, &found));
+  EXPECT_TRUE(found);
+  ZAVDictionaryTruncate(mark);
+  ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, &probe, nullptr, &found);
+  EXPECT_FALSE(found);
+}
+
+TEST_F(Introspection, TheChecksReportWhereAndWhatAndReturn) {
+  CheckFailure__("Bad Introspectable implementation!", "item.cpp", 12, nullptr);
+  Check_Pointer_Failed__("i_pObj", "editor.cpp", 3, "the sender");
+  Check_TRUE_Failed__("_pFunc != NULL", nullptr, 0, "");
+  const auto& f = ZAVGetCheckFailures();
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_EQ(f[0].where, "item.cpp:12");
+  EXPECT_EQ(f[0].what, "Bad Introspectable implementation!");
+  EXPECT_EQ(f[1].what, "null pointer: i_pObj (the sender)");
+  EXPECT_EQ(f[2].where, ":0");
+  EXPECT_EQ(f[2].what, "condition failed: _pFunc != NULL");
+}
