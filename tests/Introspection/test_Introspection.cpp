@@ -124,7 +124,9 @@ TEST_F(Introspection, TheAdapterReachesThePropertiesByNameInTheirOwnForm) {
   EXPECT_STREQ(panel->IsA(), "ProbeObjectSYPIntro");
   EXPECT_EQ(panel->GetImpl(0), &probe);
   EXPECT_EQ(panel->GetIntrospectableEx(), panel.get());
-  EXPECT_EQ(panel->GetSYPMetaClass(), ZAVSYPMetaClass::Find("ProbeObject"));
+  const ZAVSYPMetaClass* meta = panel->GetSYPMetaClass();  // made on demand
+  ASSERT_NE(meta, nullptr);
+  EXPECT_EQ(meta, ZAVSYPMetaClass::Find("ProbeObject"));
 
   EXPECT_EQ(panel->SetProperty("Text", ZAVUnicodeString("abc")), S_OK);
   EXPECT_EQ(panel->SetProperty("Number", 300), S_OK);
