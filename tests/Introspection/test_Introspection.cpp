@@ -1,5 +1,6 @@
 // The introspection framework's stand-in: builders, introspection meta-classes, adapters
 // reaching properties by name, and the styled-panel checks.
+#include "ZAVBoxingOfZAVUnicodeString.h"
 #include "ZAVBoxingOfint.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVDictionary.h"
@@ -139,13 +140,27 @@ TEST_F(Introspection, TheAdapterReachesThePropertiesByNameInTheirOwnForm) {
   EXPECT_EQ(number, 300);
   // Another form, another name or no name: refused, nothing touched.
   EXPECT_EQ(panel->SetProperty("Number", ZAVUnicodeString("1")), E_FAIL);
-  EXPECT_EQ(panel->SetProperty("Text", box), E_FAIL);
+  EXPECT_EQ(panel->SetProperty("Text", box), E_FAIL);  // an int box for a text
   EXPECT_EQ(panel->GetProperty("Text", number), E_FAIL);
   EXPECT_EQ(panel->GetProperty("Missing", text), E_FAIL);
   EXPECT_EQ(panel->GetProperty(nullptr, text), E_FAIL);
   EXPECT_EQ(number, 300);
   EXPECT_TRUE(text.IsEmpty());
   EXPECT_EQ(probe.number, 300);
+
+  // Boxed, every property travels in the framework's own boxes.
+  ZAVBaseUnknown_var read;
+  EXPECT_EQ(panel->GetProperty("Number", read), S_OK);
+  EXPECT_EQ(ZAVBoxingOfint::Unbox(read, number), S_OK);
+  EXPECT_EQ(number, 300);
+  EXPECT_EQ(panel->SetProperty("Number", box), S_OK);
+  EXPECT_EQ(probe.number, 5);
+  EXPECT_EQ(panel->SetProperty("Text", ZAVBoxingOfZAVUnicodeString::Box("boxed")), S_OK);
+  EXPECT_EQ(panel->GetProperty("Text", read), S_OK);
+  EXPECT_EQ(ZAVBoxingOfZAVUnicodeString::Unbox(read, text), S_OK);
+  EXPECT_EQ(text.Str(), "boxed");
+  EXPECT_EQ(panel->SetProperty("Number", read), E_FAIL);  // a text box for an int
+  EXPECT_EQ(probe.number, 5);
 
   // Attached properties: any name, removed by an empty box.
   EXPECT_EQ(panel->SetAttachedProperty("Column", box), S_OK);

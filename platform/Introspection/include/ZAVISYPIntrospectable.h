@@ -7,8 +7,11 @@
 //
 // Values travel in the form of the property's storage group: ints for "int" and the
 // enumerations, texts for "ZAVUnicodeString", boxes (ZAVISYPValues) for every other
-// storage. A call in another form than the property's, or on a property the object
-// does not have, answers E_FAIL and changes nothing.
+// storage. Every property can also travel boxed: an int or text property in the
+// framework's ZAVBoxingOfint or ZAVBoxingOfZAVUnicodeString. A call in another form, a
+// box of another type for an int or text property, or a property the object does not
+// have, answers E_FAIL and changes nothing. (A boxed property's own setter decides what
+// a box of another type does: the library's items ignore it.)
 #include "ZAVUnicodeString.h"
 #include "ZAVBaseUnknown.h"
 

@@ -65,7 +65,8 @@ public:
 
   // Property access on obj, an object of the class (the thunks check that themselves).
   // E_FAIL, with nothing changed, for a null object, an unknown name, a property of
-  // another group or one without that thunk.
+  // another group or one without that thunk. The boxed forms also reach int and text
+  // properties through ZAVBoxingOfint and ZAVBoxingOfZAVUnicodeString.
   HRESULT SetProperty(ZAVBaseUnknown* obj, const char* name, int value) const;
   HRESULT SetProperty(ZAVBaseUnknown* obj, const char* name, const ZAVUnicodeString& value) const;
   HRESULT SetProperty(ZAVBaseUnknown* obj, const char* name, const ZAVBaseUnknown_var& value) const;

@@ -1,5 +1,7 @@
 #include "ZAVSYPMetaClass.h"
 
+#include "ZAVBoxingOfZAVUnicodeString.h"
+#include "ZAVBoxingOfint.h"
 #include "ZAVDictionary.h"
 
 #include <map>
@@ -88,11 +90,26 @@ HRESULT ZAVSYPMetaClass::SetProperty(ZAVBaseUnknown* obj, const char* name, cons
   return S_OK;
 }
 
+// Boxed access to an int or text property goes through the framework's own boxes: a box
+// of another type sets nothing and answers E_FAIL.
 HRESULT ZAVSYPMetaClass::SetProperty(ZAVBaseUnknown* obj, const char* name, const ZAVBaseUnknown_var& value) const {
-  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Boxed);
-  if (!obj || !p || !p->setter) return E_FAIL;
-  p->setter(obj, value);
-  return S_OK;
+  const ZAVSYPPropertyRecord* p = FindProperty(name);
+  if (!obj || !p) return E_FAIL;
+  switch (p->group) {
+    case ZAVSYPPropertyGroup::Boxed:
+      if (!p->setter) return E_FAIL;
+      p->setter(obj, value);
+      return S_OK;
+    case ZAVSYPPropertyGroup::Int: {
+      int v = 0;
+      return ZAVBoxingOfint::Unbox(value, v) == S_OK ? SetProperty(obj, name, v) : E_FAIL;
+    }
+    case ZAVSYPPropertyGroup::Text: {
+      ZAVUnicodeString v;
+      return ZAVBoxingOfZAVUnicodeString::Unbox(value, v) == S_OK ? SetProperty(obj, name, v) : E_FAIL;
+    }
+  }
+  return E_FAIL;
 }
 
 HRESULT ZAVSYPMetaClass::GetProperty(ZAVBaseUnknown* obj, const char* name, int& value) const {
@@ -110,8 +127,21 @@ HRESULT ZAVSYPMetaClass::GetProperty(ZAVBaseUnknown* obj, const char* name, ZAVU
 }
 
 HRESULT ZAVSYPMetaClass::GetProperty(ZAVBaseUnknown* obj, const char* name, ZAVBaseUnknown_var& value) const {
-  const ZAVSYPPropertyRecord* p = Find(name, ZAVSYPPropertyGroup::Boxed);
-  if (!obj || !p || !p->getter) return E_FAIL;
-  value = p->getter(obj);
-  return S_OK;
+  const ZAVSYPPropertyRecord* p = FindProperty(name);
+  if (!obj || !p) return E_FAIL;
+  switch (p->group) {
+    case ZAVSYPPropertyGroup::Boxed:
+      if (!p->getter) return E_FAIL;
+      value = p->getter(obj);
+      return S_OK;
+    case ZAVSYPPropertyGroup::Int:
+      if (!p->getterInt) return E_FAIL;
+      value = ZAVBoxingOfint::Box(p->getterInt(obj));
+      return S_OK;
+    case ZAVSYPPropertyGroup::Text:
+      if (!p->getterText) return E_FAIL;
+      value = ZAVBoxingOfZAVUnicodeString::Box(p->getterText(obj));
+      return S_OK;
+  }
+  return E_FAIL;
 }
