@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -206,6 +207,7 @@ TYPED_TEST_SUITE(EveryBox, BoxTypes);
 
 TYPED_TEST(EveryBox, RoundTripsItsValueAndRefusesEveryOtherBox) {
   using Value = typename TypeParam::ValueType;
+  static_assert(std::is_same_v<ZAVBoxFor<Value>, TypeParam>);
   const Value sample = Sample<Value>();
   ASSERT_TRUE(sample != Value());
   ZAVBaseUnknown_var box = TypeParam::Box(sample);
