@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,8 +28,12 @@ ZAVISYPValues* Values(const ZAVBaseUnknown_var& box) { return ZAVSysDynamicCast<
 TEST_F(Boxing, EveryBoxIsAClassBelowTheValueInterfaceWithItsExportedFunctions) {
   void* self = dlopen(nullptr, RTLD_NOW);
   ASSERT_NE(self, nullptr);
+  EXPECT_EQ(std::size(ZAVPrtBoxingRows), 10u);
+  int previous = 0;
   for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) {
     SCOPED_TRACE(row.boxClass);
+    EXPECT_GT(row.listPosition, previous);  // the rows run in the list's order
+    previous = row.listPosition;
     const ZAVMetaClass* meta = row.metaObject();
     ASSERT_NE(meta, nullptr);
     EXPECT_STREQ(meta->GetClassName(), row.boxClass);
@@ -53,12 +58,12 @@ TEST_F(Boxing, EnteredForTheValueInterfaceTheBoxServesItself) {
   ZAVPrtSheetRange range;
   range.SetSheetsToPrint("4-6");
   ZAVBaseUnknown_var box = ZAVBoxingOfZAVPrtSheetRange::Box(range);
+  // Entered once: by the library's load where its panel block has run, else here.
+  for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) ZAVPrtRegisterBoxing(row);
+  for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) EXPECT_EQ(ZAVPrtRegisterBoxing(row), 0) << row.boxClass;
+  EXPECT_EQ(ZAV_PRT_REGISTER_BOXING(ZAVPrtSheetRange), 0);
+
   void* out = nullptr;
-  EXPECT_EQ(box->QueryInterface(IID_ZAVISYPValues, &out), E_NOINTERFACE);  // not entered yet
-
-  for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) EXPECT_EQ(ZAVPrtRegisterBoxing(row), 1) << row.boxClass;
-  EXPECT_EQ(ZAV_PRT_REGISTER_BOXING(ZAVPrtSheetRange), 0);  // once only
-
   ASSERT_EQ(box->QueryInterface(IID_ZAVISYPValues, &out), S_OK);
   EXPECT_EQ(out, box.get());
   EXPECT_EQ(box->GetRefCount(), 2u);
