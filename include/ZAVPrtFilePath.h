@@ -12,7 +12,7 @@
 #include <utility>
 
 template <class Self>
-class ZAVPrtFilePath {
+class ZAV_EXPORT ZAVPrtFilePath {
 public:
   ZAVPrtFilePath() = default;
   ZAVPrtFilePath(const ZAVPrtFilePath&) = default;

@@ -17,7 +17,7 @@
 #include "ZAVExport.h"
 
 template <class Self>
-class ZAVPrtFlagPair {
+class ZAV_EXPORT ZAVPrtFlagPair {
 public:
   virtual ~ZAVPrtFlagPair() = default;
 

@@ -5,7 +5,7 @@
 //   piece                         made by
 //   meta-class, ClassName, IsA    ZAV_PRT_DEFINE_ITEM (kind 1, "ZAVNull", "Velorin")
 //   accessors                     ZAV_PRT_SETTER_<Announce>, the getters
-//   thunks                        ZAVPrtThunks<Item, group, getter, setter>
+//   thunks                        ZAVPrtThunks<Item, group, getter, setter> (boxes: ZAVBoxFor)
 //   builder factory               ZAVPrtCreateBuilder<Item> over the item's rows
 //   element-behaviours adaptor    ZAVPrtElementBehaviorsTie<Adaptor, Item> + the named class
 //   introspection adapter         the named "<Item>SYPIntro" class (kind 2, extends the item)
@@ -14,6 +14,8 @@
 // A setter stores first and then announces; a failed announcement never undoes the store.
 #include "ZAVPrtSettingsItem.h"
 
+#include "ZAVBoxingOfdouble.h"
+#include "ZAVBoxingOffloat.h"
 #include "ZAVDictionary.h"
 #include "ZAVExtension.h"
 #include "ZAVICAfrElementBehaviors.h"
@@ -51,33 +53,6 @@ constexpr ZAVPrtStorage ZAVPrtStorageOf(const char* storage) {
   if (ZAVPrtSame(storage, "double")) return ZAVPrtStorage::Double;
   return ZAVPrtStorage::Value;
 }
-
-// The boxing class of a boxed type: ZAVBoxingOffloat, ZAVBoxingOfdouble, and
-// "ZAVBoxingOf" + the custom value type's name. Declared here, needed complete only where
-// an item with such a property is defined.
-template <class T>
-struct ZAVPrtBoxing;
-#define ZAV_PRT_BOXING(T, Box) \
-  class Box;                   \
-  template <>                  \
-  struct ZAVPrtBoxing<T> {     \
-    using type = Box;          \
-  };
-ZAV_PRT_BOXING(float, ZAVBoxingOffloat)
-ZAV_PRT_BOXING(double, ZAVBoxingOfdouble)
-#define ZAV_PRT_VALUE_BOXING(T) \
-  class T;                      \
-  ZAV_PRT_BOXING(T, ZAVBoxingOf##T)
-ZAV_PRT_VALUE_BOXING(ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath)
-ZAV_PRT_VALUE_BOXING(ZAVPrtFilePathLogo)
-ZAV_PRT_VALUE_BOXING(ZAVPrtFilePathPrintToFile)
-ZAV_PRT_VALUE_BOXING(ZAVPrtHPGLThicknessPrinting)
-ZAV_PRT_VALUE_BOXING(ZAVPrtIcon)
-ZAV_PRT_VALUE_BOXING(ZAVPrtMarginLayout)
-ZAV_PRT_VALUE_BOXING(ZAVPrtPaperOrientation)
-ZAV_PRT_VALUE_BOXING(ZAVPrtPreviewCtl)
-ZAV_PRT_VALUE_BOXING(ZAVPrtPrinterPropertiesCustomScript)
-ZAV_PRT_VALUE_BOXING(ZAVPrtSheetRange)
 
 // ---- equality of the on-change setters ----
 
@@ -163,7 +138,7 @@ template <class Item, ZAVPrtStorage S, auto Get, auto Set>
 struct ZAVPrtBoxedThunks {
   using Field = typename ZAVPrtSetterArgument<decltype(Set)>::type;
   using Boxed = std::conditional_t<S == ZAVPrtStorage::Double, double, Field>;
-  using Box = typename ZAVPrtBoxing<Boxed>::type;
+  using Box = ZAVBoxFor<Boxed>;  // a custom value's box header comes with its item's source
   static ZAVBaseUnknown_var Getter(ZAVBaseUnknown* obj) {
     Item* item = ZAVPrtItemOf<Item>(obj);
     if (!item) return ZAVBaseUnknown_var();

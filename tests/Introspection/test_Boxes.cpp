@@ -10,6 +10,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+
+static_assert(std::is_same_v<ZAVBoxFor<int>, ZAVBoxingOfint>);
+static_assert(std::is_same_v<ZAVBoxFor<float>, ZAVBoxingOffloat>);
+static_assert(std::is_same_v<ZAVBoxFor<ZAVMathPoint2Df>, ZAVBoxingOfZAVMathPoint2Df>);
 
 namespace {
 

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -26,8 +28,12 @@ ZAVISYPValues* Values(const ZAVBaseUnknown_var& box) { return ZAVSysDynamicCast<
 TEST_F(Boxing, EveryBoxIsAClassBelowTheValueInterfaceWithItsExportedFunctions) {
   void* self = dlopen(nullptr, RTLD_NOW);
   ASSERT_NE(self, nullptr);
+  EXPECT_EQ(std::size(ZAVPrtBoxingRows), 10u);
+  int previous = 0;
   for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) {
     SCOPED_TRACE(row.boxClass);
+    EXPECT_GT(row.listPosition, previous);  // the rows run in the list's order
+    previous = row.listPosition;
     const ZAVMetaClass* meta = row.metaObject();
     ASSERT_NE(meta, nullptr);
     EXPECT_STREQ(meta->GetClassName(), row.boxClass);
@@ -52,11 +58,12 @@ TEST_F(Boxing, EnteredForTheValueInterfaceTheBoxServesItself) {
   ZAVPrtSheetRange range;
   range.SetSheetsToPrint("4-6");
   ZAVBaseUnknown_var box = ZAVBoxingOfZAVPrtSheetRange::Box(range);
-  void* out = nullptr;
-  // The library entered them at load, and each once only.
+  // Entered once: by the library's load where its panel block has run, else here.
+  for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) ZAVPrtRegisterBoxing(row);
   for (const ZAVPrtBoxingRow& row : ZAVPrtBoxingRows) EXPECT_EQ(ZAVPrtRegisterBoxing(row), 0) << row.boxClass;
   EXPECT_EQ(ZAV_PRT_REGISTER_BOXING(ZAVPrtSheetRange), 0);
 
+  void* out = nullptr;
   ASSERT_EQ(box->QueryInterface(IID_ZAVISYPValues, &out), S_OK);
   EXPECT_EQ(out, box.get());
   EXPECT_EQ(box->GetRefCount(), 2u);
@@ -205,6 +212,7 @@ TYPED_TEST_SUITE(EveryBox, BoxTypes);
 
 TYPED_TEST(EveryBox, RoundTripsItsValueAndRefusesEveryOtherBox) {
   using Value = typename TypeParam::ValueType;
+  static_assert(std::is_same_v<ZAVBoxFor<Value>, TypeParam>);
   const Value sample = Sample<Value>();
   ASSERT_TRUE(sample != Value());
   ZAVBaseUnknown_var box = TypeParam::Box(sample);

@@ -26,10 +26,18 @@
 //
 // Its meta-class (kind 1, base ZAVISYPValues, late type "ZAVNull", the framework
 // given) is made on the first MetaObject call and kept for the life of the process.
+//
+// Generic code (property thunks, editors) finds the box of a value type as
+// ZAVBoxFor<T> (ZAVBoxFor<int> is ZAVBoxingOfint); ZAV_DECLARE_BOXING declares it.
 #include "ZAVISYPValues.h"
 
+template <class T>
+struct ZAVBoxingForType;  // ::type, the boxing class of T; declared with the class
+template <class T>
+using ZAVBoxFor = typename ZAVBoxingForType<T>::type;
+
 template <class T, class Self>
-class ZAVBoxingOf : public ZAVISYPValues {
+class ZAV_EXPORT ZAVBoxingOf : public ZAVISYPValues {
 public:
   using ValueType = T;
 
@@ -87,6 +95,10 @@ private:
     static const char* ClassName() { return "ZAVBoxingOf" #Type; }                         \
     static const char* TypeName() { return #Type; }                                        \
     static const char* FrameworkName();                                                    \
+  };                                                                                       \
+  template <>                                                                              \
+  struct ZAVBoxingForType<Type> {                                                          \
+    using type = ZAVBoxingOf##Type;                                                        \
   };
 
 #define ZAV_IMPLEMENT_BOXING(Type, Framework)                                 \
