@@ -99,6 +99,15 @@ TEST_F(Introspection, ABuilderDeclaresWhatItIsGivenAndRefusesImpossibleCounts) {
   EXPECT_EQ(ZAVGetCheckFailures().size(), 2u);
   ZAVClearCheckFailures();
 
+  ZAVSYPMetaClassBuilderEventHandlerStruct events[] = {{"ButtonPressed", ZAVBaseUnknown::MetaObject(), nullptr},
+                                                       {"", nullptr, nullptr}};
+  int two = 2;
+  EXPECT_EQ(builder.SetEventHandlers(two, events), S_OK);
+  ASSERT_EQ(builder.GetEventHandlers().size(), 1u);  // the unnamed one reported
+  EXPECT_EQ(builder.GetEventHandlers()[0].name, "ButtonPressed");
+  EXPECT_EQ(ZAVGetCheckFailures().size(), 1u);
+  ZAVClearCheckFailures();
+
   const ZAVSYPMetaClass* meta = builder.CreateMetaClass(nullptr, "ProbeBase");
   ASSERT_NE(meta, nullptr);
   EXPECT_EQ(builder.CreateMetaClass(nullptr, nullptr), meta);  // one per builder

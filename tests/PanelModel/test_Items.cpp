@@ -214,6 +214,28 @@ TEST_F(Items, IsAAndClassNameAnswerBeforeAnythingAskedForTheMetaClass) {
   EXPECT_EQ(ZAVTestFreshItem::CreateItself(), nullptr);
 }
 
+TEST_F(Items, TheElementBehaviorsAdaptorIsOnePerItemAndKeepsItAlive) {
+  auto* item = new ZAVPrtRangeClipToSheetItem;
+  ZAVICAfrElementBehaviors* adaptor = nullptr;
+  {
+    ZAVInterfaceVar<ZAVICAfrElementBehaviors> first(item);
+    ZAVInterfaceVar<ZAVICAfrElementBehaviors> again(item);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.get(), again.get());
+    EXPECT_EQ(first->GetImpl(0), item);
+    adaptor = first.get();
+    adaptor->AddRef();
+  }
+  item->Release();  // the adaptor's reference keeps it
+  ZAVListValZAVString order;
+  EXPECT_EQ(adaptor->SortProperties(order), 0);
+  EXPECT_THAT(order.Items(), ElementsAre("ClipToSheet"));
+  void* out = nullptr;
+  ASSERT_EQ(adaptor->QueryInterface(IID_ZAVISYPIntrospectable, &out), S_OK);  // the item's answer
+  static_cast<ZAVBaseUnknown*>(out)->Release();
+  adaptor->Release();  // the last: the adaptor and then the item go (the leak checker sees it)
+}
+
 // ---- the Range items' own rules ----
 
 TEST_F(Items, TheAreaAnnouncesOnlyAChangeAndReadsBackThroughThePanel) {
