@@ -344,6 +344,25 @@ TEST_F(Items, CopiesAndAssignmentsAnnounceNothingAndFollowTheValuesRules) {
   EXPECT_THAT(Announced(&areaAssigned), IsEmpty());
 }
 
+TEST_F(Items, AThunkGivenAnObjectOfAnotherClassTouchesNothing) {
+  const ZAVSYPMetaClass* area = ZAVSYPMetaClass::Obtain("ZAVPrtRangeAreaItem");
+  const ZAVSYPMetaClass* sheets = ZAVSYPMetaClass::Obtain("ZAVPrtRangeSheetRangeItem");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(sheets, nullptr);
+  ZAVPrtRangeClipToSheetItem clip;
+  clip.SetClipToSheet(3);
+  area->SetProperty(&clip, "Area", ZAVUnicodeString("Display"));
+  sheets->SetProperty(&clip, "SheetRange", ZAVBoxingOfZAVPrtSheetRange::Box(ZAVPrtSheetRange()));
+  ZAVUnicodeString text = "untouched";
+  area->GetProperty(&clip, "Area", text);
+  EXPECT_TRUE(text.IsEmpty());  // the getter answers an empty text for a foreign object
+  ZAVBaseUnknown_var box;
+  sheets->GetProperty(&clip, "SheetRange", box);
+  EXPECT_FALSE(box);
+  EXPECT_EQ(clip.GetClipToSheet(), 3);
+  EXPECT_EQ(Announced(&clip).size(), 1u);
+}
+
 // ---- announcing without a proper adapter ----
 
 TEST_F(Items, AWrongAdapterIsReportedAndTheValueStaysStored) {
