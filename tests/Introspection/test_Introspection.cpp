@@ -6,6 +6,7 @@
 #include "ZAVDictionary.h"
 #include "ZAVExtension.h"
 #include "ZAVSYPCheck.h"
+#include "ZAVSYPEvents.h"
 #include "ZAVSYPIntrospectableAdapter.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTestSupport.h"
@@ -25,7 +26,7 @@ class ProbeObject : public ZAVBaseUnknown {
 public:
   ZAVUnicodeString text;
   int number = 0;
-  int boxed = 0;
+  std::vector<std::string> events;  // the events its handlers delivered
 };
 ZAV_IMPLEMENT_CLASS(ProbeObject, ZAVBaseUnknown, "Test")
 
@@ -47,6 +48,15 @@ ZAVSYPMetaClassBuilderPropertyStruct_int IntRecord(const char* name) {
           [](ZAVBaseUnknown* o, int v) { Probe(o)->number = v; }, 0};
 }
 
+void DeliverToProbe(ProbeObject* probe, const ZAVUnicodeString& event, const ZAVBaseUnknown_var& sender,
+                    ZAVBaseUnknown_var& inOut) {
+  probe->events.push_back(event.Str() + (sender.get() == probe ? " from itself" : " from elsewhere") +
+                          (inOut ? " with a value" : ""));
+}
+ZAVSYPEventHandler* ProbeHandler(ZAVBaseUnknown* obj) {
+  return ZAVSYPEventCompatHandler<ProbeObject>::Make(obj, &DeliverToProbe);
+}
+
 // Describes ProbeObject, as a library's builder factory would.
 void* MakeProbeBuilder(void*) {
   auto* builder = new ZAVSYPMetaClassBuilder("ProbeObject", "", "");
@@ -55,6 +65,8 @@ void* MakeProbeBuilder(void*) {
   int one = 1;
   builder->SetProperties_int(one, ints);
   builder->SetProperties_ZAVUnicodeString(one, texts);
+  ZAVSYPMetaClassBuilderEventHandlerStruct events[] = {{"ButtonPressed", ZAVSYPEventArgs::MetaObject(), &ProbeHandler}};
+  builder->SetEventHandlers(one, events);
   builder->CreateMetaClass([]() -> ZAVBaseUnknown* { return new ProbeObject; }, nullptr);
   return builder;
 }
@@ -232,6 +244,50 @@ TEST_F(Introspection, AnExtensionsEntryGoesWithTheRegistrationsAfterIt) {
   ZAVDictionaryTruncate(mark);
   ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, &probe, nullptr, &found);
   EXPECT_FALSE(found);
+}
+
+TEST_F(Introspection, AnEventRaisedOnAnObjectReachesItsMemberThroughItsHandler) {
+  ProbeObject probe;
+  EXPECT_EQ(ZAVSYPRaiseEvent(&probe, "ButtonPressed"), 1);
+  EXPECT_EQ(ZAVSYPRaiseEvent(&probe, "NoSuchEvent"), 0);
+  EXPECT_EQ(ZAVSYPRaiseEvent(nullptr, "ButtonPressed"), 0);
+  EXPECT_THAT(probe.events, ElementsAre("ButtonPressed from itself"));
+  EXPECT_THAT(ZAVGetCheckFailures(), IsEmpty());
+}
+
+TEST_F(Introspection, AHandlerRefusesWhatBreaksItsContractAndForgetsAGoneTarget) {
+  EXPECT_EQ(ProbeHandler(nullptr), nullptr);
+  ProbeObject probe;
+  ProbeObjectSYPIntro extension;
+  EXPECT_EQ(ProbeHandler(&extension), nullptr);  // not a ProbeObject
+  std::vector<std::string> reported;
+  for (const auto& f : ZAVGetCheckFailures()) reported.push_back(f.what);
+  EXPECT_THAT(reported, ElementsAre("null pointer: i_pObj", "null pointer: pObj"));
+  ZAVClearCheckFailures();
+
+  auto* other = new ProbeObject;
+  ZAVSmartPtr<ZAVSYPEventHandler> handler = ZAVSmartPtr<ZAVSYPEventHandler>::Adopt(ProbeHandler(other));
+  ASSERT_TRUE(handler);
+  EXPECT_EQ(handler->GetHandledArgumentsMetaObject(), ZAVSYPEventArgs::MetaObject());
+  auto event = ZAVSmartPtr<ZAVSYPEvent>::Adopt(new ZAVSYPEvent("Pressed"));
+  ZAVSYPEventArgs fromOther(other, event.get());
+  ZAVSYPEventArgs noEvent(other, nullptr);
+  handler->Handle(nullptr, &fromOther);
+  handler->Handle(other, nullptr);
+  handler->Handle(&probe, &fromOther);  // the sender is not the origin: silently nothing
+  handler->Handle(other, &noEvent);
+  reported.clear();
+  for (const auto& f : ZAVGetCheckFailures()) reported.push_back(f.what);
+  EXPECT_THAT(reported, ElementsAre("null pointer: i_pSender", "null pointer: i_pArgs", "null pointer: pEvent"));
+  handler->Handle(other, &fromOther);
+  EXPECT_THAT(other->events, ElementsAre("Pressed from itself"));
+
+  EXPECT_EQ(handler->IsTargetGone(), 0);
+  other->Release();
+  EXPECT_EQ(handler->IsTargetGone(), 1);
+  ZAVClearCheckFailures();
+  handler->Handle(&probe, &fromOther);  // no target: silently nothing
+  EXPECT_THAT(ZAVGetCheckFailures(), IsEmpty());
 }
 
 TEST_F(Introspection, TheChecksReportWhereAndWhatAndReturn) {

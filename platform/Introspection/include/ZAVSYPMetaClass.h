@@ -7,8 +7,7 @@
 // Introspection meta-classes live for the whole process, like the object kernel's
 // meta-classes: nothing frees or resets them. Every CreateMetaClass makes a new one;
 // looking a class up by name answers the first made for that name.
-#include "ZAVUnicodeString.h"
-#include "ZAVBaseUnknown.h"
+#include "ZAVSYPEvents.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +21,15 @@ using ZAVSYPGetter_ZAVUnicodeString = ZAVUnicodeString (*)(ZAVBaseUnknown* obj);
 using ZAVSYPSetter_ZAVUnicodeString = void (*)(ZAVBaseUnknown* obj, ZAVUnicodeString value);
 // Makes a new object of the class with one reference for the caller, or null.
 using ZAVSYPCreateFunction = ZAVBaseUnknown* (*)();
+
+// Makes the handler of an event for the object it is bound to (one reference), or null.
+using ZAVSYPEventHandlerFactory = ZAVSYPEventHandler* (*)(ZAVBaseUnknown* obj);
+
+struct ZAVSYPEventRecord {
+  std::string name;
+  const ZAVMetaClass* argumentMeta = nullptr;
+  ZAVSYPEventHandlerFactory handlerFactory = nullptr;
+};
 
 // How a property's value travels: its builder group.
 enum class ZAVSYPPropertyGroup : int { Boxed = 0, Int = 1, Text = 2 };
@@ -47,7 +55,7 @@ struct ZAV_EXPORT ZAVSYPPropertyRecord {
 class ZAV_EXPORT ZAVSYPMetaClass {
 public:
   ZAVSYPMetaClass(std::string className, std::vector<ZAVSYPPropertyRecord> properties, ZAVSYPCreateFunction create,
-                  std::string baseClassName);
+                  std::string baseClassName, std::vector<ZAVSYPEventRecord> events = {});
   ZAVSYPMetaClass(const ZAVSYPMetaClass&) = delete;
   ZAVSYPMetaClass& operator=(const ZAVSYPMetaClass&) = delete;
 
@@ -58,6 +66,11 @@ public:
   const std::vector<ZAVSYPPropertyRecord>& GetProperties() const { return _properties; }
   // The property of that name, the class's own first, then its base's; null when none.
   const ZAVSYPPropertyRecord* FindProperty(const char* name) const;
+
+  // The events the class handles, in the order given.
+  const std::vector<ZAVSYPEventRecord>& GetEvents() const { return _events; }
+  // The event of that name, the class's own first, then its base's; null when none.
+  const ZAVSYPEventRecord* FindEvent(const char* name) const;
 
   // A new object of the class with one reference for the caller; null when the class
   // has no creation function or it makes nothing.
@@ -76,7 +89,8 @@ public:
 
   // Kept by the process; answers the meta-class (made by CreateMetaClass).
   static const ZAVSYPMetaClass* Make(std::string className, std::vector<ZAVSYPPropertyRecord> properties,
-                                     ZAVSYPCreateFunction create, std::string baseClassName);
+                                     ZAVSYPCreateFunction create, std::string baseClassName,
+                                     std::vector<ZAVSYPEventRecord> events = {});
   // The first introspection meta-class made for that class name, or null.
   static const ZAVSYPMetaClass* Find(const char* className);
   // The class's introspection meta-class, made on demand: when none exists yet, the
@@ -90,7 +104,14 @@ private:
   std::vector<ZAVSYPPropertyRecord> _properties;
   ZAVSYPCreateFunction _create;
   std::string _baseClassName;
+  std::vector<ZAVSYPEventRecord> _events;
 };
+
+// Raises the event on sender as a style file does: the handler made by the factory of
+// the sender's class for that event handles it with sender as origin. Answers 1 when a
+// handler was made and called, 0 when the sender is null, its class has no such event
+// or the factory made no handler.
+ZAV_EXPORT int ZAVSYPRaiseEvent(ZAVBaseUnknown* sender, const char* eventName);
 
 // An object of the class by name: the class's introspection meta-class creates it
 // (made on demand as Obtain does). Null when the class is unknown or makes nothing.

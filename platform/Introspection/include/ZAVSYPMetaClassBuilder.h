@@ -55,18 +55,12 @@ struct ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString {
   int reserved;
 };
 
-// An event the class raises: its name, the meta-class of its argument class and the
-// factory of the handler object the framework attaches (may be null).
+// An event the class handles: its name, the meta-class of its argument class and the
+// factory of the handler object (given the object the event is bound to).
 struct ZAVSYPMetaClassBuilderEventHandlerStruct {
-  const char* name;
+  ZAVUnicodeString name;
   const ZAVMetaClass* argumentMeta;
-  ZAVBaseUnknown* (*handlerFactory)();
-};
-
-struct ZAVSYPEventRecord {
-  std::string name;
-  const ZAVMetaClass* argumentMeta = nullptr;
-  ZAVBaseUnknown* (*handlerFactory)() = nullptr;
+  ZAVSYPEventHandlerFactory handlerFactory;
 };
 
 class ZAV_EXPORT ZAVSYPMetaClassBuilder {

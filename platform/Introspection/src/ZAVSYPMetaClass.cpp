@@ -23,16 +23,20 @@ Registry& Metas() {
 }  // namespace
 
 ZAVSYPMetaClass::ZAVSYPMetaClass(std::string className, std::vector<ZAVSYPPropertyRecord> properties,
-                                 ZAVSYPCreateFunction create, std::string baseClassName)
+                                 ZAVSYPCreateFunction create, std::string baseClassName,
+                                 std::vector<ZAVSYPEventRecord> events)
     : _className(std::move(className)),
       _properties(std::move(properties)),
       _create(create),
-      _baseClassName(std::move(baseClassName)) {}
+      _baseClassName(std::move(baseClassName)),
+      _events(std::move(events)) {}
 
 const ZAVSYPMetaClass* ZAVSYPMetaClass::Make(std::string className, std::vector<ZAVSYPPropertyRecord> properties,
-                                             ZAVSYPCreateFunction create, std::string baseClassName) {
+                                             ZAVSYPCreateFunction create, std::string baseClassName,
+                                             std::vector<ZAVSYPEventRecord> events) {
   Registry& r = Metas();
-  r.all.push_back(std::make_unique<ZAVSYPMetaClass>(className, std::move(properties), create, std::move(baseClassName)));
+  r.all.push_back(std::make_unique<ZAVSYPMetaClass>(className, std::move(properties), create, std::move(baseClassName),
+                                                    std::move(events)));
   const ZAVSYPMetaClass* made = r.all.back().get();
   r.byName.emplace(std::move(className), made);
   return made;
@@ -58,17 +62,47 @@ ZAVBaseUnknown* ZAVSYPCreateInstance(const char* className) {
   return m ? m->CreateInstance() : nullptr;
 }
 
-const ZAVSYPPropertyRecord* ZAVSYPMetaClass::FindProperty(const char* name) const {
+namespace {
+
+// The first record of that name along the class and its bases. The walk is bounded: a
+// class that names itself or a cycle of bases stops it.
+template <class Record, class Records>
+const Record* AlongTheBases(const ZAVSYPMetaClass* m, const char* name, Records records) {
   if (!name) return nullptr;
-  // The base chain is bounded: a class that names itself or a cycle stops the walk.
-  const ZAVSYPMetaClass* m = this;
   for (int depth = 0; m && depth < 64; ++depth) {
-    for (const ZAVSYPPropertyRecord& p : m->_properties)
-      if (p.name == name) return &p;
-    if (m->_baseClassName.empty() || m->_baseClassName == m->_className) break;
-    m = Obtain(m->_baseClassName.c_str());
+    for (const Record& r : (m->*records)())
+      if (r.name == name) return &r;
+    if (m->GetBaseClassName().empty() || m->GetBaseClassName() == m->GetClassName()) break;
+    m = ZAVSYPMetaClass::Obtain(m->GetBaseClassName().c_str());
   }
   return nullptr;
+}
+
+}  // namespace
+
+const ZAVSYPPropertyRecord* ZAVSYPMetaClass::FindProperty(const char* name) const {
+  return AlongTheBases<ZAVSYPPropertyRecord>(this, name, &ZAVSYPMetaClass::GetProperties);
+}
+
+const ZAVSYPEventRecord* ZAVSYPMetaClass::FindEvent(const char* name) const {
+  return AlongTheBases<ZAVSYPEventRecord>(this, name, &ZAVSYPMetaClass::GetEvents);
+}
+
+int ZAVSYPRaiseEvent(ZAVBaseUnknown* sender, const char* eventName) {
+  if (!sender || !eventName) return 0;
+  for (const ZAVMetaClass* m = sender->GetMetaObject(); m; m = m->GetBase()) {
+    const ZAVSYPMetaClass* syp = ZAVSYPMetaClass::Obtain(m->GetClassName());
+    if (!syp) continue;
+    const ZAVSYPEventRecord* e = syp->FindEvent(eventName);
+    if (!e || !e->handlerFactory) return 0;
+    ZAVSmartPtr<ZAVSYPEventHandler> handler = ZAVSmartPtr<ZAVSYPEventHandler>::Adopt(e->handlerFactory(sender));
+    if (!handler) return 0;
+    auto event = ZAVSmartPtr<ZAVSYPEvent>::Adopt(new ZAVSYPEvent(ZAVUnicodeString(eventName)));
+    ZAVSYPEventArgs args(sender, event.get());
+    handler->Handle(sender, &args);
+    return 1;
+  }
+  return 0;
 }
 
 const ZAVSYPPropertyRecord* ZAVSYPMetaClass::Find(const char* name, ZAVSYPPropertyGroup group) const {

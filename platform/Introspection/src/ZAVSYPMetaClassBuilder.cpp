@@ -95,16 +95,16 @@ HRESULT ZAVSYPMetaClassBuilder::SetProperties_ZAVUnicodeString(
 HRESULT ZAVSYPMetaClassBuilder::SetEventHandlers(int& count, const ZAVSYPMetaClassBuilderEventHandlerStruct records[]) {
   if (!Accept(count, records)) return E_FAIL;
   for (int i = 0; i < count; ++i) {
-    if (!records[i].name || !*records[i].name) {
+    if (records[i].name.IsEmpty()) {
       CheckFailure__("An event record has no name", __FILE__, __LINE__, _texts[0].c_str());
       continue;
     }
-    _events.push_back({records[i].name, records[i].argumentMeta, records[i].handlerFactory});
+    _events.push_back({records[i].name.Str(), records[i].argumentMeta, records[i].handlerFactory});
   }
   return S_OK;
 }
 
 const ZAVSYPMetaClass* ZAVSYPMetaClassBuilder::CreateMetaClass(ZAVSYPCreateFunction create, const char* baseClassName) {
-  if (!_meta) _meta = ZAVSYPMetaClass::Make(_texts[0], _properties, create, Text(baseClassName));
+  if (!_meta) _meta = ZAVSYPMetaClass::Make(_texts[0], _properties, create, Text(baseClassName), _events);
   return _meta;
 }
