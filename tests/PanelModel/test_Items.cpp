@@ -39,7 +39,8 @@ enum ZAVTestGaugeEnum : int { ZAVTestGaugeLow = 0, ZAVTestGaugeHigh = 1 };
   P(C, Count, int, "int", "", 3, Always, int, int, )                                                      \
   P(C, Hidden, int, "int", "", , Silent, int, int, const)                                                 \
   P(C, Title, ZAVUnicodeString, "ZAVUnicodeString", "Label", "Gauge", Always, const ZAVUnicodeString&,    \
-    const ZAVUnicodeString, const)
+    const ZAVUnicodeString, const)                                                                        \
+  P(C, Enabled, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const)
 
 class ZAVTestGaugeItem : public ZAVBaseUnknown {
   ZAV_PRT_ITEM(ZAVTestGaugeItem, ZAVTestGaugeItem_PROPERTIES)
@@ -403,7 +404,7 @@ TEST_F(Items, DefaultsAndDisplayOrderOfADeclaredItem) {
   EXPECT_EQ(gauge->GetTitle().Str(), "Gauge");
   ZAVListValZAVString order;
   EXPECT_EQ(gauge->SortProperties(order), 0);
-  EXPECT_THAT(order.Items(), ElementsAre("Ratio", "Width", "Level", "Count", "Hidden", "Title"));
+  EXPECT_THAT(order.Items(), ElementsAre("Ratio", "Width", "Level", "Count", "Hidden", "Title", "Enabled"));
 
   // The builder files the groups boxed, int, text, each in display order.
   auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(fctCreateZAVTestGaugeItemSYPMetaClassBuilder());
@@ -411,7 +412,7 @@ TEST_F(Items, DefaultsAndDisplayOrderOfADeclaredItem) {
   std::vector<std::string> filed;
   for (const ZAVSYPPropertyRecord& r : builder->GetProperties()) filed.push_back(r.name + ":" + r.storage);
   EXPECT_THAT(filed, ElementsAre("Ratio:float", "Width:double", "Level:enum--ZAVPrtEnumDeclare::ZAVTestGaugeEnum",
-                                 "Count:int", "Hidden:int", "Title:ZAVUnicodeString"));
+                                 "Count:int", "Hidden:int", "Enabled:int", "Title:ZAVUnicodeString"));
   EXPECT_THAT(builder->GetGroupOrder(),
               ElementsAre(ZAVSYPPropertyGroup::Boxed, ZAVSYPPropertyGroup::Int, ZAVSYPPropertyGroup::Text));
   EXPECT_NE(builder->GetMetaClass(), ZAVSYPMetaClass::Find("ZAVTestGaugeItem"));  // a new one each time
@@ -458,5 +459,9 @@ TEST_F(Items, AnEnumerationKeepsAnyValueAndTheModesAnnounceAsDeclared) {
   gauge.SetHidden(5);                                         // silent
   EXPECT_EQ(gauge.GetHidden(), 5);
   gauge.SetTitle("Gauge");
-  EXPECT_THAT(Announced(&gauge), ElementsAre("Level", "Count", "Title"));
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Enabled", 256), S_OK);  // the low byte: 0, held
+  EXPECT_EQ(gauge.GetEnabled(), 0);
+  ASSERT_EQ(Panel(&gauge)->SetProperty("Enabled", 2), S_OK);
+  EXPECT_EQ(gauge.GetEnabled(), 2);
+  EXPECT_THAT(Announced(&gauge), ElementsAre("Level", "Count", "Title", "Enabled"));
 }
