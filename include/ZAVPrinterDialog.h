@@ -121,6 +121,9 @@ private:
   void UpdatePrinterDialog();
   void UpdateFilteredPrinterIndexTab();
   void UpdateSelectedPrinterIndexList();
+  // No filter: every printer, by its device name (also for a remembered filter
+  // none of whose printers is left).
+  void ResetFilterToAllPrinters();
   // The printer index at the combo's selection (0 outside the offered list).
   int OfferedIndexAtSelection() const;
   // Makes the printer the default, remembering the one before on the first change.

@@ -81,11 +81,9 @@ ZAVPrinterDialog::ZAVPrinterDialog(ZAVDialog* parent, const ZAVString& name, uin
   ZAVPrinterManager::ReadGroupList();
   const int count = ZAVPrinterManager::GetPrinterCount();
   for (int i = 0; i < count; ++i) _groupPrinters.Append(i);
-  if (_filteredPrinterNameList.Size() == 0 || _isPrintersFiltred == 0) {
-    _filteredPrinterNameList.RemoveAll();
-    for (int i = 0; i < count; ++i) _filteredPrinterNameList.Append(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName());
-  }
+  if (_filteredPrinterNameList.Size() == 0 || _isPrintersFiltred == 0) ResetFilterToAllPrinters();
   UpdateFilteredPrinterIndexTab();
+  if (_filterTable.Size() == 0) ResetFilterToAllPrinters();
   UpdateSelectedPrinterIndexList();
   CreateControls(style);
   Layout();
@@ -233,6 +231,16 @@ void ZAVPrinterDialog::UpdateFilteredPrinterIndexTab() {
     }
   }
   _filteredPrinterNameList = kept;
+}
+
+void ZAVPrinterDialog::ResetFilterToAllPrinters() {
+  _filterTable.RemoveAll();
+  _filteredPrinterNameList.RemoveAll();
+  for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i) {
+    _filterTable.Append(i);
+    _filteredPrinterNameList.Append(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName());
+  }
+  _isPrintersFiltred = 0;
 }
 
 void ZAVPrinterDialog::UpdateSelectedPrinterIndexList() {
@@ -385,13 +393,7 @@ void ZAVPrinterDialog::cb_ReadPrinterList(ZAVCallbackEvent, void*, ZAVNotificati
   // Indices may have moved: the filter is found again by its printers' names, and a
   // filter none of whose printers is left offers every printer.
   UpdateFilteredPrinterIndexTab();
-  if (_filterTable.Size() == 0) {
-    for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i) {
-      _filterTable.Append(i);
-      _filteredPrinterNameList.Append(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName());
-    }
-    _isPrintersFiltred = 0;
-  }
+  if (_filterTable.Size() == 0) ResetFilterToAllPrinters();
   SetSensitivity(ZAVDlgEnable);
   // All printers again: the group line 0, whose selection refills both lists.
   _groupIndex = 0;
