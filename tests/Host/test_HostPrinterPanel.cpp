@@ -11,6 +11,7 @@
 
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrinterManager.h"
 #include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
 
@@ -73,6 +74,53 @@ TEST(HostPrinterPanel, OKKeepsTheNewDefaultAndPrintsToTheNamedFile) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_THAT(out, HasSubstr("default printer: \"PostScript file\"\n"));
   EXPECT_THAT(out, HasSubstr("job on \"PostScript file\":"));
+  std::filesystem::remove_all(settings);
+}
+
+}  // namespace
+
+namespace {
+
+// An external print service described in the setting folder serves a printer of
+// the store: choosing it shows its status and schedule, and waiting refreshes them.
+TEST(HostPrinterPanel, AnExternalPrinterShowsItsStatusWhileItIsChosen) {
+  char pattern[] = "/tmp/zavhost-XXXXXX";
+  const std::string settings = mkdtemp(pattern);
+  ZAVSetEnv("ZAVUserSettingPath", settings.c_str());
+  ZAVResetClassState();
+  {
+    ZAVPrinter_var queue = ZAVPrinter_var::Adopt(new ZAVPrinter("Queue A", "", "", 0));
+    queue->SetExternal(1);
+    ASSERT_GE(ZAVPrinterManager::CreatePrinter(queue.get()), 0);
+    ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+    auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVExternalPrinters"));
+    repo->WriteSetting("Count", 1);
+    repo->WriteSetting("Printer.0.DeviceName", queue->GetDeviceName());
+    repo->WriteSetting("Printer.0.Status", ZAVUnicodeString("Idle, 2 jobs waiting"));
+    repo->WriteSetting("Printer.0.Schedule", ZAVUnicodeString("Tonight at 22:00"));
+    repo->WriteSetting("Scheduling", 1);
+    ASSERT_EQ(repo->SaveRepository(), S_OK);
+  }
+  ZAVResetClassState();
+  ZAVSetEnv("ZAVUserSettingPath", nullptr);
+
+  const std::string file = settings + "/input.zavscenario";
+  std::ofstream(file) << "select Printer/PrinterList \"Queue A\"\nwait\nselect Printer/PrinterList \"PDF file\"\n"
+                         "wait\ncancel\n";
+  const std::string command =
+      "ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' - < '" + file + "' 2>/dev/null";
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+  EXPECT_EQ(pclose(p), 0) << out;
+  EXPECT_THAT(out, HasSubstr(R"(Label "Status1" title="Idle, 2 jobs waiting")"));
+  EXPECT_THAT(out, HasSubstr(R"(Label "Schedule1" title="Tonight at 22:00")"));
+  // One refresh while the external printer is chosen, none after the change.
+  const size_t once = out.find("1 time-out(s) fired");
+  ASSERT_NE(once, std::string::npos) << out;
+  EXPECT_NE(out.find("0 time-out(s) fired", once), std::string::npos) << out;
   std::filesystem::remove_all(settings);
 }
 
