@@ -64,7 +64,12 @@ TEST_F(PrinterPanelTest, AGroupThatMovesTheDefaultRemembersItAndAnEmptyGroupLeav
   EXPECT_EQ(_window->GetOKSensitivity(), ZAVDlgDisable);
   EXPECT_EQ(_window->GetAPPLYSensitivity(), ZAVDlgDisable);
   EXPECT_EQ(Control("Printer/Properties")->GetSensitivity(), ZAVDlgDisable);
-  EXPECT_THAT(BoxesShown(), ::testing::Contains("NoPrinterInGroup"));
+  const ZAVDlgBoxRecord& box = ZAVDlgBoxes::Shown().back();
+  EXPECT_EQ(box.name, "NoPrinterInGroup");
+  EXPECT_EQ(box.style, 0x4140200u);
+  EXPECT_EQ(box.title, "Warning");
+  EXPECT_EQ(box.text, "No printers is selected, printing is \ntherefore not allowed.");
+  EXPECT_TRUE(box.blocking);
   EXPECT_EQ(ZAVPrinterDialog::_groupIndex, 2);
 
   ASSERT_TRUE(Select("Printer/PrinterGroupList", 0));
@@ -142,6 +147,12 @@ TEST_F(PrinterPanelTest, AChangedPrinterListRefillsThePanelOrWarnsWhenNoneIsLeft
   // Each removal tells the panel; the last one leaves no printer.
   Answer("NoPrinter", ZAVDlgNotifyOK);
   while (ZAVPrinterManager::GetPrinterCount() > 0) ZAVPrinterManager::RemovePrinter(0);
+  const ZAVDlgBoxRecord& box = ZAVDlgBoxes::Shown().back();
+  EXPECT_EQ(box.name, "NoPrinter");
+  EXPECT_EQ(box.style, 0x4140200u);
+  EXPECT_EQ(box.title, "Warning");
+  EXPECT_EQ(box.text,
+            "No printers is defined, printing is \ntherefore not allowed. Please use \nPrinter Setup to add printers.");
   EXPECT_EQ(panel->GetSensitivity(), ZAVDlgDisable);
   EXPECT_EQ(_window->GetOKSensitivity(), ZAVDlgDisable);
   Close();
@@ -182,6 +193,7 @@ TEST_F(PrinterPanelTest, TheSystemPropertiesDialogIsOpenedClosedAndItsCopiesKept
   Answer("UpdatePrinterConfiguration", ZAVDlgNotifyOK);
   ASSERT_TRUE(Press("Printer/Properties"));
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().text, "Insufficient rights to update printer properties.");
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().style, 0x10140200u);
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().title, "Printer Properties");
 }
 
@@ -196,6 +208,7 @@ TEST_F(PrinterPanelTest, AnExternalPrinterWithoutConfigurationDialogShowsTheMana
   ASSERT_TRUE(Press("Printer/Properties"));
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().text, "The service is not running");
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().title, "Printer Manager Error");
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().style, 0x10100000u);
 
   external->SetConfigureDialogFactory(
       [](ZAVDialog* parent, const ZAVPrinter&) -> ZAVDialog* { return new ZAVDlgDialog(parent, "QueueSetup", 0xe00); });
