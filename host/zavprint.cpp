@@ -4,6 +4,7 @@
 // demo when run with no arguments.
 #include "ZAVApplication.h"
 #include "ZAVDlgUser.h"
+#include "ZAVHostExternalService.h"
 #include "ZAVHostScenario.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))) return Usage();
 
   ZAVInteractiveApplication application("zavprint");
+  ZAVHostInstallExternalService();
   // Boxes nobody scripted get the safe answer of their style; the report says so.
   ZAVPrintDocument* document = ZAVPrintDocument::CreateSampleDrawing();
   auto* dialog = new ZAVPrintDialog(&application, "PrintDialog", document, 0);

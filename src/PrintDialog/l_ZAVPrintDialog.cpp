@@ -254,7 +254,8 @@ void l_ZAVPrintDialog::cb_APPLY(ZAVCommand*, ZAVNotification*, void*) {
 void l_ZAVPrintDialog::cb_CANCEL(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_CANCEL : Print Dialog CANCEL pushbutton activation\n");
   int previous = -1;
-  if (_printerPanel && SUCCEEDED(_printerPanel->GetPreviousDefaultPrinterIndex(previous)) && previous >= 0)
+  if (_printerPanel && SUCCEEDED(_printerPanel->GetPreviousDefaultPrinterIndex(previous)) && previous >= 0 &&
+      previous < ZAVPrinterManager::GetPrinterCount())
     ZAVPrinterManager::SetDefaultPrinterIndex(previous);
   // The paper form chosen here becomes the default even on Cancel; nothing else does.
   ZAVPrintParameters defaults = ZAVPrinterManager::GetDefaultParameters();

@@ -19,10 +19,14 @@ public:
   const ZAVUnicodeString& GetDescription() const { return _description; }
   // Non-zero when the driver writes several images into one file.
   int CanSaveInOneFile() const { return _oneFile; }
+  // The driver's option record, the generator's own (borrowed; edited in place):
+  // a ZAVPrintRastProperties for the "RASTER" language, null for the others.
+  ZAVBaseUnknown* GetDriverProperties() const { return _properties.get(); }
 
   ZAVPrintFileGenerator(const ZAVUnicodeString& language, const ZAVUnicodeString& description, int oneFile);
 
 private:
   ZAVUnicodeString _language, _description;
   int _oneFile;
+  ZAVSmartPtr<ZAVBaseUnknown> _properties;
 };

@@ -25,6 +25,7 @@
 #include <vector>
 
 class ZAVPrintersSettingsCtl;
+class ZAVIPrinterManager;
 
 class ZAV_EXPORT ZAVPrinterManager : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPrinterManager)
@@ -116,6 +117,11 @@ public:
   static HRESULT SavePrinterList();
   // The lock states of the store's entries; the manager keeps it (borrowed).
   static ZAVPrintersSettingsCtl* GetPrintersSettingsCtl();
+  // The external printer manager (ZAVIPrinterManager.h), borrowed; null when none
+  // is installed. SetIPrinterManager installs one (the manager takes a reference;
+  // null removes it); the class reset removes it.
+  static ZAVIPrinterManager* GetIPrinterManager();
+  static void SetIPrinterManager(ZAVIPrinterManager* manager);
   // The embedded default set, new printers each time.
   static std::vector<ZAVPrinter_var> GetDefaultPrinterSet();
 

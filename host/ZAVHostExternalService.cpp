@@ -1,0 +1,28 @@
+#include "ZAVHostExternalService.h"
+#include "ZAVIPrinterManager.h"
+#include "ZAVPrinterManager.h"
+#include "ZAVSettingRepository.h"
+
+#include <algorithm>
+#include <string>
+
+int ZAVHostInstallExternalService() {
+  auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVExternalPrinters"));
+  if (!repo) return 0;
+  const int count = std::min(repo->ReadInt("Count", 0), static_cast<int>(repo->GetKeys().size()));
+  auto service = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
+  int served = 0;
+  for (int i = 0; i < count; ++i) {
+    const std::string prefix = "Printer." + std::to_string(i) + ".";
+    ZAVUnicodeString device, status, schedule;
+    if (!repo->ReadSetting((prefix + "DeviceName").c_str(), device) || device.IsEmpty()) continue;
+    repo->ReadSetting((prefix + "Status").c_str(), status);
+    repo->ReadSetting((prefix + "Schedule").c_str(), schedule);
+    service->AddPrinter(device, status, schedule);
+    ++served;
+  }
+  if (!served) return 0;
+  service->SetScheduling(repo->ReadInt("Scheduling", 0) == 1);
+  ZAVPrinterManager::SetIPrinterManager(service.get());
+  return 1;
+}

@@ -1,0 +1,91 @@
+#include "ZAVWinSpooler.h"
+#include "ZAVClassReset.h"
+#include "ZAVPrinter.h"
+#include <map>
+#include <memory>
+#include <set>
+
+namespace {
+
+struct Queue {
+  ZAVDevMode devMode;
+  bool refused = false;
+};
+
+struct Spooler {
+  std::map<ZAVUnicodeString, Queue> queues;
+  // Handles are the addresses of these tokens, one per open call.
+  std::map<ZAVPrinterHandle, std::unique_ptr<ZAVUnicodeString>> open;
+  int opens = 0, closes = 0, properties = 0;
+  int answer = 1;
+  int16_t copies = 1;
+};
+
+Spooler& TheSpooler() {
+  static Spooler s;
+  return s;
+}
+
+const ZAVClassReset s_reset("ZAVWinSpooler", [] { TheSpooler() = Spooler(); });
+
+}  // namespace
+
+int OpenPrinterW(const ZAVUnicodeString& deviceName, ZAVPrinterHandle* handle, const ZAVPrinterDefaults*) {
+  if (!handle) return 0;
+  *handle = nullptr;
+  Spooler& s = TheSpooler();
+  auto it = s.queues.find(deviceName);
+  if (it == s.queues.end() || it->second.refused) return 0;
+  auto token = std::make_unique<ZAVUnicodeString>(deviceName);
+  *handle = token.get();
+  s.open.emplace(*handle, std::move(token));
+  ++s.opens;
+  return 1;
+}
+
+int ClosePrinter(ZAVPrinterHandle handle) {
+  Spooler& s = TheSpooler();
+  if (!s.open.erase(handle)) return 0;
+  ++s.closes;
+  return 1;
+}
+
+long AdvancedDocumentPropertiesW(void*, ZAVPrinterHandle handle, const ZAVUnicodeString&, ZAVDevMode* output,
+                                 const ZAVDevMode* input) {
+  Spooler& s = TheSpooler();
+  if (!s.open.count(handle) || !output) return -1;
+  ++s.properties;
+  if (s.answer != 1) return 0;
+  if (input && input != output) *output = *input;
+  output->dmCopies = s.copies;
+  output->dmFields |= ZAVDM_COPIES;
+  return 1;
+}
+
+ZAVDevMode* ZAVGetPrinterDevMode(const ZAVPrinter& printer) { return ZAVWinSpooler::GetDevMode(printer.GetDeviceName()); }
+
+void ZAVWinSpooler::AddQueue(const ZAVUnicodeString& deviceName, const ZAVDevMode& devMode) {
+  TheSpooler().queues[deviceName].devMode = devMode;
+}
+
+ZAVDevMode* ZAVWinSpooler::GetDevMode(const ZAVUnicodeString& deviceName) {
+  auto& queues = TheSpooler().queues;
+  auto it = queues.find(deviceName);
+  return it == queues.end() ? nullptr : &it->second.devMode;
+}
+
+void ZAVWinSpooler::SetOpenRefused(const ZAVUnicodeString& deviceName, int refused) {
+  auto& queues = TheSpooler().queues;
+  auto it = queues.find(deviceName);
+  if (it != queues.end()) it->second.refused = refused != 0;
+}
+
+void ZAVWinSpooler::SetPropertiesAnswer(int answer, int16_t copies) {
+  TheSpooler().answer = answer;
+  TheSpooler().copies = copies;
+}
+
+int ZAVWinSpooler::GetOpenCount() { return TheSpooler().opens; }
+int ZAVWinSpooler::GetCloseCount() { return TheSpooler().closes; }
+int ZAVWinSpooler::GetOpenHandleCount() { return static_cast<int>(TheSpooler().open.size()); }
+int ZAVWinSpooler::GetPropertiesCount() { return TheSpooler().properties; }
