@@ -9,7 +9,8 @@
 //   Name             the property name: meta-class name, display-order text, announced
 //                    name, and the accessor stem (GetName, SetName); also the field's name
 //   Field            unsigned char (tags "bool", "Radio"), int, an int-sized enumeration,
-//                    float, ZAVUnicodeString, or a custom value type
+//                    float, ZAVUnicodeString, a custom value type, or a pointer to an
+//                    object the item does not own (storage "ZAVCommand")
 //   storage, tag     the builder record's storage name and tag
 //   Default          the field's initial value (empty: the type's zero or empty value)
 //   Announce         OnChange, Always, Silent, or Custom (the setter is written by hand)

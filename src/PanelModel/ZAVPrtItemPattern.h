@@ -32,7 +32,7 @@
 
 // ---- storage groups ----
 
-enum class ZAVPrtStorage : int { Text, Int, Float, Double, Value };
+enum class ZAVPrtStorage : int { Text, Int, Float, Double, Value, Object };
 
 constexpr bool ZAVPrtStartsWith(const char* s, const char* prefix) {
   for (; *prefix; ++s, ++prefix)
@@ -45,8 +45,10 @@ constexpr bool ZAVPrtSame(const char* a, const char* b) {
   return *a == *b;
 }
 // The storage name decides how the value travels: "int" and the enumerations as ints,
-// texts as texts, everything else boxed.
+// texts as texts, everything else boxed; a command ("ZAVCommand") travels as the object
+// itself, not owned by the item and not kept with the framework's documents.
 constexpr ZAVPrtStorage ZAVPrtStorageOf(const char* storage) {
+  if (ZAVPrtSame(storage, "ZAVCommand")) return ZAVPrtStorage::Object;
   if (ZAVPrtSame(storage, "ZAVUnicodeString")) return ZAVPrtStorage::Text;
   if (ZAVPrtSame(storage, "int") || ZAVPrtStartsWith(storage, "enum--")) return ZAVPrtStorage::Int;
   if (ZAVPrtSame(storage, "float")) return ZAVPrtStorage::Float;
@@ -162,6 +164,24 @@ struct ZAVPrtThunks<Item, ZAVPrtStorage::Double, Get, Set> : ZAVPrtBoxedThunks<I
 template <class Item, auto Get, auto Set>
 struct ZAVPrtThunks<Item, ZAVPrtStorage::Value, Get, Set> : ZAVPrtBoxedThunks<Item, ZAVPrtStorage::Value, Get, Set> {};
 
+// An object pointer: read as a var holding the object (empty for none); written from a
+// var: empty sets null, an object of the field's class sets it, any other object nothing.
+template <class Item, auto Get, auto Set>
+struct ZAVPrtThunks<Item, ZAVPrtStorage::Object, Get, Set> {
+  using Field = typename ZAVPrtSetterArgument<decltype(Set)>::type;
+  using Object = std::remove_pointer_t<Field>;
+  static ZAVBaseUnknown_var Getter(ZAVBaseUnknown* obj) {
+    Item* item = ZAVPrtItemOf<Item>(obj);
+    return item ? ZAVBaseUnknown_var((item->*Get)()) : ZAVBaseUnknown_var();
+  }
+  static void Setter(ZAVBaseUnknown* obj, const ZAVBaseUnknown_var& value) {
+    Item* item = ZAVPrtItemOf<Item>(obj);
+    if (!item) return;
+    if (!value) return (item->*Set)(nullptr);
+    if (Object* o = ZAVSysDynamicCast<Object>(value.get())) (item->*Set)(o);
+  }
+};
+
 // ---- builder records ----
 
 // One property of an item as its builder factory declares it.
@@ -195,6 +215,7 @@ constexpr ZAVPrtPropertyRow ZAVPrtRow(const char* name, const char* storage, con
   } else {
     row.getter = &T::Getter;
     row.setter = &T::Setter;
+    if constexpr (S == ZAVPrtStorage::Object) row.published = 0;
   }
   return row;
 }

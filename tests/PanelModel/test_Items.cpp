@@ -56,6 +56,19 @@ class ZAVTestFreshItem : public ZAVBaseUnknown {
 ZAV_PRT_ITEM_FUNCTIONS(ZAVTestFreshItem)
 ZAV_PRT_DEFINE_ITEM(ZAVTestFreshItem, ZAVBaseUnknown, ZAVTestFreshItem_PROPERTIES)
 
+// An item holding an object it does not own, stored as a command is.
+class ZAVTestTarget : public ZAVBaseUnknown {
+  ZAV_DECLARE_CLASS(ZAVTestTarget)
+};
+ZAV_IMPLEMENT_CLASS(ZAVTestTarget, ZAVBaseUnknown, "Test")
+#define ZAVTestPointerItem_PROPERTIES(P, C) \
+  P(C, Viewer, ZAVTestTarget*, "ZAVCommand", "", nullptr, OnChange, ZAVTestTarget*, ZAVTestTarget*, const)
+class ZAVTestPointerItem : public ZAVBaseUnknown {
+  ZAV_PRT_ITEM(ZAVTestPointerItem, ZAVTestPointerItem_PROPERTIES)
+};
+ZAV_PRT_ITEM_FUNCTIONS(ZAVTestPointerItem)
+ZAV_PRT_DEFINE_ITEM(ZAVTestPointerItem, ZAVBaseUnknown, ZAVTestPointerItem_PROPERTIES)
+
 // An area item whose class answers the introspection interface with something that is
 // no introspection adapter, and one whose class answers it with nothing.
 class ZAVTestFakeIntrospectable : public ZAVISYPIntrospectable {
@@ -104,6 +117,7 @@ protected:
   void SetUp() override {
     ZAVTestFixture::SetUp();
     ZAVPrtRegister<ZAVTestGaugeItem>();
+    ZAVPrtRegister<ZAVTestPointerItem>();
   }
 };
 
@@ -464,4 +478,30 @@ TEST_F(Items, AnEnumerationKeepsAnyValueAndTheModesAnnounceAsDeclared) {
   ASSERT_EQ(Panel(&gauge)->SetProperty("Enabled", 2), S_OK);
   EXPECT_EQ(gauge.GetEnabled(), 2);
   EXPECT_THAT(Announced(&gauge), ElementsAre("Level", "Count", "Title", "Enabled"));
+}
+
+TEST_F(Items, AnObjectPropertyIsReadAsTheObjectAndWrittenOnlyWithOneOfItsClass) {
+  auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(fctCreateZAVTestPointerItemSYPMetaClassBuilder());
+  ASSERT_NE(builder, nullptr);
+  ASSERT_EQ(builder->GetProperties().size(), 1u);
+  EXPECT_EQ(builder->GetProperties()[0].storage, "ZAVCommand");
+  EXPECT_EQ(builder->GetProperties()[0].published, 0);
+  EXPECT_EQ(builder->GetProperties()[0].group, ZAVSYPPropertyGroup::Boxed);
+
+  ZAVTestPointerItem item;
+  ZAVTestTarget target;
+  item.SetViewer(nullptr);
+  EXPECT_THAT(Announced(&item), IsEmpty());
+  ASSERT_EQ(Panel(&item)->SetProperty("Viewer", ZAVBaseUnknown_var(&target)), S_OK);
+  EXPECT_EQ(item.GetViewer(), &target);
+  EXPECT_EQ(target.GetRefCount(), 1u);  // not held by the item
+  ASSERT_EQ(Panel(&item)->SetProperty("Viewer", ZAVBoxingOfint::Box(1)), S_OK);  // not a target
+  EXPECT_EQ(item.GetViewer(), &target);
+  ZAVBaseUnknown_var read;
+  ASSERT_EQ(Panel(&item)->GetProperty("Viewer", read), S_OK);
+  EXPECT_EQ(read.get(), &target);
+  read = ZAVBaseUnknown_var();
+  ASSERT_EQ(Panel(&item)->SetProperty("Viewer", ZAVBaseUnknown_var()), S_OK);  // empty: cleared
+  EXPECT_EQ(item.GetViewer(), nullptr);
+  EXPECT_THAT(Announced(&item), ElementsAre("Viewer", "Viewer"));
 }
