@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -116,6 +117,20 @@ TEST(PrintFit, PaperAndImageAsTheyLie) {
   EXPECT_EQ(r.imageHeight, 100.f);
   EXPECT_NEAR(r.printedWidth, r.scale * 50.f, kTol);
   EXPECT_NEAR(r.printedHeight, r.scale * 100.f, kTol);
+}
+
+TEST(PrintFit, FitToAStandardFormat) {
+  // The scale that fills a portrait form: 400 x 200 is turned to lie like the
+  // paper, k = min(210/200, 297/400) = 0.7425.
+  ZAVPrintFitInput in = A4(400, 200);
+  in.margins = {};
+  in.rotation = ZAVPrintBestRotation;
+  const ZAVPrintFitResult r = ZAVComputePrintFit(in);
+  EXPECT_TRUE(r.fits);
+  EXPECT_FLOAT_EQ(r.fitScale, 0.7425f);
+  // An image without size has no such scale: the caller keeps its own.
+  in.imageWidth = 0.f;
+  EXPECT_FALSE(ZAVComputePrintFit(in).fits);
 }
 
 // --- The band ---
@@ -333,6 +348,56 @@ TEST(PrintFit, NoFitKeepsThePlacement) {
       EXPECT_EQ(r.y, 4.f);
     }
   }
+}
+
+TEST(PrintFit, HostileValuesNeverGiveAnUnusableScale) {
+  // Stored forms, margins, scales and image sizes are outside data. Whatever they
+  // hold, a refit gives a finite scale above 0 and a finite position, and no refit
+  // hands back exactly what was given.
+  const float values[] = {0.f, -1.f, 1e-45f, 1.f, 210.f, 3e38f, kInf, -kInf, kNaN};
+  int refits = 0;
+  for (ZAVPrintFitMode mode : {ZAVPrintFitMode::Placement, ZAVPrintFitMode::Sheet})
+    for (float imageSize : values)
+      for (float formSize : values)
+        for (float margin : values)
+          for (float scale : values)
+            for (bool isRoll : {false, true}) {
+              ZAVPrintFitInput in;
+              in.mode = mode;
+              in.formWidth = formSize;
+              in.formHeight = 297.f;
+              in.isRoll = isRoll;
+              in.margins = {margin, 10.f, 10.f, margin};
+              in.imageWidth = imageSize;
+              in.imageHeight = 50.f;
+              in.rotation = ZAVPrintBestRotation;
+              in.orientation = 2;
+              in.mapToPaper = 0;
+              in.scale = scale;
+              in.x = 3.f;
+              in.y = 4.f;
+              for (int mapToPaper : {0, 1}) {
+                in.mapToPaper = mapToPaper;
+                const ZAVPrintFitResult r = ZAVComputePrintFit(in);
+                if (r.fits) {
+                  ASSERT_TRUE(std::isfinite(r.fitScale) && r.fitScale > 0.f);
+                } else {
+                  ASSERT_EQ(r.fitScale, 0.f);
+                  ASSERT_FALSE(r.refit);
+                }
+                if (r.refit) {
+                  ++refits;
+                  ASSERT_EQ(r.scale, r.fitScale);
+                  ASSERT_TRUE(std::isfinite(r.x) && std::isfinite(r.y));
+                  ASSERT_TRUE(std::isfinite(r.printedWidth) && std::isfinite(r.printedHeight));
+                } else {
+                  ASSERT_EQ(std::memcmp(&r.scale, &in.scale, sizeof(float)), 0);
+                  ASSERT_EQ(r.x, 3.f);
+                  ASSERT_EQ(r.y, 4.f);
+                }
+              }
+            }
+  EXPECT_GT(refits, 0);
 }
 
 TEST(PrintFit, RollLengthStaysFiniteWithoutAScale) {

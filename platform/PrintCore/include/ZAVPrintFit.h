@@ -33,6 +33,9 @@
 // roll's length runs along the paper's longer side (its height when the paper is
 // exactly square).
 //
+// Fitting to a standard format (the scale that makes the image fill a form, with
+// no margins): the fitting scale of that form in portrait with best rotation.
+//
 // No fit: when the image has no size (zero, negative or non-finite), or the paper
 // has no printable length across or along (margins at least the paper's size),
 // or any length is non-finite, there is no fitting scale. The result then says
@@ -58,7 +61,7 @@ inline constexpr float ZAVPrintRefitBandHigh = 1.5f;
 inline constexpr float ZAVPrintRollGrowth = 1.1f;
 
 struct ZAVPrintFitInput {
-  ZAVPrintFitMode mode = ZAVPrintFitMode::Placement;
+  ZAVPrintFitMode mode = ZAVPrintFitMode::Placement;  // any other value: Placement
 
   // The paper form, as it stands in portrait (ZAVPrintForm::GetWidth/GetHeight, mm).
   float formWidth = 0.f;
