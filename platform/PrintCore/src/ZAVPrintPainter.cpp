@@ -1,0 +1,139 @@
+// The one painter: print primitives through the placement onto a cairo context.
+#include "ZAVPrintPainter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kFontFace = "DejaVu Sans";
+
+bool IsWhite(const ZAVPrintPen& pen) { return pen.red >= 1.f && pen.green >= 1.f && pen.blue >= 1.f; }
+
+// Paper mm (y up) to device units (y down) of the target's area.
+cairo_matrix_t PaperMatrix(const ZAVPrintPlacement& placement, const ZAVPrintPainterTarget& target) {
+  const double k = target.unitsPerMm;
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, k, 0, 0, -k, -target.offsetX, placement.paperHeight * k - target.offsetY);
+  return m;
+}
+
+// Image mm to device units.
+cairo_matrix_t ImageMatrix(const ZAVPrintPlacement& placement, const cairo_matrix_t& paper) {
+  const ZAVPrintAffine& a = placement.transform;
+  cairo_matrix_t image, m;
+  cairo_matrix_init(&image, a.xx, a.yx, a.xy, a.yy, a.x0, a.y0);
+  cairo_matrix_multiply(&m, &image, &paper);
+  return m;
+}
+
+// The same pen for batching: equal as printed.
+bool SamePen(const ZAVPrintPen& a, const ZAVPrintPen& b) { return a == b; }
+
+void AddPoints(cairo_t* cr, const ZAVPrintPrimitive& p) {
+  cairo_move_to(cr, p.points[0].x, p.points[0].y);
+  for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
+  if (p.closed || p.kind == ZAVPrintPrimitive::Polygon) cairo_close_path(cr);
+}
+
+}  // namespace
+
+ZAVPrintPen ZAVPrintOutputPen(const ZAVPrintPen& pen, const ZAVPrintParameters& parameters, double scale) {
+  ZAVPrintPen out = pen;
+  if (parameters.GetWhitePixel() && IsWhite(pen)) out.red = out.green = out.blue = 0.f;
+  switch (parameters.GetColorMode()) {
+    case 1: {
+      const float grey = 0.299f * out.red + 0.587f * out.green + 0.114f * out.blue;
+      out.red = out.green = out.blue = std::clamp(grey, 0.f, 1.f);
+      break;
+    }
+    case 2:
+      if (!IsWhite(out)) out.red = out.green = out.blue = 0.f;
+      break;
+    default:
+      break;
+  }
+  double width = pen.width;
+  switch (parameters.GetLineWidthSpecificationMode()) {
+    case 1: width *= scale; break;
+    case 2: width = 0; break;
+    default: break;
+  }
+  out.width = static_cast<float>(std::max(width, ZAVPrintThinnestLineMm));
+  return out;
+}
+
+size_t ZAVCountPrintStrokes(const ZAVPrintImage& image) {
+  size_t strokes = 0;
+  const ZAVPrintPen* run = nullptr;
+  for (const ZAVPrintPrimitive& p : image.GetPrimitives()) {
+    if (p.kind != ZAVPrintPrimitive::Path) {
+      run = nullptr;
+      continue;
+    }
+    if (!run || !SamePen(*run, p.pen)) ++strokes;
+    run = &p.pen;
+  }
+  return strokes;
+}
+
+int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPlacement& placement,
+                       const ZAVPrintParameters& parameters, const ZAVPrintPainterTarget& target) {
+  if (!cr) return CAIRO_STATUS_NULL_POINTER;
+  cairo_save(cr);
+  const cairo_matrix_t paper = PaperMatrix(placement, target);
+  const cairo_matrix_t imageMatrix = ImageMatrix(placement, paper);
+
+  float bg[3];
+  parameters.GetBackgroundColor(bg[0], bg[1], bg[2]);
+  for (float& c : bg) c = std::isfinite(c) ? std::clamp(c, 0.f, 1.f) : 1.f;
+  if (target.paintBackground || bg[0] < 1.f || bg[1] < 1.f || bg[2] < 1.f) {
+    cairo_set_matrix(cr, &paper);
+    cairo_rectangle(cr, 0, 0, placement.paperWidth, placement.paperHeight);
+    cairo_set_source_rgb(cr, bg[0], bg[1], bg[2]);
+    cairo_fill(cr);
+  }
+
+  static constexpr cairo_line_cap_t kCaps[] = {CAIRO_LINE_CAP_BUTT, CAIRO_LINE_CAP_SQUARE, CAIRO_LINE_CAP_ROUND};
+  const int cap = parameters.GetLineCap();
+  cairo_set_line_cap(cr, kCaps[cap >= 0 && cap <= 2 ? cap : 0]);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_select_font_face(cr, kFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+
+  const auto& primitives = image.GetPrimitives();
+  for (size_t i = 0; i < primitives.size();) {
+    const ZAVPrintPrimitive& p = primitives[i];
+    const ZAVPrintPen pen = ZAVPrintOutputPen(p.pen, parameters, placement.scale);
+    cairo_set_matrix(cr, &imageMatrix);
+    cairo_set_source_rgb(cr, pen.red, pen.green, pen.blue);
+    if (p.kind == ZAVPrintPrimitive::Path) {
+      // The run of paths of this pen becomes one stroke.
+      size_t j = i;
+      for (; j < primitives.size() && primitives[j].kind == ZAVPrintPrimitive::Path &&
+             SamePen(primitives[j].pen, p.pen);
+           ++j)
+        AddPoints(cr, primitives[j]);
+      cairo_set_matrix(cr, &paper);  // the width is paper millimetres
+      cairo_set_line_width(cr, pen.width);
+      cairo_stroke(cr);
+      i = j;
+      continue;
+    }
+    if (p.kind == ZAVPrintPrimitive::Polygon) {
+      AddPoints(cr, p);
+      cairo_fill(cr);
+    } else {
+      cairo_matrix_t font;
+      cairo_matrix_init_scale(&font, p.size, -p.size);  // upright in a y-up space
+      cairo_set_font_matrix(cr, &font);
+      cairo_move_to(cr, p.points[0].x, p.points[0].y);
+      cairo_show_text(cr, p.text.ConvertToChar());
+      cairo_new_path(cr);
+    }
+    ++i;
+  }
+  cairo_restore(cr);
+  return cairo_status(cr);
+}
