@@ -19,8 +19,8 @@
 //   every colour but white); with white pixel set, white vectors print black.
 // - The paper is painted in the background colour when it is not white, or always
 //   when asked (a raster has no transparent paper).
-// - Text uses the DejaVu Sans face, the size being its em height in image mm,
-//   turned with the image.
+// - Text uses the DejaVu Sans face (fonts-dejavu-core's file, read once for the
+//   process), the size being its em height in image mm, turned with the image.
 // The painter changes nothing but the context's state; it checks the context's
 // status and answers it (0 is success, a cairo_status_t otherwise).
 #include "ZAVPrintImage.h"

@@ -1,7 +1,10 @@
 // The one painter: print primitives through the placement onto a cairo context.
 #include "ZAVPrintPainter.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +12,22 @@
 namespace {
 
 constexpr const char* kFontFace = "DejaVu Sans";
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// The face of every text: DejaVu Sans read from its file with FreeType, made once
+// for the process. Going around fontconfig keeps the text the same on every
+// machine that has the font; without the file, cairo's own choice of the family.
+cairo_font_face_t* TextFace() {
+  static cairo_font_face_t* const face = [] {
+    FT_Library library = nullptr;
+    FT_Face ft = nullptr;
+    if (FT_Init_FreeType(&library) == 0 && FT_New_Face(library, kFontFile, 0, &ft) == 0)
+      return cairo_ft_font_face_create_for_ft_face(ft, 0);  // both live as long as the process
+    if (library) FT_Done_FreeType(library);
+    return cairo_toy_font_face_create(kFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  }();
+  return face;
+}
 
 bool IsWhite(const ZAVPrintPen& pen) { return pen.red >= 1.f && pen.green >= 1.f && pen.blue >= 1.f; }
 
@@ -100,7 +119,7 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
   const int cap = parameters.GetLineCap();
   cairo_set_line_cap(cr, kCaps[cap >= 0 && cap <= 2 ? cap : 0]);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_select_font_face(cr, kFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_face(cr, TextFace());
 
   const auto& primitives = image.GetPrimitives();
   for (size_t i = 0; i < primitives.size();) {
