@@ -35,7 +35,7 @@ private:
 };
 
 const char* const kLanguages[] = {"PDF", "EPS", "SVG", "RASTER", "CGM", "HPGL", "HPGL2"};
-constexpr long long kRasterPixelsTried = 1 << 20;
+constexpr long long kRasterPixelsTried = 1 << 18;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.SetBackgroundColor(in.Value(1), in.Value(1), in.Value(1));
   p.SetUseCustomQuality(in.Byte() % 2);
   p.SetQuality(in.Byte());
-  p.SetDPI(static_cast<int>(in.Value(400)));
+  p.SetDPI(static_cast<int>(in.Byte() << 8 | in.Byte()) - 100);  // -100 to 65435
 
   auto* image = new ZAVPrintImage("Fuzz", in.Value(1000), in.Value(1000));
   while (in.More()) {

@@ -406,6 +406,24 @@ TEST_F(Devices, RasterIsAPngOfThePaperAtTheResolution) {
   EXPECT_EQ(pixel(45, 95), 255); // inside the frame, nothing drawn
 }
 
+TEST_F(Devices, AHugeTextIsStillDrawn) {
+  // A full block 1.5 m high covers the whole A4 sheet: drawn as outlines, as no font
+  // is scaled that large.
+  ZAVPrintParameters p;
+  p.SetCurrentForm(ZAVPrintForm("A4", 0, 0));
+  p.SetMapToPaper(0);
+  p.SetQuality(0);  // 72 DPI
+  auto* image = new ZAVPrintImage("Block", 210, 297);
+  image->AddText(0, 0, 1500, "\u2588");
+  ASSERT_EQ(PrintTo("RASTER", "block.png", {image}, p), 1);
+  image->Release();
+  PngInfo info;
+  ReadPng(Path("block.png").c_str(), true, info);
+  ASSERT_TRUE(info.ok);
+  EXPECT_EQ(info.width, 595u);
+  EXPECT_EQ(info.rows[420][3 * 300], 0);
+}
+
 TEST_F(Devices, ALargeRasterIsRenderedInBandsThatMeetExactly) {
   // A3 landscape at 300 DPI: 4961 x 3508 pixels, more than one band across.
   ZAVPrintParameters p;

@@ -14,6 +14,11 @@ namespace {
 constexpr const char* kFontFace = "DejaVu Sans";
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// Texts printed smaller than this (device units) are not drawn: nothing would show.
+// Larger than this they are drawn as filled outlines taken at a reference size:
+// cairo 1.16 loses memory on fonts scaled that large.
+constexpr double kSmallestTextUnits = 0.01, kLargestTextUnits = 4096, kOutlineReferenceSize = 256;
+
 // The face of every text: DejaVu Sans read from its file with FreeType, made once
 // for the process. Going around fontconfig keeps the text the same on every
 // machine that has the font; without the file, cairo's own choice of the family.
@@ -55,6 +60,29 @@ void AddPoints(cairo_t* cr, const ZAVPrintPrimitive& p) {
   cairo_move_to(cr, p.points[0].x, p.points[0].y);
   for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
   if (p.closed || p.kind == ZAVPrintPrimitive::Polygon) cairo_close_path(cr);
+}
+
+// A text as filled outlines: its glyphs' path at the reference size, placed by the
+// image matrix, filled in the current colour.
+void TextOutlines(cairo_t* cr, const cairo_matrix_t& imageMatrix, const ZAVPrintPrimitive& p) {
+  cairo_surface_t* scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  cairo_t* scratch = cairo_create(scratchSurface);
+  cairo_set_font_face(scratch, TextFace());
+  cairo_set_font_size(scratch, kOutlineReferenceSize);
+  cairo_move_to(scratch, 0, 0);
+  cairo_text_path(scratch, p.text.ConvertToChar());
+  cairo_path_t* outlines = cairo_copy_path(scratch);
+  cairo_destroy(scratch);
+  cairo_surface_destroy(scratchSurface);
+  cairo_matrix_t m = imageMatrix;
+  cairo_matrix_translate(&m, p.points[0].x, p.points[0].y);
+  const double k = p.size / kOutlineReferenceSize;
+  cairo_matrix_scale(&m, k, -k);  // upright in a y-up space
+  cairo_set_matrix(cr, &m);
+  cairo_new_path(cr);
+  if (outlines->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr, outlines);
+  cairo_path_destroy(outlines);
+  cairo_fill(cr);
 }
 
 }  // namespace
@@ -143,7 +171,9 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
     if (p.kind == ZAVPrintPrimitive::Polygon) {
       AddPoints(cr, p);
       cairo_fill(cr);
-    } else {
+    } else if (const double em = p.size * placement.scale * target.unitsPerMm; em > kLargestTextUnits) {
+      TextOutlines(cr, imageMatrix, p);
+    } else if (em >= kSmallestTextUnits) {
       cairo_matrix_t font;
       cairo_matrix_init_scale(&font, p.size, -p.size);  // upright in a y-up space
       cairo_set_font_matrix(cr, &font);
