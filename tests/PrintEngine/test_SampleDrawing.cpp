@@ -1,6 +1,8 @@
 // The sample drawing is a real drawing: printed at full size on A3 it is one page of
 // that size whose texts a PDF reader finds.
 #include "ZAVPrintDocument.h"
+#include "ZAVPrintViewerImage.h"
+#include "ZAVViewer.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVTestSupport.h"
 
@@ -69,6 +71,22 @@ TEST_F(SampleDrawing, PrintsAtFullSizeOnA3) {
   EXPECT_THAT(info, testing::ContainsRegex("Page size: +1190.55 x 841.89"));
   const std::string text = ReaderOutput(SettingFolder(), {"pdftotext", path, "-"});
   for (const char* expected : {"Sample drawing", "Scale 1:1", "220"}) EXPECT_THAT(text, testing::HasSubstr(expected));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleDrawing, AViewerImageHoldsWhatTheViewerShows) {
+  ZAVViewer viewer("Viewer", 300, 200);
+  viewer.SetBackgroundColor(0.5f, 0.25f, 1.f, 1.f);
+  auto* image = new ZAVPrintViewerImage(&viewer, 300, 200);
+  ASSERT_EQ(image->GetPrimitives().size(), 1u);
+  const ZAVPrintPrimitive& background = image->GetPrimitives()[0];
+  EXPECT_EQ(background.kind, ZAVPrintPrimitive::Polygon);
+  EXPECT_EQ(background.pen, (ZAVPrintPen{0.5f, 0.25f, 1.f, 0}));
+  EXPECT_EQ(background.points[2], (ZAVPrintPoint{300, 200}));
+  image->Release();
 }
 
 }  // namespace

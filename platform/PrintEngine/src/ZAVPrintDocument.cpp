@@ -1,5 +1,6 @@
 #include "ZAVPrintDocument.h"
 #include "ZAVPrintViewerImage.h"
+#include "ZAVViewer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,9 +139,21 @@ ZAVPrintDocument* ZAVPrintDocument::CreateSampleDrawing() {
 
 ZAVPrintViewerImage::ZAVPrintViewerImage(ZAVViewer* viewer, int widthPx, int heightPx)
     : ZAVPrintImage("Viewer image", static_cast<float>(widthPx), static_cast<float>(heightPx)), _viewer(viewer),
-      _whole(1), _widthPx(widthPx), _heightPx(heightPx) {}
+      _whole(1), _widthPx(widthPx), _heightPx(heightPx) {
+  AddViewerContent();
+}
 
 ZAVPrintViewerImage::ZAVPrintViewerImage(ZAVViewer* viewer, ZAV2DViewpoint*, const ZAVMathPoint2Df& corner1,
                                          const ZAVMathPoint2Df& corner2, int widthPx, int heightPx)
     : ZAVPrintImage("Viewer image", static_cast<float>(widthPx), static_cast<float>(heightPx)), _viewer(viewer),
-      _whole(0), _corner1(corner1), _corner2(corner2), _widthPx(widthPx), _heightPx(heightPx) {}
+      _whole(0), _corner1(corner1), _corner2(corner2), _widthPx(widthPx), _heightPx(heightPx) {
+  AddViewerContent();
+}
+
+void ZAVPrintViewerImage::AddViewerContent() {
+  // The stand-in viewer holds no scene: what it shows is its background.
+  if (!_viewer || !(GetWidth() > 0.f) || !(GetHeight() > 0.f)) return;
+  float r, g, b;
+  _viewer->GetBackgroundColor(r, g, b);
+  AddPolygon({{0, 0}, {GetWidth(), 0}, {GetWidth(), GetHeight()}, {0, GetHeight()}}, {r, g, b, 0});
+}
