@@ -2,7 +2,10 @@
 // (pdfinfo and qpdf, ghostscript, rsvg-convert, libpng, hp2xx; a walk of the CGM
 // elements) and its page count and page size checked.
 #include "ZAVEnvironment.h"
+#include "ZAVPrintDriverManager.h"
+#include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintLogManager.h"
+#include "ZAVPrintWriter.h"
 #include "ZAVPrintPainter.h"
 #include "ZAVPrintPlacement.h"
 #include "ZAVPrintPropertiesManager.h"
@@ -515,6 +518,19 @@ TEST_F(Devices, CgmHoldsOnePictureOfThePaperSizePerImage) {
   EXPECT_EQ(polylines, 2);
   EXPECT_EQ(texts, 2);
   EXPECT_EQ(polygons, 2);
+}
+
+// What the generators tell the print dialog about one-file printing is what the
+// writers do.
+TEST(PrintWriters, EveryOwnDriverLanguageHasAWriterThatAgreesWithItsGenerator) {
+  const ZAVListValZAVUnicodeString languages = ZAVPrintDriverManager::GetAvailableLanguages();
+  ASSERT_GT(languages.Size(), 0);
+  for (int i = 1; i <= languages.Size(); ++i) {
+    SCOPED_TRACE(languages[i].Str());
+    const std::unique_ptr<ZAVPrintWriter> writer = ZAVPrintWriter::Make(languages[i]);
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(writer->HoldsSeveralPages(), ZAVPrintFileGenerator::GetGenerator(languages[i])->CanSaveInOneFile());
+  }
 }
 
 // --- Files per sheet, and where nothing is written ---
