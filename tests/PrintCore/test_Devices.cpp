@@ -580,6 +580,12 @@ TEST_F(Devices, AnExistingFileIsReplacedWholeAndALinkIsNotFollowed) {
   EXPECT_THAT(ReadFile(Path("out.pdf")), testing::StartsWith("%PDF-"));
 }
 
+TEST_F(Devices, ANameAsLongAsTheSystemTakesIsWritten) {
+  const std::string name = std::string(251, 'n') + ".pdf";  // 255 bytes, the most a name may have
+  ASSERT_EQ(PrintTo("PDF", name, {Image("A", 10, 10)}), 1);
+  EXPECT_EQ(Files(), std::vector<std::string>{name});
+}
+
 TEST_F(Devices, AnImageThatCannotBePlacedIsAProblemNotAFile) {
   ZAVPrintParameters p = A4Auto();
   p.SetMapToPaper(0);

@@ -57,8 +57,14 @@ public:
   bool Open(const std::string& path, std::string& error) {
     _path = path;
     if (const int refused = ZAVCheckFileAccessHook(path, 2)) return Fail(refused, error);
+    // A short hidden name in the same folder, so the rename stays on one file system
+    // and a long final name never makes it too long; O_EXCL makes each one new.
+    ZAVUnicodeString folder, name;
+    ZAVSplitPath(path, folder, name);
     for (int attempt = 0; attempt < 100 && _fd < 0; ++attempt) {
-      _temporary = path + ".part-" + std::to_string(getpid()) + "-" + std::to_string(++s_counter);
+      _temporary = ZAVMakePath(folder.IsEmpty() ? ZAVUnicodeString(".") : folder,
+                               ".zavprint-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".part")
+                       .Str();
       _fd = open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (_fd < 0 && errno != EEXIST) return Fail(errno, error);
     }
@@ -96,7 +102,6 @@ private:
     error = "Cannot write to file " + _path + ": " + std::strerror(code) + ".";
     return false;
   }
-  static inline unsigned s_counter = 0;
   std::string _path, _temporary;
   int _fd = -1;
   int _error = 0;
