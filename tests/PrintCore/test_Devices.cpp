@@ -311,6 +311,37 @@ TEST(PrintImage, RefusesPrimitivesNoWriterCouldDraw) {
   image->Release();
 }
 
+// --- Pens as they print ---
+
+TEST(PrintPen, ColourModeWhitePixelAndLineWidthsFollowTheParameters) {
+  struct Case {
+    const char* what;
+    int colourMode, whitePixel, widthMode;
+    ZAVPrintPen in, out;
+  } cases[] = {
+      {"as given, absolute width", 0, 0, 0, {0.2f, 0.4f, 0.6f, 0.5f}, {0.2f, 0.4f, 0.6f, 0.5f}},
+      {"scaled width (scale 2)", 0, 0, 1, {0.2f, 0.4f, 0.6f, 0.5f}, {0.2f, 0.4f, 0.6f, 1.0f}},
+      {"no thickness", 0, 0, 2, {0, 0, 0, 0.5f}, {0, 0, 0, float(ZAVPrintThinnestLineMm)}},
+      {"a zero width prints thinnest", 0, 0, 0, {0, 0, 0, 0}, {0, 0, 0, float(ZAVPrintThinnestLineMm)}},
+      {"grey by luminance", 1, 0, 0, {1, 0, 0, 0.5f}, {0.299f, 0.299f, 0.299f, 0.5f}},
+      {"monochrome: colours black", 2, 0, 0, {0.9f, 0.9f, 0.1f, 0.5f}, {0, 0, 0, 0.5f}},
+      {"monochrome: white stays", 2, 0, 0, {1, 1, 1, 0.5f}, {1, 1, 1, 0.5f}},
+      {"white pixel: white prints black", 0, 1, 0, {1, 1, 1, 0.5f}, {0, 0, 0, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZAVPrintParameters p;
+    p.SetColorMode(c.colourMode);
+    p.SetWhitePixel(c.whitePixel);
+    p.SetLineWidthSpecificationMode(c.widthMode);
+    const ZAVPrintPen out = ZAVPrintOutputPen(c.in, p, 2.0);
+    EXPECT_NEAR(out.red, c.out.red, 1e-4);
+    EXPECT_NEAR(out.green, c.out.green, 1e-4);
+    EXPECT_NEAR(out.blue, c.out.blue, 1e-4);
+    EXPECT_NEAR(out.width, c.out.width, 1e-4);
+  }
+}
+
 // --- The painter strokes paths whole, one stroke per run of one pen ---
 
 TEST_F(Devices, PathsOfOnePenAreStrokedTogether) {
