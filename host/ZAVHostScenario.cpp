@@ -119,6 +119,7 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
         _out << ": " << job.copies << " copy(ies), " << job.images.size() << " image(s)";
         for (const auto& image : job.images) _out << " \"" << image.Str() << "\"";
         _out << "\n";
+        for (const ZAVUnicodeString& file : job.files) _out << "    wrote " << file.Str() << "\n";
       }
       return true;
     }
@@ -193,5 +194,6 @@ void ZAVHostScenario::ReportChanges(const std::string& before) {
     const ZAVPrintJobRecord& job = journal[_jobsSeen];
     _out << "  printed " << job.images.size() << " image(s) on \"" << job.printer.Str() << "\", " << job.copies
          << " copy(ies)\n";
+    for (const ZAVUnicodeString& file : job.files) _out << "  wrote " << file.Str() << "\n";
   }
 }

@@ -332,14 +332,16 @@ TEST_F(PrinterManager, DevicesRecordTheirJobsAndADeviceWithoutPrinterFails) {
   ZAVPrintParameters params;
   ZAVPrinterDevice none;
   EXPECT_EQ(none.Print(image, params), 0);
-  ZAVPrinterDevice file(*ZAVPrinterManager::GetPrinterFromIndex(0), "/tmp/out_${ZAVPRT_DOC_SHEETS_NUM}.pdf");
+  const std::string path = SettingFolder() + "/out_${ZAVPRT_DOC_SHEETS_NUM}.pdf";
+  ZAVPrinterDevice file(*ZAVPrinterManager::GetPrinterFromIndex(0), path);
   file.SetCopies(3);
   file.SetDocumentName("Drawing");
   EXPECT_EQ(file.Print(ZAVListPtrZAVPrintImage(), params), 0);  // nothing to print
   EXPECT_EQ(image->Print(&file, params), 1);
   ASSERT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
   const ZAVPrintJobRecord& job = ZAVPrintDevice::GetJournal()[0];
-  EXPECT_EQ(job.path.Str(), "/tmp/out_${ZAVPRT_DOC_SHEETS_NUM}.pdf");
+  EXPECT_EQ(job.path.Str(), path);
+  EXPECT_EQ(job.files, std::vector<ZAVUnicodeString>{SettingFolder() + "/out_1.pdf"});
   EXPECT_EQ(job.copies, 3);
   EXPECT_EQ(job.documentName.Str(), "Drawing");
   EXPECT_EQ(job.images, std::vector<ZAVUnicodeString>{"Sheet.1"});

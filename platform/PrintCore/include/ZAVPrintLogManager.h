@@ -12,6 +12,8 @@ class ZAV_EXPORT ZAVPrintLogManager {
 public:
   static ZAVPrintLogManager* GetInstance();
   static void DestroyInstance();
+  // The instance when one exists, else null (nothing is made).
+  static ZAVPrintLogManager* FindInstance();
 
   void SetDocumentSheetsCount(int count) { _sheetsCount = count; }
   int GetDocumentSheetsCount() const { return _sheetsCount; }

@@ -19,6 +19,8 @@ ZAVPrintLogManager* ZAVPrintLogManager::GetInstance() {
   return g_log;
 }
 
+ZAVPrintLogManager* ZAVPrintLogManager::FindInstance() { return g_log; }
+
 void ZAVPrintLogManager::DestroyInstance() {
   delete g_log;
   g_log = nullptr;

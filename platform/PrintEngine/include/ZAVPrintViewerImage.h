@@ -1,6 +1,7 @@
 #pragma once
 // ZAVPrintViewerImage: a print image of what a viewer shows, of the whole viewer
-// or of a rectangle of it, at a pixel size.
+// or of a rectangle of it, at a pixel size (its size in mm is the pixel count). Its
+// content is the viewer's as the stand-in viewer holds it: the background, filled.
 #include "ZAVMathPoint2Df.h"
 #include "ZAVPrintImage.h"
 
@@ -31,6 +32,7 @@ public:
   int GetPolyhedricHLRMode() const { return _hlr; }
 
 private:
+  void AddViewerContent();
   ZAVViewer* _viewer;
   int _whole;
   ZAVMathPoint2Df _corner1, _corner2;

@@ -1,0 +1,92 @@
+// The sample drawing is a real drawing: printed at full size on A3 it is one page of
+// that size whose texts a PDF reader finds.
+#include "ZAVPrintDocument.h"
+#include "ZAVPrintViewerImage.h"
+#include "ZAVViewer.h"
+#include "ZAVPrinterDevice.h"
+#include "ZAVTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+// Runs a reader (no shell) and answers what it wrote on its standard output.
+std::string ReaderOutput(const std::string& folder, std::vector<std::string> args) {
+  const std::string outPath = folder + "/reader.out";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream in(outPath);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class SampleDrawing : public ZAVTestFixture {};
+
+TEST_F(SampleDrawing, StaysOnItsSheetAndHoldsPathsShapesAndTexts) {
+  ZAVPrintDocument* sample = ZAVPrintDocument::CreateSampleDrawing();
+  const ZAVPrintImage* sheet = sample->GetPage(1);
+  int kinds[3] = {0, 0, 0};
+  for (const ZAVPrintPrimitive& p : sheet->GetPrimitives()) {
+    ++kinds[p.kind];
+    for (const ZAVPrintPoint& point : p.points) {
+      EXPECT_GE(point.x, 0.f);
+      EXPECT_LE(point.x, sheet->GetWidth());
+      EXPECT_GE(point.y, 0.f);
+      EXPECT_LE(point.y, sheet->GetHeight());
+    }
+  }
+  EXPECT_GT(kinds[ZAVPrintPrimitive::Path], 10);
+  EXPECT_GE(kinds[ZAVPrintPrimitive::Polygon], 1);
+  EXPECT_GE(kinds[ZAVPrintPrimitive::Text], 3);
+  sample->Release();
+}
+
+TEST_F(SampleDrawing, PrintsAtFullSizeOnA3) {
+  ZAVPrintDocument* sample = ZAVPrintDocument::CreateSampleDrawing();
+  ZAVPrintParameters p;
+  p.SetCurrentForm(ZAVPrintForm("A3", 0, 0, 0, 1));
+  p.SetMapToPaper(2);
+  const std::string path = SettingFolder() + "/sample.pdf";
+  ZAVPrinterDevice device(ZAVPrinter("PDF file", "Setting : PDF file", "PDF", 1), path);
+  ASSERT_EQ(sample->GetPage(1)->Print(&device, p), 1);
+  sample->Release();
+  const std::string info = ReaderOutput(SettingFolder(), {"pdfinfo", path});
+  EXPECT_THAT(info, testing::HasSubstr("Pages:           1"));
+  EXPECT_THAT(info, testing::ContainsRegex("Page size: +1190.55 x 841.89"));
+  const std::string text = ReaderOutput(SettingFolder(), {"pdftotext", path, "-"});
+  for (const char* expected : {"Sample drawing", "Scale 1:1", "220"}) EXPECT_THAT(text, testing::HasSubstr(expected));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SampleDrawing, AViewerImageHoldsWhatTheViewerShows) {
+  ZAVViewer viewer("Viewer", 300, 200);
+  viewer.SetBackgroundColor(0.5f, 0.25f, 1.f, 1.f);
+  auto* image = new ZAVPrintViewerImage(&viewer, 300, 200);
+  ASSERT_EQ(image->GetPrimitives().size(), 1u);
+  const ZAVPrintPrimitive& background = image->GetPrimitives()[0];
+  EXPECT_EQ(background.kind, ZAVPrintPrimitive::Polygon);
+  EXPECT_EQ(background.pen, (ZAVPrintPen{0.5f, 0.25f, 1.f, 0}));
+  EXPECT_EQ(background.points[2], (ZAVPrintPoint{300, 200}));
+  image->Release();
+}
+
+}  // namespace
