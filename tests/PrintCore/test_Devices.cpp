@@ -236,8 +236,8 @@ TEST(PrintPlacement, TurnsScalesAndPlacesTheImageOnThePaper) {
       {"half turn", 210, 297, 0, 2, 0, 1, 5, 5, 0, 10, 20, 210, 297, 2, 15, 25, 5, 5},
       {"three quarters", 210, 297, 0, 3, 0, 2, 1, 1, 0, 10, 20, 210, 297, 3, 1, 21, 41, 1},
       {"fit inside margins", 210, 297, 0, 0, 1, 1, 0, 0, 10, 190, 100, 210, 297, 0, 10, 98.5, 200, 198.5},
-      {"a roll is not centred along and is cut after the image", 609.6f, 1219.2f, 0, 0, 1, 1, 0, 0, 0, 1000, 500,
-       609.6, 304.8, 0, 0, 0, 609.6, 304.8},
+      {"a roll is not centred along and is cut a tenth past the image", 609.6f, 1219.2f, 0, 0, 1, 1, 0, 0, 0, 1000,
+       500, 609.6, 335.28, 0, 0, 0, 609.6, 304.8},
   };
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,19 +4,17 @@
 // parameters and an image's size into the paper's size and the affine transform
 // from image millimetres to paper millimetres (both origins bottom-left, y up).
 //
-// The rules:
-// - Paper: the current form's width and height; orientation 1 (landscape) swaps
-//   them; 2 (automatic) is landscape for an image wider than tall, else portrait;
-//   any other value is portrait.
-// - Rotation: 0..3 quarter turns counter-clockwise; 4 (best rotation) turns a
-//   quarter an image wider than tall on portrait paper, or taller than wide on
-//   landscape paper, else none. With 1 or 3 the image's width runs up the paper.
-// - Map to paper 1 (fit in page): the turned image is scaled to fit inside the
-//   margins and centred across its free direction; on a roll it stays at the start
-//   of the roll. Any other value (0 user, 2 no fitting): the parameters' scale,
-//   and the parameters' position as the turned image's lower-left corner.
-// - A roll (ZAVPrintForm::IsARoll) is cut after the image: the paper's length along
-//   the roll (its longer side) becomes the image's far edge plus the far margin.
+// The rules are the fit rule's (ZAVPrintFit.h), so that a page prints as the dialog
+// placed it and as the previews show it:
+// - Paper: the current form; orientation 1 (landscape) turns it; 2 (automatic) is
+//   landscape for an image wider than tall; any other value is portrait.
+// - Rotation: 0..3 quarter turns counter-clockwise; 4 (best rotation) as the fit rule
+//   resolves it. With 1 or 3 the image's width runs up the paper.
+// - Map to paper 1 (fit in page): the fit rule's fitted scale and position. Any other
+//   value: the parameters' scale and position (the turned image's lower-left
+//   corner). The dialog applies its refit band before it prints; a device does not.
+// - A roll (ZAVPrintForm::IsARoll) is cut as the fit rule cuts its sheet: the printed
+//   length along the roll plus a tenth, plus the two margins along it.
 //
 // Nothing out of range passes: the form, the image size, the margins, the scale and
 // the position must be finite, sizes and the scale above 0, the paper at most

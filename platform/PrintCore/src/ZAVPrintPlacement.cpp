@@ -1,6 +1,7 @@
 // The one placement rule: print parameters and an image size to the paper size and
 // the image-to-paper transform (see the header).
 #include "ZAVPrintPlacement.h"
+#include "ZAVPrintFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,53 +29,41 @@ std::optional<ZAVPrintPlacement> ZAVComputePrintPlacement(const ZAVPrintParamete
     return Refuse(problem, "The paper form has no usable size.");
   float l, r, t, b;
   parameters.GetMargins(l, r, t, b);
-  const double L = l, R = r, T = t, B = b;
-  if (!Finite({L, R, T, B})) return Refuse(problem, "The margins are not numbers.");
+  if (!Finite({l, r, t, b})) return Refuse(problem, "The margins are not numbers.");
 
-  ZAVPrintPlacement p;
-  int o = form.GetOrientation();
-  if (o == 2) o = H < W ? 1 : 0;
-  if (o != 1) o = 0;
-  if (o == 1) std::swap(fw, fh);
-  p.landscape = o;
-
-  int rotation = parameters.GetRotation();
+  // The fit rule decides the paper's orientation, the rotation, the fitted scale
+  // and position, and a roll's cut, as it does for the dialog and the previews. The
+  // dialog has already applied its refit band: a device only fits on request.
+  ZAVPrintFitInput fit;
+  fit.formWidth = static_cast<float>(fw);
+  fit.formHeight = static_cast<float>(fh);
+  const int orientation = form.GetOrientation();
+  fit.orientation = orientation == 1 || orientation == 2 ? orientation : 0;
+  fit.isRoll = form.IsARoll();
+  fit.margins = {l, r, t, b};
+  fit.imageWidth = imageWidth;
+  fit.imageHeight = imageHeight;
+  const int rotation = parameters.GetRotation();
   if (rotation < 0 || rotation > 4) return Refuse(problem, "The rotation is not a quarter turn.");
-  if (rotation == 4) rotation = (o == 0 ? W > H : H > W) ? 1 : 0;
-  p.rotation = rotation;
-  const bool turned = rotation == 1 || rotation == 3;
-  const double w = turned ? H : W, h = turned ? W : H;
-
-  double s, x, y;
-  if (parameters.GetMapToPaper() == 1) {
-    const double sx = (fw - L - R) / w, sy = (fh - T - B) / h;
-    s = std::min(sx, sy);
-    if (!(s > 0)) return Refuse(problem, "The margins leave no room on the paper.");
-    double dx = 0, dy = 0;
-    if (sy > sx) dy = (fh - T - B - s * h) * 0.5;
-    else dx = (fw - L - R - s * w) * 0.5;
-    if (form.IsARoll()) (fw > fh ? dx : dy) = 0;
-    x = L + dx;
-    y = B + dy;
-  } else {
-    float px, py;
-    parameters.GetPosition(px, py);
-    s = parameters.GetScale();
-    x = px;
-    y = py;
-    if (!Finite({s, x, y}) || s <= 0) return Refuse(problem, "The scale or the position is not usable.");
-  }
-  const double farX = x + s * w, farY = y + s * h;
+  fit.rotation = rotation;
+  fit.mapToPaper = parameters.GetMapToPaper() == 1 ? 1 : 0;
+  fit.bandRefit = false;
+  fit.scale = parameters.GetScale();
+  parameters.GetPosition(fit.x, fit.y);
+  const ZAVPrintFitResult placed = ZAVComputePrintFit(fit);
+  if (fit.mapToPaper == 1 && !placed.fits) return Refuse(problem, "The margins leave no room on the paper.");
+  const double s = placed.scale, x = placed.x, y = placed.y;
+  if (!Finite({s, x, y}) || s <= 0) return Refuse(problem, "The scale or the position is not usable.");
+  const double farX = x + placed.printedWidth, farY = y + placed.printedHeight;
   if (!Finite({farX, farY}) || std::fabs(x) > ZAVPrintMaxPaperMm || std::fabs(y) > ZAVPrintMaxPaperMm ||
       std::fabs(farX) > ZAVPrintMaxPaperMm || std::fabs(farY) > ZAVPrintMaxPaperMm)
     return Refuse(problem, "The image would print too far from the paper.");
-  if (form.IsARoll()) {
-    // Cut after the image; never less than a millimetre.
-    if (fw > fh) fw = std::clamp(farX + R, 1.0, ZAVPrintMaxPaperMm);
-    else fh = std::clamp(farY + T, 1.0, ZAVPrintMaxPaperMm);
-  }
-  p.paperWidth = fw;
-  p.paperHeight = fh;
+
+  ZAVPrintPlacement p;
+  p.landscape = placed.orientation == 1 ? 1 : 0;
+  p.rotation = placed.rotation;
+  p.paperWidth = std::clamp<double>(placed.sheetWidth, 1.0, ZAVPrintMaxPaperMm);
+  p.paperHeight = std::clamp<double>(placed.sheetHeight, 1.0, ZAVPrintMaxPaperMm);
   p.scale = s;
   p.x = x;
   p.y = y;
@@ -82,7 +71,7 @@ std::optional<ZAVPrintPlacement> ZAVComputePrintPlacement(const ZAVPrintParamete
   // Turn counter-clockwise about the origin, bring the turned image back to the
   // first quadrant, scale, then move its lower-left corner to (x, y).
   ZAVPrintAffine& a = p.transform;
-  switch (rotation) {
+  switch (p.rotation) {
     case 0: a = {s, 0, 0, s, x, y}; break;
     case 1: a = {0, s, -s, 0, x + s * H, y}; break;
     case 2: a = {-s, 0, 0, -s, x + s * W, y + s * H}; break;
