@@ -19,41 +19,23 @@
 // for the life of the process (the kernel keeps them reachable). Deleting one is safe.
 #include "ZAVSYPMetaClass.h"
 
-struct ZAVSYPMetaClassBuilderPropertyStruct {
+// One property record; the three record kinds differ only in their thunks' types.
+template <class Getter, class Setter>
+struct ZAVSYPMetaClassBuilderPropertyRecord {
   const char* name;
   const char* category;
   const char* storage;
   int options;
   const char* tag;
   int published;
-  ZAVSYPGetter getter;
-  ZAVSYPSetter setter;
+  Getter getter;
+  Setter setter;
   int reserved;
 };
-
-struct ZAVSYPMetaClassBuilderPropertyStruct_int {
-  const char* name;
-  const char* category;
-  const char* storage;
-  int options;
-  const char* tag;
-  int published;
-  ZAVSYPGetter_int getter;
-  ZAVSYPSetter_int setter;
-  int reserved;
-};
-
-struct ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString {
-  const char* name;
-  const char* category;
-  const char* storage;
-  int options;
-  const char* tag;
-  int published;
-  ZAVSYPGetter_ZAVUnicodeString getter;
-  ZAVSYPSetter_ZAVUnicodeString setter;
-  int reserved;
-};
+using ZAVSYPMetaClassBuilderPropertyStruct = ZAVSYPMetaClassBuilderPropertyRecord<ZAVSYPGetter, ZAVSYPSetter>;
+using ZAVSYPMetaClassBuilderPropertyStruct_int = ZAVSYPMetaClassBuilderPropertyRecord<ZAVSYPGetter_int, ZAVSYPSetter_int>;
+using ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString =
+    ZAVSYPMetaClassBuilderPropertyRecord<ZAVSYPGetter_ZAVUnicodeString, ZAVSYPSetter_ZAVUnicodeString>;
 
 // An event the class handles: its name, the meta-class of its argument class and the
 // factory of the handler object (given the object the event is bound to).
@@ -101,6 +83,11 @@ public:
 private:
   bool Accept(int count, const void* records);
   void Add(ZAVSYPPropertyRecord record);
+  // Declares the records of one group, their thunks going to the record's members.
+  template <class Getter, class Setter>
+  HRESULT AddGroup(int count, const ZAVSYPMetaClassBuilderPropertyRecord<Getter, Setter> records[],
+                   ZAVSYPPropertyGroup group, Getter ZAVSYPPropertyRecord::*getter,
+                   Setter ZAVSYPPropertyRecord::*setter);
 
   std::string _texts[3];
   std::vector<ZAVSYPPropertyRecord> _properties;

@@ -55,41 +55,35 @@ void ZAVSYPMetaClassBuilder::Add(ZAVSYPPropertyRecord record) {
   _properties.push_back(std::move(record));
 }
 
-HRESULT ZAVSYPMetaClassBuilder::SetProperties(int& count, const ZAVSYPMetaClassBuilderPropertyStruct records[]) {
+template <class Getter, class Setter>
+HRESULT ZAVSYPMetaClassBuilder::AddGroup(int count, const ZAVSYPMetaClassBuilderPropertyRecord<Getter, Setter> records[],
+                                         ZAVSYPPropertyGroup group, Getter ZAVSYPPropertyRecord::*getter,
+                                         Setter ZAVSYPPropertyRecord::*setter) {
   if (!Accept(count, records)) return E_FAIL;
   for (int i = 0; i < count; ++i) {
-    ZAVSYPPropertyRecord p = Common(records[i], ZAVSYPPropertyGroup::Boxed);
-    p.getter = records[i].getter;
-    p.setter = records[i].setter;
+    ZAVSYPPropertyRecord p = Common(records[i], group);
+    p.*getter = records[i].getter;
+    p.*setter = records[i].setter;
     Add(std::move(p));
   }
-  if (count > 0) _groups.push_back(ZAVSYPPropertyGroup::Boxed);
+  if (count > 0) _groups.push_back(group);
   return S_OK;
 }
 
+HRESULT ZAVSYPMetaClassBuilder::SetProperties(int& count, const ZAVSYPMetaClassBuilderPropertyStruct records[]) {
+  return AddGroup(count, records, ZAVSYPPropertyGroup::Boxed, &ZAVSYPPropertyRecord::getter,
+                  &ZAVSYPPropertyRecord::setter);
+}
+
 HRESULT ZAVSYPMetaClassBuilder::SetProperties_int(int& count, const ZAVSYPMetaClassBuilderPropertyStruct_int records[]) {
-  if (!Accept(count, records)) return E_FAIL;
-  for (int i = 0; i < count; ++i) {
-    ZAVSYPPropertyRecord p = Common(records[i], ZAVSYPPropertyGroup::Int);
-    p.getterInt = records[i].getter;
-    p.setterInt = records[i].setter;
-    Add(std::move(p));
-  }
-  if (count > 0) _groups.push_back(ZAVSYPPropertyGroup::Int);
-  return S_OK;
+  return AddGroup(count, records, ZAVSYPPropertyGroup::Int, &ZAVSYPPropertyRecord::getterInt,
+                  &ZAVSYPPropertyRecord::setterInt);
 }
 
 HRESULT ZAVSYPMetaClassBuilder::SetProperties_ZAVUnicodeString(
     int& count, const ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString records[]) {
-  if (!Accept(count, records)) return E_FAIL;
-  for (int i = 0; i < count; ++i) {
-    ZAVSYPPropertyRecord p = Common(records[i], ZAVSYPPropertyGroup::Text);
-    p.getterText = records[i].getter;
-    p.setterText = records[i].setter;
-    Add(std::move(p));
-  }
-  if (count > 0) _groups.push_back(ZAVSYPPropertyGroup::Text);
-  return S_OK;
+  return AddGroup(count, records, ZAVSYPPropertyGroup::Text, &ZAVSYPPropertyRecord::getterText,
+                  &ZAVSYPPropertyRecord::setterText);
 }
 
 HRESULT ZAVSYPMetaClassBuilder::SetEventHandlers(int& count, const ZAVSYPMetaClassBuilderEventHandlerStruct records[]) {
