@@ -11,7 +11,7 @@
 // How it draws:
 // - Paths are stroked whole, one stroke per run of consecutive paths of one pen
 //   (one stroke per segment costs about a hundred times more in cairo).
-// - Line widths follow the line-width specification: 0 absolute (the pen's width on
+// - Line widths follow the line-width mode: 0 absolute (the pen's width on
 //   the paper), 1 scaled (times the placement's scale), 2 no thickness (the
 //   thinnest line); a width below ZAVPrintThinnestLineMm prints at that width.
 //   Line caps: 0 flat, 1 square, 2 round; joins are round.
@@ -38,7 +38,7 @@ struct ZAVPrintPainterTarget {
 };
 
 // The pen as it prints: the colour after the colour mode and white pixel, the width
-// in paper mm after the line-width specification and the placement's scale. The
+// in paper mm after the line-width mode and the placement's scale. The
 // HP-GL/2 and CGM writers print with it too.
 ZAV_EXPORT ZAVPrintPen ZAVPrintOutputPen(const ZAVPrintPen& pen, const ZAVPrintParameters& parameters, double scale);
 

@@ -13,7 +13,7 @@
 //   colour mode 0, gamma 1, white pixel 0, text blanking 0;
 //   no banner text, banner position 0, banner size undefined with 4 mm, no logo, not
 //   confidential; no custom quality, quality 100, 150 DPI; line width, line type and
-//   line cap specifications 0; no LTO check; white background (1, 1, 1);
+//   line caps 0; no LTO check; white background (1, 1, 1);
 //   default visualisation parameters (ZAVPrintVisuParameters.h).
 #include "ZAVPrintForm.h"
 #include "ZAVPrintMargins.h"

@@ -2,7 +2,7 @@
 // picture per image, with the metafile defaults kept (16-bit integer VDC, 8-bit
 // direct colour) and set explicitly where a picture needs more:
 //   picture: SCALING MODE metric (millimetres per VDC unit), COLOUR SELECTION MODE
-//            direct, LINE WIDTH SPECIFICATION MODE absolute, VDC EXTENT the paper,
+//            direct, LINE WIDTH MODE absolute, VDC EXTENT the paper,
 //            BACKGROUND COLOUR;
 //   body:    POLYLINE per path with LINE COLOUR and LINE WIDTH when they change,
 //            POLYGON with a solid interior in its FILL COLOUR, TEXT with its
@@ -130,7 +130,7 @@ private:
                                         : page.image->GetDescription().Str()));  // BEGIN PICTURE
     m.Element(2, 1, Params().Int(1).Float(static_cast<float>(_unit)));            // SCALING MODE metric
     m.Element(2, 2, Params().Int(1));                                             // COLOUR SELECTION MODE direct
-    m.Element(2, 3, Params().Int(0));                                             // LINE WIDTH SPEC MODE absolute
+    m.Element(2, 3, Params().Int(0));                                             // LINE WIDTH MODE absolute
     m.Element(2, 6, Params().Int(0).Int(0).Int(Vdc(placement.paperWidth)).Int(Vdc(placement.paperHeight)));
     float r, g, b;
     parameters.GetBackgroundColor(r, g, b);
