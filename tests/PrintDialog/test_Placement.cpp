@@ -159,3 +159,21 @@ TEST_F(PlacementTest, AnEmptyImageKeepsTheStoredScale) {
   EXPECT_EQ(p.GetScale(), 0.5f);
   EXPECT_TRUE(std::isfinite(Panel()->GetScale()));
 }
+
+TEST_F(PlacementTest, AnotherPrinterBringsItsDefaultFormAndMarginsAndTheImageIsRefitted) {
+  ZAVPrinterManager::SetDefaultPrinterIndex(0);  // "PDF file": A4, no margins
+  l_ZAVPrintDialog* impl = OpenOn(100.f, 100.f, Defaults(1, 0));
+  const ZAVPrintParameters& p = impl->GetWorkingParameters();
+  ASSERT_TRUE(Select("Printer/PrinterList", 4));  // "CGM file": A3, 5 mm on every side
+  EXPECT_EQ(p.GetCurrentForm().GetUnicodeName().Str(), "A3");
+  float l, r, t, b;
+  p.GetMargins(l, r, t, b);
+  EXPECT_EQ(l, 5.f);
+  EXPECT_EQ(b, 5.f);
+  EXPECT_FLOAT_EQ(p.GetScale(), (297.f - 10.f) / 100.f);
+  EXPECT_EQ(Control("Orientation/formInfo")->GetTitle().Str(), "A3" + std::string(28, ' '));
+  // Back on the first printer: its default form replaces the current one.
+  ASSERT_TRUE(Select("Printer/PrinterList", 0));
+  EXPECT_EQ(p.GetCurrentForm().GetUnicodeName().Str(), "A4");
+  EXPECT_FLOAT_EQ(p.GetScale(), 2.1f);
+}
