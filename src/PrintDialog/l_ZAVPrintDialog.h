@@ -80,8 +80,6 @@ public:
   void cb_PrinterModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_Rotation(ZAVCommand* sender, ZAVNotification* n, void* data);
 
-  const ZAVPrintParameters& GetWorkingParameters() const { return _parameters; }
-
 protected:
   ZAVPrintDialog* _envelope = nullptr;
   ZAVPrintableObjectManager* _manager = nullptr;

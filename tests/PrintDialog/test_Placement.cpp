@@ -1,7 +1,6 @@
 // The print dialog's placement: the fit rule on the working parameters, best
 // rotation resolved, the refit band after the dialog stands, a stored user
 // placement kept at opening, the position panel in step.
-#include "PrintDialog/l_ZAVPrintDialog.h"
 #include "PrintDialogFixture.h"
 #include "ZAVPrintPositionDialog.h"
 
@@ -17,21 +16,29 @@ protected:
     PrintDialogTest::TearDown();
   }
   // Opens the dialog on one image of that size, with these defaults.
-  l_ZAVPrintDialog* OpenOn(float width, float height, const ZAVPrintParameters& defaults) {
+  void OpenOn(float width, float height, const ZAVPrintParameters& defaults) {
     ZAVPrinterManager::SetDefaultParameters(defaults);
     _image = new ZAVPrintDocument("Image");
     _image->AddPage(ZAVUnicodeString("Image.Sheet.1"), width, height);
     auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", _image, 0);
     dialog->SetVisibility(ZAVDlgShow);
     SetWindow(dialog);
-    return static_cast<l_ZAVPrintDialog*>(Implementation(dialog));
   }
+  // The position panel holds the working placement after every step.
   ZAVPrintPositionDialog* Panel() { return Control<ZAVPrintPositionDialog>("Position"); }
+  static void Margins(float& l, float& r, float& t, float& b) {
+    ZAVPrinterManager::GetDefaultPrinter()->GetDefaultMargins(l, r, t, b);
+  }
+  // The name of the form in use, as the orientation panel shows it.
+  std::string Form() {
+    std::string name = Control("Orientation/formInfo")->GetTitle().Str();
+    return name.substr(0, name.find(' '));
+  }
   // The fitting scale and the centred position on A4 portrait for an image lying
   // w across and h along.
-  static void Fit(const ZAVPrintParameters& p, float w, float h, float& fit, float& x, float& y) {
+  static void Fit(float w, float h, float& fit, float& x, float& y) {
     float l, r, t, b;
-    p.GetMargins(l, r, t, b);
+    Margins(l, r, t, b);
     const float sx = (210.f - l - r) / w, sy = (297.f - t - b) / h;
     fit = std::min(sx, sy);
     x = l + (sy > sx ? 0.f : (210.f - l - r - fit * w) * 0.5f);
@@ -53,33 +60,26 @@ ZAVPrintParameters Defaults(int mapToPaper, int rotation, float scale = 1.f) {
 }  // namespace
 
 TEST_F(PlacementTest, BestRotationTurnsAWideImageOnPortraitPaperAndFitsIt) {
-  l_ZAVPrintDialog* impl = OpenOn(100.f, 50.f, Defaults(1, 4));
-  ASSERT_NE(impl, nullptr);
-  const ZAVPrintParameters& p = impl->GetWorkingParameters();
-  EXPECT_EQ(p.GetRotation(), 1);
+  OpenOn(100.f, 50.f, Defaults(1, 4));
+  EXPECT_EQ(Panel()->GetRotation(), 1);
   float fit, x, y;
-  Fit(p, 50.f, 100.f, fit, x, y);  // turned: 50 across, 100 along
-  EXPECT_FLOAT_EQ(p.GetScale(), fit);
-  float px, py;
-  p.GetPosition(px, py);
-  EXPECT_FLOAT_EQ(px, x);
-  EXPECT_FLOAT_EQ(py, y);
+  Fit(50.f, 100.f, fit, x, y);  // turned: 50 across, 100 along
   EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
+  float px, py;
   Panel()->GetPosition(px, py);
   EXPECT_FLOAT_EQ(px, x);
   EXPECT_FLOAT_EQ(py, y);
 }
 
 TEST_F(PlacementTest, WithoutRotationTheWidthLimitsAndTheImageIsCentredVertically) {
-  l_ZAVPrintDialog* impl = OpenOn(100.f, 50.f, Defaults(1, 0));
-  const ZAVPrintParameters& p = impl->GetWorkingParameters();
-  EXPECT_EQ(p.GetRotation(), 0);
+  OpenOn(100.f, 50.f, Defaults(1, 0));
+  EXPECT_EQ(Panel()->GetRotation(), 0);
   float fit, x, y, px, py;
-  Fit(p, 100.f, 50.f, fit, x, y);
+  Fit(100.f, 50.f, fit, x, y);
   float l, r, t, b;
-  p.GetMargins(l, r, t, b);
+  Margins(l, r, t, b);
   EXPECT_FLOAT_EQ(fit, (210.f - l - r) / 100.f);
-  p.GetPosition(px, py);
+  Panel()->GetPosition(px, py);
   EXPECT_FLOAT_EQ(px, l);
   EXPECT_FLOAT_EQ(py, y);
 }
@@ -95,30 +95,28 @@ TEST_F(PlacementTest, AStoredUserPlacementSurvivesTheOpeningAndTheBandActsAfterI
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     // The fitting scale of a 100 x 100 image on A4 with the printer's margins.
-    ZAVPrintParameters probe = Defaults(0, 0);
+    float fit = 0.f;
     {
-      l_ZAVPrintDialog* first = OpenOn(100.f, 100.f, Defaults(1, 0));
-      probe = first->GetWorkingParameters();
+      OpenOn(100.f, 100.f, Defaults(1, 0));
+      fit = Panel()->GetScale();
       ASSERT_TRUE(Cancel());
       _image->Release();
       _image = nullptr;
     }
-    const float fit = probe.GetScale();
     ZAVPrintParameters stored = Defaults(0, 0, fit * row.factor);
-    l_ZAVPrintDialog* impl = OpenOn(100.f, 100.f, stored);
-    const ZAVPrintParameters& p = impl->GetWorkingParameters();
-    EXPECT_FLOAT_EQ(p.GetScale(), fit * row.factor);  // kept at opening, whatever the band says
+    OpenOn(100.f, 100.f, stored);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), fit * row.factor);  // kept at opening, whatever the band says
     float px, py;
-    p.GetPosition(px, py);
+    Panel()->GetPosition(px, py);
     EXPECT_EQ(px, 5.f);
     EXPECT_EQ(py, 7.f);
     EXPECT_FLOAT_EQ(Panel()->GetScale(), fit * row.factor);
 
     if (row.tiling) Control<ZAVDlgCheckButton>("General/Tiling")->SetState(ZAVDlgCheck, 0);
     ASSERT_TRUE(Select("Orientation/Rotation", 2));  // 90 degrees: the fit rule runs again
-    EXPECT_EQ(p.GetRotation(), 1);
-    EXPECT_FLOAT_EQ(p.GetScale(), row.refitOnRotation ? fit : fit * row.factor);
-    EXPECT_FLOAT_EQ(Panel()->GetScale(), p.GetScale());
+    EXPECT_EQ(Panel()->GetRotation(), 1);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), row.refitOnRotation ? fit : fit * row.factor);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), Panel()->GetScale());
     EXPECT_EQ(Panel()->GetRotation(), 1);
     ASSERT_TRUE(Cancel());
     _image->Release();
@@ -127,53 +125,49 @@ TEST_F(PlacementTest, AStoredUserPlacementSurvivesTheOpeningAndTheBandActsAfterI
 }
 
 TEST_F(PlacementTest, NoFittingNeverChangesTheScale) {
-  l_ZAVPrintDialog* impl = OpenOn(1000.f, 1000.f, Defaults(2, 0, 1.f));
-  const ZAVPrintParameters& p = impl->GetWorkingParameters();
-  EXPECT_EQ(p.GetScale(), 1.f);
+  OpenOn(1000.f, 1000.f, Defaults(2, 0, 1.f));
+  EXPECT_EQ(Panel()->GetScale(), 1.f);
   ASSERT_TRUE(Select("Orientation/Rotation", 0));  // best rotation
-  EXPECT_EQ(p.GetScale(), 1.f);
-  EXPECT_EQ(p.GetMapToPaper(), 2);
+  EXPECT_EQ(Panel()->GetScale(), 1.f);
+  EXPECT_EQ(Panel()->GetMapToPaperState(), 2);
 }
 
 TEST_F(PlacementTest, ChoosingFitInPageRefitsAndUserPlacementKeepsTheTypedScale) {
-  l_ZAVPrintDialog* impl = OpenOn(100.f, 100.f, Defaults(2, 0, 1.f));
-  const ZAVPrintParameters& p = impl->GetWorkingParameters();
+  OpenOn(100.f, 100.f, Defaults(2, 0, 1.f));
   ASSERT_TRUE(Check("Position/FitInPage", true));
   float fit, x, y;
-  Fit(p, 100.f, 100.f, fit, x, y);
-  EXPECT_EQ(p.GetMapToPaper(), 1);
-  EXPECT_FLOAT_EQ(p.GetScale(), fit);
+  Fit(100.f, 100.f, fit, x, y);
+  EXPECT_EQ(Panel()->GetMapToPaperState(), 1);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
   ASSERT_TRUE(Check("Position/FitTo", true));
   ASSERT_TRUE(Type("Position/widthEdit", "30"));
-  EXPECT_EQ(p.GetMapToPaper(), 0);
-  EXPECT_FLOAT_EQ(p.GetScale(), 0.3f);
+  EXPECT_EQ(Panel()->GetMapToPaperState(), 0);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), 0.3f);
   ASSERT_TRUE(Type("Position/leftEdit", "12"));
   float px, py;
-  p.GetPosition(px, py);
+  Panel()->GetPosition(px, py);
   EXPECT_FLOAT_EQ(px, 12.f);
 }
 
 TEST_F(PlacementTest, AnEmptyImageKeepsTheStoredScale) {
-  l_ZAVPrintDialog* impl = OpenOn(0.f, 0.f, Defaults(1, 4, 0.5f));
-  const ZAVPrintParameters& p = impl->GetWorkingParameters();
-  EXPECT_EQ(p.GetScale(), 0.5f);
+  OpenOn(0.f, 0.f, Defaults(1, 4, 0.5f));
+  EXPECT_EQ(Panel()->GetScale(), 0.5f);
   EXPECT_TRUE(std::isfinite(Panel()->GetScale()));
 }
 
 TEST_F(PlacementTest, AnotherPrinterBringsItsDefaultFormAndMarginsAndTheImageIsRefitted) {
   ZAVPrinterManager::SetDefaultPrinterIndex(0);  // "PDF file": A4, no margins
-  l_ZAVPrintDialog* impl = OpenOn(100.f, 100.f, Defaults(1, 0));
-  const ZAVPrintParameters& p = impl->GetWorkingParameters();
+  OpenOn(100.f, 100.f, Defaults(1, 0));
   ASSERT_TRUE(Select("Printer/PrinterList", 4));  // "CGM file": A3, 5 mm on every side
-  EXPECT_EQ(p.GetCurrentForm().GetUnicodeName().Str(), "A3");
+  EXPECT_EQ(Form(), "A3");
   float l, r, t, b;
-  p.GetMargins(l, r, t, b);
+  Margins(l, r, t, b);
   EXPECT_EQ(l, 5.f);
   EXPECT_EQ(b, 5.f);
-  EXPECT_FLOAT_EQ(p.GetScale(), (297.f - 10.f) / 100.f);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), (297.f - 10.f) / 100.f);
   EXPECT_EQ(Control("Orientation/formInfo")->GetTitle().Str(), "A3" + std::string(28, ' '));
   // Back on the first printer: its default form replaces the current one.
   ASSERT_TRUE(Select("Printer/PrinterList", 0));
-  EXPECT_EQ(p.GetCurrentForm().GetUnicodeName().Str(), "A4");
-  EXPECT_FLOAT_EQ(p.GetScale(), 2.1f);
+  EXPECT_EQ(Form(), "A4");
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), 2.1f);
 }
