@@ -114,6 +114,13 @@ TEST_F(PositionPanelTest, ASizeTypedForAnEmptyImageOnlyNotifies) {
   EXPECT_EQ(notified, 2);
 }
 
+TEST_F(PositionPanelTest, ASizeNoFloatCanHoldKeepsTheScale) {
+  UserPlacement(100.f, 100.f);
+  ASSERT_TRUE(Type("Position/widthEdit", "1e300"));
+  EXPECT_EQ(panel->GetScale(), 1.f);
+  EXPECT_EQ(notified, 1);
+}
+
 TEST_F(PositionPanelTest, TheStoredScaleAgainLeavesTheFieldsAsTyped) {
   UserPlacement(100.f, 100.f);
   Control<ZAVPrintLengthEditor>("Position/widthEdit")->SetValue(333.f, 0);
