@@ -6,6 +6,8 @@
 #include "ZAVApplication.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVPrintDialog.h"
+#include "ZAVPrintPageLayoutDialog.h"
+#include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintTileParameters.h"
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
@@ -57,6 +59,7 @@ void l_ZAVPrintDialog::Trace(const char* line) const {
 
 void l_ZAVPrintDialog::BuildWindow(int withSelection) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::BuildWindow : Print Dialog opening user interaction\n");
+  _building = true;
   CreateControls(withSelection);
   CreateLayout();
   _parameters = ZAVPrinterManager::GetDefaultParameters();
@@ -72,6 +75,7 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
     if (visu) _manager->SetPrintRenderMode(visu->GetPrintRenderMode());
     UpdatePrintableObjects();
     UpdateCurrentImage();
+    UpdateImageSize();
   }
 
   if (_envelope && (!_manager || !_manager->GetCurrentImage() || ZAVPrinterManager::GetPrinterCount() == 0)) {
@@ -80,11 +84,27 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
   }
 
   ChooseInitialFormAndMargins();
+
+  // The position panel takes the stored placement before the orientation panel's
+  // rotation runs the fit rule: a user placement must not be refitted on opening.
+  if (_positionPanel) {
+    float x = 0.f, y = 0.f;
+    _parameters.GetPosition(x, y);
+    _positionPanel->SetPosition(x, y);
+    _positionPanel->SetScale(_parameters.GetScale());
+    _positionPanel->SetMapToPaperState(_parameters.GetMapToPaper());
+  }
+  if (_orientationPanel) _orientationPanel->SetRotation(_parameters.GetRotation());
+  ComputePositionAndScale();
+  _building = false;  // from here on the refit band applies
 }
 
 void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
   if (_parameters.GetImageFormatUse() == 1) {
     // The image brings its own paper: nothing of the placement can be chosen.
+    ApplyImageFormat();
+    if (_orientationPanel) _orientationPanel->SetRotationSensitivity(ZAVDlgDisable);
+    if (_positionPanel) _positionPanel->SetPositionSensitity(ZAVDlgDisable);
     if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
     return;
   }
@@ -103,6 +123,7 @@ void l_ZAVPrintDialog::ChooseInitialFormAndMargins() {
     if (!listed) form = printer.GetDefaultForm();
   }
   _parameters.SetCurrentForm(form);
+  if (_orientationPanel) _orientationPanel->SetCurrentForm(form);
   float left, right, top, bottom;
   printer.GetDefaultMargins(left, right, top, bottom);
   _parameters.SetMargins(left, right, top, bottom);
@@ -112,6 +133,8 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   if (!_envelope) return;
   _printerPanel = new ZAVPrinterDialog(_envelope, "Printer", 0x40000, 0);
   _printerPanel->SetFather(this);
+  AddAnalyseNotificationCB(_printerPanel, _printerPanel->GetModifyNotification(), &l_ZAVPrintDialog::cb_PrinterModified,
+                           nullptr);
 
   _tabContainer = new ZAVDlgTabContainer(_envelope, "TabContainer", 0);
   _tabContainer->SetFather(this);
@@ -120,7 +143,14 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   _tabPages[1] = new ZAVDlgTabPage(_tabContainer, "Selection", 0);
 
   _positionAndSizeFrame = new ZAVDlgFrame(_tabPages[0], "PositionAndSize", 0);
+  _orientationPanel = new ZAVPrintPageLayoutDialog(_positionAndSizeFrame, "Orientation", 0xc0000, 0);
+  AddAnalyseNotificationCB(_orientationPanel, _orientationPanel->GetModifyNotification(),
+                           &l_ZAVPrintDialog::cb_Rotation, nullptr);
   _separator = new ZAVDlgSeparator(_positionAndSizeFrame, "Separator", 0x40000);
+  _positionPanel = new ZAVPrintPositionDialog(_positionAndSizeFrame, "Position", 0xc0000, 0);
+  if (_manager) _positionPanel->SetImageSize(_manager->GetCurrentImageWidth(), _manager->GetCurrentImageHeight(), 0);
+  AddAnalyseNotificationCB(_positionPanel, ZAVPrintPositionDialog::GetModifyNotification(),
+                           &l_ZAVPrintDialog::cb_PositionModified, nullptr);
 
   CreateRangeFrame();
 
@@ -161,7 +191,9 @@ void l_ZAVPrintDialog::CreateLayout() {
   if (_tabContainer) _tabContainer->SetGridConstraints(1, 0);
   if (_generalFrame) _generalFrame->SetGridConstraints(1, 1);
   if (_positionAndSizeFrame) _positionAndSizeFrame->SetGridConstraints(0, 0);
+  if (_orientationPanel) _orientationPanel->SetGridConstraints(0, 0);
   if (_separator) _separator->SetGridConstraints(1, 0);
+  if (_positionPanel) _positionPanel->SetGridConstraints(2, 0);
   int row = 0;
   if (_copiesFrame) _copiesFrame->SetGridConstraints(row++, 0, 2);
   if (_tilingCheck) _tilingCheck->SetGridConstraints(row, 0);

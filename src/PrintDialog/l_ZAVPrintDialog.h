@@ -13,6 +13,8 @@
 
 class ZAVPrintDialog;
 class ZAVPrinterDialog;
+class ZAVPrintPageLayoutDialog;
+class ZAVPrintPositionDialog;
 class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
 class ZAVInteractiveApplication;
@@ -65,6 +67,19 @@ public:
   virtual void UpdateCurrentImage();
   virtual void cb_Copies(ZAVCommand* sender, ZAVNotification* n, void* data);
 
+  // Placement (l_ZAVPrintDialogPlacement.cpp). Lengths are millimetres.
+  // The fit rule on the working parameters: orientation, rotation (best rotation
+  // resolved into the parameters), and, when it refits, scale and position; the
+  // position panel shows the outcome.
+  void ComputePositionAndScale();
+  // The paper form of the image's own size, placed without fitting.
+  void ApplyImageFormat();
+  // The current image's size to the position panel.
+  void UpdateImageSize();
+  void cb_PositionModified(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_PrinterModified(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_Rotation(ZAVCommand* sender, ZAVNotification* n, void* data);
+
 protected:
   ZAVPrintDialog* _envelope = nullptr;
   ZAVPrintableObjectManager* _manager = nullptr;
@@ -97,6 +112,11 @@ private:
   ZAVDlgFrame* _positionAndSizeFrame = nullptr;
   ZAVDlgSeparator* _separator = nullptr;
   ZAVPrinterDialog* _printerPanel = nullptr;
+  ZAVPrintPageLayoutDialog* _orientationPanel = nullptr;
+  ZAVPrintPositionDialog* _positionPanel = nullptr;
+  // While the window is being built the refit band stays off, so that a stored
+  // user placement is shown as it was stored.
+  bool _building = false;
 };
 
 // The print dialog's interaction trace (built at load).

@@ -294,13 +294,18 @@ TEST_F(PrintDialogTest, WithoutAnInteractiveApplicationTheDialogStillPrints) {
   EXPECT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
 }
 
-TEST_F(PrintDialogTest, WithTheImagesOwnFormatTilingStartsInsensitiveAndThePaperIsNotChosen) {
+TEST_F(PrintDialogTest, WithTheImagesOwnFormatTilingStartsInsensitiveAndThePaperIsTheImages) {
   ZAVPrintParameters defaults;
   defaults.SetImageFormatUse(1);
   defaults.SetCurrentForm(ZAVPrintForm("A0", 0.f, 0.f));
   ZAVPrinterManager::SetDefaultParameters(defaults);
   Open();
   EXPECT_EQ(Control("General/Tiling")->GetSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(Control("Orientation/Rotation")->GetSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(Control("Position/leftEdit")->GetSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(Control<ZAVDlgRadioButton>("Position/NoFitting")->GetState(), ZAVDlgCheck);
   ASSERT_TRUE(Cancel());
-  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A0");
+  // The paper is the similar form of the image's own size (the document is A4), placed
+  // without fitting.
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A4");
 }

@@ -1,0 +1,186 @@
+#pragma once
+// The flat scene graph: 2D representations that a render draws.
+//
+// - ZAV2DBoundingBox: an axis-aligned box, given as (xmin, xmax, ymin, ymax).
+// - ZAVGraphicPrimitive: what a representation draws (ZAV2DMarkerGP, ZAV2DRectangleGP);
+//   made with new, destroyed only with ZAVGraphicPrimitive::Destroy.
+// - ZAV2DRep: a representation with its graphic attributes (colour, line type,
+//   thickness, show mode, attribute set) and its bounding element.
+// - ZAV2DBag: a representation that owns a list of representations and draws them.
+// - ZAVRender: the culling test and the list of what was drawn, in draw order; a
+//   painter turns that list into a picture.
+// Coordinates are floats in whatever unit the caller draws in; nothing converts.
+#include "ZAVExport.h"
+#include "ZAVMathPoint2Df.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct ZAV_EXPORT ZAV2DBoundingBox {
+  float xmin = 0.f, xmax = 0.f, ymin = 0.f, ymax = 0.f;
+  ZAV2DBoundingBox() = default;
+  ZAV2DBoundingBox(float x0, float x1, float y0, float y1) : xmin(x0), xmax(x1), ymin(y0), ymax(y1) {}
+  // 1 when the two boxes share at least a point (edges touching count).
+  int Intersects(const ZAV2DBoundingBox& other) const;
+  friend bool operator==(const ZAV2DBoundingBox&, const ZAV2DBoundingBox&) = default;
+};
+
+class ZAVRender;
+class ZAV2DRep;
+
+// Symbol codes of markers.
+using ZAVSymbolType = int;
+
+class ZAV_EXPORT ZAVGraphicPrimitive {
+public:
+  // Destroys a primitive made with new; null does nothing.
+  static void Destroy(ZAVGraphicPrimitive* primitive);
+  // Hands the primitive to the render with the render's current attributes.
+  virtual void Draw(ZAVRender& render) const = 0;
+  // How many primitives exist now (leak checks in tests).
+  static int GetLiveCount();
+
+protected:
+  ZAVGraphicPrimitive();
+  virtual ~ZAVGraphicPrimitive();
+  ZAVGraphicPrimitive(const ZAVGraphicPrimitive&) = delete;
+  ZAVGraphicPrimitive& operator=(const ZAVGraphicPrimitive&) = delete;
+};
+
+// Destroys through ZAVGraphicPrimitive::Destroy: the owner of a primitive holds it so.
+struct ZAVGraphicPrimitiveDestroyer {
+  void operator()(ZAVGraphicPrimitive* primitive) const { ZAVGraphicPrimitive::Destroy(primitive); }
+};
+using ZAVGraphicPrimitivePtr = std::unique_ptr<ZAVGraphicPrimitive, ZAVGraphicPrimitiveDestroyer>;
+
+class ZAV_EXPORT ZAV2DMarkerGP : public ZAVGraphicPrimitive {
+public:
+  ZAV2DMarkerGP(const ZAVMathPoint2Df& point, ZAVSymbolType symbol);
+  void Draw(ZAVRender& render) const override;
+  const ZAVMathPoint2Df& GetPoint() const { return _point; }
+  ZAVSymbolType GetSymbol() const { return _symbol; }
+
+private:
+  ZAVMathPoint2Df _point;
+  ZAVSymbolType _symbol;
+};
+
+// An axis-aligned rectangle between two opposite corners, as given (never reordered);
+// fill non-zero draws it filled, 0 its outline.
+class ZAV_EXPORT ZAV2DRectangleGP : public ZAVGraphicPrimitive {
+public:
+  ZAV2DRectangleGP(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill);
+  void Draw(ZAVRender& render) const override;
+  const ZAVMathPoint2Df& GetCorner1() const { return _corner1; }
+  const ZAVMathPoint2Df& GetCorner2() const { return _corner2; }
+  int GetFill() const { return _fill; }
+
+private:
+  ZAVMathPoint2Df _corner1, _corner2;
+  int _fill;
+};
+
+struct ZAV_EXPORT ZAVColorRGBA {
+  uint8_t red = 255, green = 255, blue = 255, alpha = 255;
+  friend bool operator==(const ZAVColorRGBA&, const ZAVColorRGBA&) = default;
+};
+
+// The attributes a render draws a primitive with.
+struct ZAV_EXPORT ZAVGraphicAttributes {
+  int colorIndex = 0;    // SetColor's argument (255: the RGBA colour is used)
+  ZAVColorRGBA color;
+  int lineType = 1;      // 1 solid, 6 dashed
+  int thickness = 1;
+};
+
+class ZAV_EXPORT ZAV2DRep {
+public:
+  ZAV2DRep() = default;
+  virtual ~ZAV2DRep() = default;
+  ZAV2DRep(const ZAV2DRep&) = delete;
+  ZAV2DRep& operator=(const ZAV2DRep&) = delete;
+
+  void SetColor(int colorIndex) { _attributes.colorIndex = colorIndex; }
+  // Components outside 0..255 are clamped into it.
+  void SetColorRGBA(int red, int green, int blue, int alpha);
+  void SetLineType(int lineType) { _attributes.lineType = lineType; }
+  void SetThickness(int thickness) { _attributes.thickness = thickness; }
+  const ZAVGraphicAttributes& GetAttributes() const { return _attributes; }
+
+  // 0 shown, 1 hidden (a hidden representation is never drawn); the second argument
+  // is kept for the callers' form and ignored.
+  void SetShowMode(int mode, int = 0) { _showMode = mode; }
+  int GetShowMode() const { return _showMode; }
+  // The attribute set: bit 0 of the first word makes the representation inert (it
+  // is drawn, but a pick through the viewer never answers it).
+  void SetGraphicAttributeSet(uint32_t first, uint32_t second = 0) { _attributeSet[0] = first; _attributeSet[1] = second; }
+  uint32_t GetGraphicAttributeSet(int word = 0) const { return _attributeSet[word == 0 ? 0 : 1]; }
+  int IsInert() const { return (_attributeSet[0] & 1u) ? 1 : 0; }
+
+  // The box the render culls by. A fresh representation has none, and one without a
+  // box is never culled.
+  void SetBoundingElement(const ZAV2DBoundingBox& box) { _bounding = box; }
+  const std::optional<ZAV2DBoundingBox>& GetBoundingElement() const { return _bounding; }
+
+  // Draws the representation into the render (the integer is the draw pass; 0).
+  virtual void DrawShading(ZAVRender& render, int pass) = 0;
+
+private:
+  ZAVGraphicAttributes _attributes;
+  int _showMode = 0;
+  uint32_t _attributeSet[2] = {0, 0};
+  std::optional<ZAV2DBoundingBox> _bounding;
+};
+
+// Owns its children and draws them in the order they were added.
+class ZAV_EXPORT ZAV2DBag : public ZAV2DRep {
+public:
+  // Takes the child; returns it for the caller to keep as an observer (null for null).
+  ZAV2DRep* AddChild(std::unique_ptr<ZAV2DRep> child);
+  // Destroys the child; 1 when it was one of the bag's, else 0.
+  int RemoveChild(const ZAV2DRep* child);
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  ZAV2DRep* GetChild(int index) const;
+  void DrawShading(ZAVRender& render, int pass) override;
+
+private:
+  std::vector<std::unique_ptr<ZAV2DRep>> _children;
+};
+
+// What one primitive drew, with the attributes of its representation.
+struct ZAV_EXPORT ZAVRenderedItem {
+  enum Kind { Marker, Rectangle } kind = Rectangle;
+  ZAVMathPoint2Df corner1, corner2;  // the marker's point is corner1
+  int fill = 0;
+  ZAVSymbolType symbol = 0;
+  ZAVGraphicAttributes attributes;
+};
+
+class ZAV_EXPORT ZAVRender {
+public:
+  ZAVRender() = default;
+  // Only what meets the viewport is drawn; without one nothing is culled by place.
+  explicit ZAVRender(const ZAV2DBoundingBox& viewport) : _viewport(viewport) {}
+  virtual ~ZAVRender() = default;
+
+  // The culling test: non-zero when a representation with this box is to be drawn.
+  // A hidden representation is not; a box that misses the viewport is not.
+  virtual int IsToDraw2D(const ZAV2DBoundingBox* box, const ZAV2DRep* rep, int flag);
+  int GetCullingTestCount() const { return _cullingTests; }
+
+  // Draws a representation with its attributes (a hidden one is skipped).
+  void Draw(ZAV2DRep& rep);
+
+  // Called by the primitives.
+  void DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol);
+  void DrawRectangle(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill);
+  const std::vector<ZAVRenderedItem>& GetItems() const { return _items; }
+
+private:
+  std::optional<ZAV2DBoundingBox> _viewport;
+  std::vector<ZAVRenderedItem> _items;
+  std::vector<ZAVGraphicAttributes> _attributeStack;
+  int _cullingTests = 0;
+};

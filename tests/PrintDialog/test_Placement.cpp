@@ -1,0 +1,173 @@
+// The print dialog's placement: the fit rule on the working parameters, best
+// rotation resolved, the refit band after the dialog stands, a stored user
+// placement kept at opening, the position panel in step.
+#include "PrintDialogFixture.h"
+#include "ZAVPrintPositionDialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+class PlacementTest : public PrintDialogTest {
+protected:
+  void TearDown() override {
+    if (_image) _image->Release();
+    _image = nullptr;
+    PrintDialogTest::TearDown();
+  }
+  // Opens the dialog on one image of that size, with these defaults.
+  void OpenOn(float width, float height, const ZAVPrintParameters& defaults) {
+    ZAVPrinterManager::SetDefaultParameters(defaults);
+    _image = new ZAVPrintDocument("Image");
+    _image->AddPage(ZAVUnicodeString("Image.Sheet.1"), width, height);
+    auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", _image, 0);
+    dialog->SetVisibility(ZAVDlgShow);
+    SetWindow(dialog);
+  }
+  // The position panel holds the working placement after every step.
+  ZAVPrintPositionDialog* Panel() { return Control<ZAVPrintPositionDialog>("Position"); }
+  static void Margins(float& l, float& r, float& t, float& b) {
+    ZAVPrinterManager::GetDefaultPrinter()->GetDefaultMargins(l, r, t, b);
+  }
+  // The name of the form in use, as the orientation panel shows it.
+  std::string Form() {
+    std::string name = Control("Orientation/formInfo")->GetTitle().Str();
+    return name.substr(0, name.find(' '));
+  }
+  // The fitting scale and the centred position on A4 portrait for an image lying
+  // w across and h along.
+  static void Fit(float w, float h, float& fit, float& x, float& y) {
+    float l, r, t, b;
+    Margins(l, r, t, b);
+    const float sx = (210.f - l - r) / w, sy = (297.f - t - b) / h;
+    fit = std::min(sx, sy);
+    x = l + (sy > sx ? 0.f : (210.f - l - r - fit * w) * 0.5f);
+    y = b + (sy > sx ? (297.f - t - b - fit * h) * 0.5f : 0.f);
+  }
+
+  ZAVPrintDocument* _image = nullptr;
+};
+
+ZAVPrintParameters Defaults(int mapToPaper, int rotation, float scale = 1.f) {
+  ZAVPrintParameters p;
+  p.SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  p.SetMapToPaper(mapToPaper);
+  p.SetRotation(rotation);
+  p.SetScale(scale);
+  p.SetPosition(5.f, 7.f);
+  return p;
+}
+}  // namespace
+
+TEST_F(PlacementTest, BestRotationTurnsAWideImageOnPortraitPaperAndFitsIt) {
+  OpenOn(100.f, 50.f, Defaults(1, 4));
+  EXPECT_EQ(Panel()->GetRotation(), 1);
+  float fit, x, y;
+  Fit(50.f, 100.f, fit, x, y);  // turned: 50 across, 100 along
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
+  float px, py;
+  Panel()->GetPosition(px, py);
+  EXPECT_FLOAT_EQ(px, x);
+  EXPECT_FLOAT_EQ(py, y);
+}
+
+TEST_F(PlacementTest, WithoutRotationTheWidthLimitsAndTheImageIsCentredVertically) {
+  OpenOn(100.f, 50.f, Defaults(1, 0));
+  EXPECT_EQ(Panel()->GetRotation(), 0);
+  float fit, x, y, px, py;
+  Fit(100.f, 50.f, fit, x, y);
+  float l, r, t, b;
+  Margins(l, r, t, b);
+  EXPECT_FLOAT_EQ(fit, (210.f - l - r) / 100.f);
+  Panel()->GetPosition(px, py);
+  EXPECT_FLOAT_EQ(px, l);
+  EXPECT_FLOAT_EQ(py, y);
+}
+
+TEST_F(PlacementTest, AStoredUserPlacementSurvivesTheOpeningAndTheBandActsAfterIt) {
+  struct Row { const char* name; float factor; bool tiling; bool refitOnRotation; };
+  const Row rows[] = {
+      {"inside the band", 1.4f, false, false},
+      {"above the band", 1.6f, false, true},
+      {"above the band with tiling", 1.6f, true, false},
+      {"below the band", 0.05f, false, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    // The fitting scale of a 100 x 100 image on A4 with the printer's margins.
+    float fit = 0.f;
+    {
+      OpenOn(100.f, 100.f, Defaults(1, 0));
+      fit = Panel()->GetScale();
+      ASSERT_TRUE(Cancel());
+      _image->Release();
+      _image = nullptr;
+    }
+    ZAVPrintParameters stored = Defaults(0, 0, fit * row.factor);
+    OpenOn(100.f, 100.f, stored);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), fit * row.factor);  // kept at opening, whatever the band says
+    float px, py;
+    Panel()->GetPosition(px, py);
+    EXPECT_EQ(px, 5.f);
+    EXPECT_EQ(py, 7.f);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), fit * row.factor);
+
+    if (row.tiling) Control<ZAVDlgCheckButton>("General/Tiling")->SetState(ZAVDlgCheck, 0);
+    ASSERT_TRUE(Select("Orientation/Rotation", 2));  // 90 degrees: the fit rule runs again
+    EXPECT_EQ(Panel()->GetRotation(), 1);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), row.refitOnRotation ? fit : fit * row.factor);
+    EXPECT_FLOAT_EQ(Panel()->GetScale(), Panel()->GetScale());
+    EXPECT_EQ(Panel()->GetRotation(), 1);
+    ASSERT_TRUE(Cancel());
+    _image->Release();
+    _image = nullptr;
+  }
+}
+
+TEST_F(PlacementTest, NoFittingNeverChangesTheScale) {
+  OpenOn(1000.f, 1000.f, Defaults(2, 0, 1.f));
+  EXPECT_EQ(Panel()->GetScale(), 1.f);
+  ASSERT_TRUE(Select("Orientation/Rotation", 0));  // best rotation
+  EXPECT_EQ(Panel()->GetScale(), 1.f);
+  EXPECT_EQ(Panel()->GetMapToPaperState(), 2);
+}
+
+TEST_F(PlacementTest, ChoosingFitInPageRefitsAndUserPlacementKeepsTheTypedScale) {
+  OpenOn(100.f, 100.f, Defaults(2, 0, 1.f));
+  ASSERT_TRUE(Check("Position/FitInPage", true));
+  float fit, x, y;
+  Fit(100.f, 100.f, fit, x, y);
+  EXPECT_EQ(Panel()->GetMapToPaperState(), 1);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
+  ASSERT_TRUE(Check("Position/FitTo", true));
+  ASSERT_TRUE(Type("Position/widthEdit", "30"));
+  EXPECT_EQ(Panel()->GetMapToPaperState(), 0);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), 0.3f);
+  ASSERT_TRUE(Type("Position/leftEdit", "12"));
+  float px, py;
+  Panel()->GetPosition(px, py);
+  EXPECT_FLOAT_EQ(px, 12.f);
+}
+
+TEST_F(PlacementTest, AnEmptyImageKeepsTheStoredScale) {
+  OpenOn(0.f, 0.f, Defaults(1, 4, 0.5f));
+  EXPECT_EQ(Panel()->GetScale(), 0.5f);
+  EXPECT_TRUE(std::isfinite(Panel()->GetScale()));
+}
+
+TEST_F(PlacementTest, AnotherPrinterBringsItsDefaultFormAndMarginsAndTheImageIsRefitted) {
+  ZAVPrinterManager::SetDefaultPrinterIndex(0);  // "PDF file": A4, no margins
+  OpenOn(100.f, 100.f, Defaults(1, 0));
+  ASSERT_TRUE(Select("Printer/PrinterList", 4));  // "CGM file": A3, 5 mm on every side
+  EXPECT_EQ(Form(), "A3");
+  float l, r, t, b;
+  Margins(l, r, t, b);
+  EXPECT_EQ(l, 5.f);
+  EXPECT_EQ(b, 5.f);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), (297.f - 10.f) / 100.f);
+  EXPECT_EQ(Control("Orientation/formInfo")->GetTitle().Str(), "A3" + std::string(28, ' '));
+  // Back on the first printer: its default form replaces the current one.
+  ASSERT_TRUE(Select("Printer/PrinterList", 0));
+  EXPECT_EQ(Form(), "A4");
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), 2.1f);
+}
