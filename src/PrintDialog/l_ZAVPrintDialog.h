@@ -53,7 +53,7 @@ public:
   int DoPrint();
   // Shows the problems collected while a preview was built (one "PrintFailed" box)
   // and ends error collection; 1 when there was at least one, else 0.
-  int ReportPrintProblems();
+  ZAV_EXPORT int ReportPrintProblems();
 
   void ReadTileSettings();
   // Writes the tile settings and saves them; when the save fails the user is told
