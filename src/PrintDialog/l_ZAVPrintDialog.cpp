@@ -3,6 +3,8 @@
 // tile settings in l_ZAVPrintDialogTiles.cpp.
 #include "l_ZAVPrintDialog.h"
 
+#include "ZAVPrintRangeDialog.h"
+
 #include "ZAVApplication.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVPrintDialog.h"
@@ -150,8 +152,10 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
 }
 
 void l_ZAVPrintDialog::CreateRangeFrame() {
+  if (!_tabPages || !_tabPages[1]) return;
+  _rangePanel = new ZAVPrintRangeDialog(_tabPages[1], "Range", 0, nullptr, 0xc0000, 0);
   // The plain dialog prints one document: its range choices stay out of reach.
-  if (_tabPages && _tabPages[1]) _tabPages[1]->SetSensitivity(ZAVDlgDisable);
+  _tabPages[1]->SetSensitivity(ZAVDlgDisable);
 }
 
 void l_ZAVPrintDialog::CreateAreaFrame(int) {}

@@ -13,6 +13,7 @@
 
 class ZAVPrintDialog;
 class ZAVPrinterDialog;
+class ZAVPrintRangeDialog;
 class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
 class ZAVInteractiveApplication;
@@ -110,6 +111,7 @@ private:
   ZAVDlgFrame* _positionAndSizeFrame = nullptr;
   ZAVDlgSeparator* _separator = nullptr;
   ZAVPrinterDialog* _printerPanel = nullptr;
+  ZAVPrintRangeDialog* _rangePanel = nullptr;  // "Range" on the "Selection" page
 };
 
 // The print dialog's interaction trace (built at load).
