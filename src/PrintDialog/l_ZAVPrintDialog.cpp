@@ -3,6 +3,7 @@
 // tile settings in l_ZAVPrintDialogTiles.cpp.
 #include "l_ZAVPrintDialog.h"
 
+#include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintRangeDialog.h"
 
 #include "ZAVApplication.h"
@@ -158,7 +159,12 @@ void l_ZAVPrintDialog::CreateRangeFrame() {
   _tabPages[1]->SetSensitivity(ZAVDlgDisable);
 }
 
-void l_ZAVPrintDialog::CreateAreaFrame(int) {}
+void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) {
+  if (!_generalFrame) return;
+  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, withSelection ? 1 : 0, 0);
+  _areaFrame->SetGridConstraints(3, 0, 2);
+  if (_viewer) _areaFrame->AttachViewer(_viewer);
+}
 
 void l_ZAVPrintDialog::CreateLayout() {
   if (_printerPanel) _printerPanel->SetGridConstraints(0, 0, 2, 1);
@@ -188,6 +194,7 @@ void l_ZAVPrintDialog::SetViewer(ZAVViewer* viewer) {
     viewer->GetCallbackManager().AddCallback(this, ZAVViewer::VIEWER_DESTROYED, &l_ZAVPrintDialog::cb_ViewerDestroyed,
                                              nullptr);
   _viewer = viewer;
+  if (_areaFrame) _areaFrame->AttachViewer(viewer);
 }
 
 void l_ZAVPrintDialog::cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
@@ -198,9 +205,12 @@ void l_ZAVPrintDialog::DetachViewer() {
   if (!_viewer) return;
   _viewer->GetCallbackManager().RemoveCallbacksOf(this);
   _viewer = nullptr;
+  if (_areaFrame) _areaFrame->DetachViewer();
 }
 
-void l_ZAVPrintDialog::SetCaptureMode(int) {}
+void l_ZAVPrintDialog::SetCaptureMode(int mode) {
+  if (_areaFrame) _areaFrame->SetCaptureMode(mode);
+}
 
 void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
   _corner1 = corner1;

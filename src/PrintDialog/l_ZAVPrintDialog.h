@@ -14,6 +14,7 @@
 class ZAVPrintDialog;
 class ZAVPrinterDialog;
 class ZAVPrintRangeDialog;
+class ZAVPrintAreaDialog;
 class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
 class ZAVInteractiveApplication;
@@ -112,6 +113,7 @@ private:
   ZAVDlgSeparator* _separator = nullptr;
   ZAVPrinterDialog* _printerPanel = nullptr;
   ZAVPrintRangeDialog* _rangePanel = nullptr;  // "Range" on the "Selection" page
+  ZAVPrintAreaDialog* _areaFrame = nullptr;    // "PrintArea" in the "General" frame
 };
 
 // The print dialog's interaction trace (built at load).

@@ -13,6 +13,7 @@
 #include "ZAVApplication.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintLogManager.h"
@@ -184,8 +185,13 @@ int l_ZAVPrintDialog::AskReplace(const ZAVUnicodeString& tested) {
          ZAVDlgNotifyYes;
 }
 
-void l_ZAVPrintDialog::DetachAreaRectangle() {}
-void l_ZAVPrintDialog::AttachAreaRectangle() {}
+void l_ZAVPrintDialog::DetachAreaRectangle() {
+  if (_areaFrame) _areaFrame->DetachRectangle();
+}
+
+void l_ZAVPrintDialog::AttachAreaRectangle() {
+  if (_areaFrame) _areaFrame->AttachRectangle();
+}
 
 int l_ZAVPrintDialog::DoPrint() {
   ZAVPrintImage* current = _manager ? _manager->GetCurrentImage() : nullptr;
