@@ -22,7 +22,7 @@ class ZAVViewer;
 class ZAVPrintImage;
 class ZAVTrace;
 
-class l_ZAVPrintDialog : public ZAVCommand {
+class ZAV_EXPORT l_ZAVPrintDialog : public ZAVCommand {
 public:
   // On one object: the manager is made on it.
   l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& name, ZAVBaseUnknown* object);
@@ -55,7 +55,7 @@ public:
   int DoPrint();
   // Shows the problems collected while a preview was built (one "PrintFailed" box)
   // and ends error collection; 1 when there was at least one, else 0.
-  ZAV_EXPORT int ReportPrintProblems();
+  int ReportPrintProblems();
 
   void ReadTileSettings();
   // Writes the tile settings and saves them; when the save fails the user is told
