@@ -10,6 +10,7 @@
 #include "ZAVPrintDocument.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,11 +18,15 @@
 
 namespace {
 
-constexpr const char* kDemo = R"(# The demo: open the print dialog on the sample drawing and print it.
+// The folder the demo prints into, below the current directory.
+constexpr const char* kDemoFolder = "zavprint-out";
+
+constexpr const char* kDemo = R"(# The demo: open the print dialog on the sample drawing and print it to a file.
 show
 select Printer/PrinterList "PDF file"
-value General/CopiesFrame/CopiesSpinner 2
-apply
+check Printer/PrintToFile on
+type Printer/Editor zavprint-out/sample-drawing.pdf
+answer ReplaceFile yes
 ok
 jobs
 defaults
@@ -29,7 +34,8 @@ defaults
 
 int Usage() {
   std::cerr << "usage: zavprint [scenario-file | -]\n"
-               "  with no argument, plays the built-in demo on the sample drawing;\n"
+               "  with no argument, plays the built-in demo on the sample drawing, which\n"
+               "  prints it into zavprint-out/ in the current directory;\n"
                "  '-' reads the scenario from standard input.\n";
   return 2;
 }
@@ -51,6 +57,9 @@ int main(int argc, char** argv) {
   int failed;
   if (argc == 1) {
     std::cout << "zavprint: the print dialog on \"" << document->GetName().Str() << "\"\n";
+    std::error_code error;
+    std::filesystem::create_directory(kDemoFolder, error);
+    if (error) std::cerr << "zavprint: cannot make the folder " << kDemoFolder << ": " << error.message() << "\n";
     std::istringstream demo(kDemo);
     failed = scenario.PlayAll(demo, true);
   } else if (!std::strcmp(argv[1], "-")) {

@@ -3,7 +3,9 @@
 // sequence (Load.cpp).
 #include "ZAVDialogPrintParameters.h"
 #include "ZAVPrinterDialog.h"
+#include "ZAVDictionary.h"
 #include "ZAVTrace.h"
+#include "ZAVVelorinFeedbackImpl.h"
 #include "l_ZAVPrintDialog.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVDialogPrintParameters, ZAVBaseUnknown, "Velorin")
@@ -24,6 +26,8 @@ void ZAVPrintDialogModuleLoad() {
   for (ZAVTrace*& trace : g_interaction) trace = new ZAVTrace("ZAVPrintInteraction", "", 0, "STDERR", 1024);
   g_moduleTrace = new ZAVTrace("ZAVPG0DLGTrace", "Traces for module PG0DLG", 1, "STDERR", 1024);
   ZAVPrinterDialog::_DlgParameters = new ZAVDialogPrintParameters;
+  // Entered once for the process; a second load finds it entered.
+  ZAVFillDictionary("ZAVVelorinFeedbackImpl", &fctCreateZAVVelorinFeedbackImpl);
 }
 
 void ZAVPrintDialogModuleUnload() {

@@ -3,6 +3,9 @@
 // tile settings in l_ZAVPrintDialogTiles.cpp.
 #include "l_ZAVPrintDialog.h"
 
+#include "ZAVPrintAreaDialog.h"
+#include "ZAVPrintRangeDialog.h"
+
 #include "ZAVApplication.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVPrintDialog.h"
@@ -180,11 +183,18 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
 }
 
 void l_ZAVPrintDialog::CreateRangeFrame() {
+  if (!_tabPages || !_tabPages[1]) return;
+  _rangePanel = new ZAVPrintRangeDialog(_tabPages[1], "Range", 0, nullptr, 0xc0000, 0);
   // The plain dialog prints one document: its range choices stay out of reach.
-  if (_tabPages && _tabPages[1]) _tabPages[1]->SetSensitivity(ZAVDlgDisable);
+  _tabPages[1]->SetSensitivity(ZAVDlgDisable);
 }
 
-void l_ZAVPrintDialog::CreateAreaFrame(int) {}
+void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) {
+  if (!_generalFrame) return;
+  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, withSelection ? 1 : 0, 0);
+  _areaFrame->SetGridConstraints(3, 0, 2);
+  if (_viewer) _areaFrame->AttachViewer(_viewer);
+}
 
 void l_ZAVPrintDialog::CreateLayout() {
   if (_printerPanel) _printerPanel->SetGridConstraints(0, 0, 2, 1);
@@ -216,6 +226,7 @@ void l_ZAVPrintDialog::SetViewer(ZAVViewer* viewer) {
     viewer->GetCallbackManager().AddCallback(this, ZAVViewer::VIEWER_DESTROYED, &l_ZAVPrintDialog::cb_ViewerDestroyed,
                                              nullptr);
   _viewer = viewer;
+  if (_areaFrame) _areaFrame->AttachViewer(viewer);
 }
 
 void l_ZAVPrintDialog::cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
@@ -226,9 +237,12 @@ void l_ZAVPrintDialog::DetachViewer() {
   if (!_viewer) return;
   _viewer->GetCallbackManager().RemoveCallbacksOf(this);
   _viewer = nullptr;
+  if (_areaFrame) _areaFrame->DetachViewer();
 }
 
-void l_ZAVPrintDialog::SetCaptureMode(int) {}
+void l_ZAVPrintDialog::SetCaptureMode(int mode) {
+  if (_areaFrame) _areaFrame->SetCaptureMode(mode);
+}
 
 void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
   _corner1 = corner1;

@@ -15,6 +15,8 @@ class ZAVPrintDialog;
 class ZAVPrinterDialog;
 class ZAVPrintPageLayoutDialog;
 class ZAVPrintPositionDialog;
+class ZAVPrintRangeDialog;
+class ZAVPrintAreaDialog;
 class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
 class ZAVInteractiveApplication;
@@ -22,7 +24,7 @@ class ZAVViewer;
 class ZAVPrintImage;
 class ZAVTrace;
 
-class l_ZAVPrintDialog : public ZAVCommand {
+class ZAV_EXPORT l_ZAVPrintDialog : public ZAVCommand {
 public:
   // On one object: the manager is made on it.
   l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& name, ZAVBaseUnknown* object);
@@ -49,8 +51,13 @@ public:
   void cb_Visibility(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_CloseNotify(ZAVCommand* sender, ZAVNotification* n, void* data);
 
-  // The print request; non-zero when the images were printed.
+  // The print request; non-zero when the images were printed. 0 when nothing was
+  // printed: the user refused or cancelled, a file name was refused, or the printing
+  // core reported a problem of the memory type.
   int DoPrint();
+  // Shows the problems collected while a preview was built (one "PrintFailed" box)
+  // and ends error collection; 1 when there was at least one, else 0.
+  int ReportPrintProblems();
 
   void ReadTileSettings();
   // Writes the tile settings and saves them; when the save fails the user is told
@@ -85,6 +92,14 @@ protected:
   ZAVPrintableObjectManager* _manager = nullptr;
 
 private:
+  struct RequestEnd;
+  // The print-to-file checks, each with its box; 1 when the request may go on.
+  int CheckFileName(const ZAVUnicodeString& tested);
+  int CheckWriteAccess(const ZAVUnicodeString& tested);
+  int AskReplace(const ZAVUnicodeString& tested);
+  // The captured rectangle hides in the viewer while a request prints.
+  void DetachAreaRectangle();
+  void AttachAreaRectangle();
   void Construct(ZAVBaseUnknown* managerObject, bool makeManager);
   void ChooseInitialFormAndMargins();
   void StoreDefaultsAfterPrint();
@@ -117,6 +132,8 @@ private:
   // While the window is being built the refit band stays off, so that a stored
   // user placement is shown as it was stored.
   bool _building = false;
+  ZAVPrintRangeDialog* _rangePanel = nullptr;  // "Range" on the "Selection" page
+  ZAVPrintAreaDialog* _areaFrame = nullptr;    // "PrintArea" in the "General" frame
 };
 
 // The print dialog's interaction trace (built at load).

@@ -32,7 +32,7 @@ HostRun Host(const std::string& argument, const std::string& input = "", const s
     std::fputs(input.c_str(), f);
     std::fclose(f);
   }
-  std::string command = "ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' " +
+  std::string command = "cd '" + settings + "' && ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' " +
                         (input.empty() ? argument : "- < '" + scenario + "'") + " 2>/dev/null";
   HostRun run;
   FILE* p = popen(command.c_str(), "r");
@@ -46,14 +46,26 @@ HostRun Host(const std::string& argument, const std::string& input = "", const s
 
 }  // namespace
 
-TEST(Host, TheDemoPrintsTheSampleDrawingAndClosesTheDialog) {
-  HostRun run = Host("");
-  EXPECT_EQ(run.status, 0) << run.out;
-  EXPECT_THAT(run.out, HasSubstr("Window \"PrintDialog\" title=\"Print\""));
-  EXPECT_THAT(run.out, HasSubstr("Spinner \"CopiesSpinner\""));
-  EXPECT_THAT(run.out, HasSubstr("printed 1 image(s) on \"PDF file\", 2 copy(ies)"));
-  EXPECT_THAT(run.out, HasSubstr("the window PrintDialog closed"));
-  EXPECT_THAT(run.out, HasSubstr("job on \"PDF file\": 2 copy(ies), 1 image(s) \"Sample drawing.Sheet.1\""));
+TEST(Host, TheDemoPrintsTheSampleDrawingIntoAFileAndSaysWhichAndAgainOnASecondRun) {
+  char pattern[] = "/tmp/zavhost-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    HostRun host = Host("", "", folder);
+    EXPECT_EQ(host.status, 0) << host.out;
+    EXPECT_THAT(host.out, HasSubstr("Window \"PrintDialog\" title=\"Print\""));
+    EXPECT_THAT(host.out, HasSubstr("the window PrintDialog closed"));
+    EXPECT_THAT(host.out, HasSubstr("job on \"PDF file\" into zavprint-out/sample-drawing.pdf: 1 copy(ies), 1 "
+                                    "image(s) \"Sample drawing.Sheet.1\""));
+    EXPECT_THAT(host.out, HasSubstr("wrote zavprint-out/sample-drawing.pdf\n"));
+  }
+  FILE* f = std::fopen((folder + "/zavprint-out/sample-drawing.pdf").c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char head[5] = {};
+  EXPECT_EQ(std::fread(head, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_STREQ(head, "%PDF");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Host, AScenarioFileIsPlayedLineByLine) {

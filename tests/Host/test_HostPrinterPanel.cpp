@@ -73,7 +73,8 @@ TEST(HostPrinterPanel, OKKeepsTheNewDefaultAndPrintsToTheNamedFile) {
   const std::string out = RunHost(settings, "ok\njobs\ndefaults\n", status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_THAT(out, HasSubstr("default printer: \"PostScript file\"\n"));
-  EXPECT_THAT(out, HasSubstr("job on \"PostScript file\":"));
+  EXPECT_THAT(out, HasSubstr("job on \"PostScript file\" into " + settings + "/plan_${ZAVPRT_DOC_SHEETS_NUM}:"));
+  EXPECT_THAT(out, HasSubstr("wrote " + settings + "/plan_1\n"));
   std::filesystem::remove_all(settings);
 }
 

@@ -197,7 +197,8 @@ TEST(CreateViewerImageForCapture, AppliesOnlyTheGreyAndMonochromeColourModes) {
 TEST_F(PrintDialogTest, ADestroyedViewerIsForgottenAndDetachRemovesTheCallback) {
   auto* viewer = new ZAVViewer;
   auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", Document(), viewer, 0, 0);
-  EXPECT_EQ(viewer->GetCallbackManager().CountCallbacks(ZAVViewer::VIEWER_DESTROYED), 1);
+  // The dialog and the capture button of its print area listen.
+  EXPECT_EQ(viewer->GetCallbackManager().CountCallbacks(ZAVViewer::VIEWER_DESTROYED), 2);
   delete viewer;  // the dialog must not touch it afterwards
   ZAVCommandDeletion(dialog);
 
@@ -207,7 +208,7 @@ TEST_F(PrintDialogTest, ADestroyedViewerIsForgottenAndDetachRemovesTheCallback) 
   EXPECT_EQ(kept.GetCallbackManager().CountCallbacks(ZAVViewer::VIEWER_DESTROYED), 0);
   other.AttachViewer(&kept);
   other.AttachViewer(&kept);  // the same viewer again adds nothing
-  EXPECT_EQ(kept.GetCallbackManager().CountCallbacks(ZAVViewer::VIEWER_DESTROYED), 1);
+  EXPECT_EQ(kept.GetCallbackManager().CountCallbacks(ZAVViewer::VIEWER_DESTROYED), 2);
 }
 
 TEST_F(PrintDialogTest, EveryControlOfTheWindowHasATitleFromTheResources) {

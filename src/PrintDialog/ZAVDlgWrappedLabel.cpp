@@ -1,0 +1,34 @@
+#include "ZAVDlgWrappedLabel.h"
+
+
+std::vector<std::string> ZAVWrapText(const std::string& text, int n) {
+  const size_t width = n < 1 ? 1 : static_cast<size_t>(n);
+  std::vector<std::string> lines;
+  size_t from = 0;
+  while (text.size() - from > width) {
+    size_t length = width;
+    // The last blank among the line's characters 2 to n ends it (and stays with it).
+    for (size_t i = width; i >= 2; --i)
+      if (text[from + i - 1] == ' ') {
+        length = i;
+        break;
+      }
+    lines.push_back(text.substr(from, length));
+    from += length;
+  }
+  if (from < text.size() || lines.empty()) lines.push_back(text.substr(from));
+  return lines;
+}
+
+ZAVDlgWrappedLabel::ZAVDlgWrappedLabel(ZAVDialog* parent, const ZAVString& name, const ZAVUnicodeString& text,
+                                       int maxCharacters)
+    : ZAVDlgFrame(parent, name, 0x80000) {
+  const std::vector<std::string> lines = ZAVWrapText(text.Str(), maxCharacters);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto* label = new ZAVDlgLabel(this, ZAVString(("Label" + std::to_string(i + 1)).c_str()), 0);
+    label->SetTitle(ZAVUnicodeString(lines[i]));
+    label->SetGridConstraints(static_cast<int>(i), 0);
+  }
+}
+
+ZAVDlgWrappedLabel::~ZAVDlgWrappedLabel() = default;
