@@ -37,12 +37,10 @@ std::string FolderWithGroup() {
   return settings;
 }
 
-std::string RunHost(const std::string& settings, const std::string& lastLines, int& status) {
-  std::ifstream in(ZAV_TEST_DATA_DIR "/scenarios/printer-panel.zavscenario");
-  std::stringstream scenario;
-  scenario << in.rdbuf() << "type Printer/Editor " << settings << "/plan_*\n" << lastLines;
+// Plays a scenario in the host on that settings folder; its output and exit status.
+std::string PlayInHost(const std::string& settings, const std::string& scenario, int& status) {
   const std::string file = settings + "/input.zavscenario";
-  std::ofstream(file) << scenario.str();
+  std::ofstream(file) << scenario;
   const std::string command =
       "ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' - < '" + file + "' 2>/dev/null";
   std::string out;
@@ -52,6 +50,13 @@ std::string RunHost(const std::string& settings, const std::string& lastLines, i
   while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
   status = pclose(p);
   return out;
+}
+
+std::string RunHost(const std::string& settings, const std::string& lastLines, int& status) {
+  std::ifstream in(ZAV_TEST_DATA_DIR "/scenarios/printer-panel.zavscenario");
+  std::stringstream scenario;
+  scenario << in.rdbuf() << "type Printer/Editor " << settings << "/plan_*\n" << lastLines;
+  return PlayInHost(settings, scenario.str(), status);
 }
 
 TEST(HostPrinterPanel, CancelLeavesThePreviousDefaultPrinter) {
@@ -105,17 +110,11 @@ TEST(HostPrinterPanel, AnExternalPrinterShowsItsStatusWhileItIsChosen) {
   ZAVResetClassState();
   ZAVSetEnv("ZAVUserSettingPath", nullptr);
 
-  const std::string file = settings + "/input.zavscenario";
-  std::ofstream(file) << "select Printer/PrinterList \"Queue A\"\nwait\nselect Printer/PrinterList \"PDF file\"\n"
-                         "wait\ncancel\n";
-  const std::string command =
-      "ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' - < '" + file + "' 2>/dev/null";
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  EXPECT_EQ(pclose(p), 0) << out;
+  int status = -1;
+  const std::string out = PlayInHost(
+      settings, "select Printer/PrinterList \"Queue A\"\nwait\nselect Printer/PrinterList \"PDF file\"\nwait\ncancel\n",
+      status);
+  EXPECT_EQ(status, 0) << out;
   EXPECT_THAT(out, HasSubstr(R"(Label "Status1" title="Idle, 2 jobs waiting")"));
   EXPECT_THAT(out, HasSubstr(R"(Label "Schedule1" title="Tonight at 22:00")"));
   // One refresh while the external printer is chosen, none after the change.

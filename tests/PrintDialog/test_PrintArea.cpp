@@ -33,6 +33,16 @@ protected:
     return lines;
   }
   ZAVPrintCaptureButton* Button() { return Control<ZAVPrintCaptureButton>("General/PrintArea/Area"); }
+  // Applies, noting whether the capture rectangle was shown when printing began.
+  bool ApplyNotingTheRectangle(int& shownWhilePrinting) {
+    _viewer.GetCallbackManager().AddCallback(
+        &shownWhilePrinting, ZAVViewer::VIEWER_BEGIN_PUBLISH,
+        [&](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
+          shownWhilePrinting = Button()->IsRectangleShown();
+        },
+        nullptr);
+    return Apply();
+  }
   // Listens to the dialog's selection events.
   void Listen(ZAVPrintDialog* dialog) {
     for (const char* event : {ZAVPrintDialog::BeginSelection(), ZAVPrintDialog::EndSelection()})
@@ -84,13 +94,7 @@ TEST_F(PrintArea, ACaptureHidesTheDialogAndItsRectangleIsHiddenWhileThePrintRuns
 
   // While the request prints the rectangle is not in the viewer; it shows again after.
   int shownWhilePrinting = -1;
-  _viewer.GetCallbackManager().AddCallback(
-      &shownWhilePrinting, ZAVViewer::VIEWER_BEGIN_PUBLISH,
-      [&](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
-        shownWhilePrinting = Button()->IsRectangleShown();
-      },
-      nullptr);
-  ASSERT_TRUE(Apply());
+  ASSERT_TRUE(ApplyNotingTheRectangle(shownWhilePrinting));
   EXPECT_EQ(shownWhilePrinting, 0);
   EXPECT_EQ(Button()->IsRectangleShown(), 1);
 }
@@ -106,13 +110,7 @@ TEST_F(PrintArea, AFlatCaptureStillShowsTheDialogAgainAndAnotherLineClearsTheRec
 
   // No rectangle was stored: printing leaves the shown rectangle alone.
   int shownWhilePrinting = -1;
-  _viewer.GetCallbackManager().AddCallback(
-      &shownWhilePrinting, ZAVViewer::VIEWER_BEGIN_PUBLISH,
-      [&](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
-        shownWhilePrinting = Button()->IsRectangleShown();
-      },
-      nullptr);
-  ASSERT_TRUE(Apply());
+  ASSERT_TRUE(ApplyNotingTheRectangle(shownWhilePrinting));
   EXPECT_EQ(shownWhilePrinting, 1);
   ASSERT_TRUE(Select("General/PrintArea/AreaCombo", 0));
   EXPECT_EQ(Button()->IsRectangleShown(), 0);
