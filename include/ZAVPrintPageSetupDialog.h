@@ -54,7 +54,9 @@ public:
   void SetDataForDpiCheck(float dpiX, float dpiY, unsigned char checkFlag);
   void SetDataForResolutionCheck(int resolution, unsigned char checkFlag);
 
-  // Sets "ImageFormat" without notification and keeps the image's size (mm).
+  // Sets "ImageFormat" without notification and keeps the image's size (mm; a size
+  // that is not finite is kept as 0, an image without size, which the user's toggle
+  // leaves alone).
   // Checked: the paper becomes the image-format form (with a printer) and the
   // frames and "Defaults" insensitive; unchecked: they are sensitive and the raster
   // check runs.

@@ -147,8 +147,10 @@ void ZAVPrintPageSetupDialog::SetFramesSensitivity(unsigned long sensitivity) {
 
 void ZAVPrintPageSetupDialog::SetImageFormatState(unsigned long state, float imageWidth, float imageHeight) {
   if (!_imageFormat) return;
-  _imageWidth = imageWidth;
-  _imageHeight = imageHeight;
+  // A size that is not finite is no size: such an image is one without size, and no
+  // form is ever made of it.
+  _imageWidth = std::isfinite(imageWidth) ? imageWidth : 0.f;
+  _imageHeight = std::isfinite(imageHeight) ? imageHeight : 0.f;
   _imageFormat->SetState(state, 0);
   if (!_paper || !_margins || !_defaults) return;
   if (_imageFormat->GetState() == ZAVDlgCheck) {

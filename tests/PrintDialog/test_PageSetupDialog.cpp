@@ -135,13 +135,19 @@ TEST_F(PageSetupDialogTest, AnImageWithoutSizeLeavesTheToggleWithoutEffect) {
   Open(Printer());
   dialog->SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
   ZAVNotificationRecorder sent({kCheckImageForm});
-  for (const std::array<float, 2> size : {std::array<float, 2>{0.f, 200.f}, std::array<float, 2>{300.f, 0.f}}) {
+  const std::array<float, 2> sizes[] = {{0.f, 200.f}, {300.f, 0.f}, {NAN, 200.f}, {300.f, -INFINITY}, {-300.f, 200.f}};
+  for (const std::array<float, 2>& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size[0] << " x " << size[1]);
     dialog->SetImageFormatState(ZAVDlgUncheck, size[0], size[1]);
     ASSERT_TRUE(Check("ImageFormat", true));
     EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A4");
     ExpectMargins(Margins(), {10.f, 10.f, 10.f, 10.f});
     ExpectFramesSensitivity(ZAVDlgEnable);
   }
+  // Set by the father, a size that is not finite is one of 0: never a form of NaN.
+  dialog->SetImageFormatState(ZAVDlgCheck, NAN, 200.f);
+  EXPECT_EQ(dialog->GetCurrentForm().GetWidth(), 0.f);
+  EXPECT_EQ(dialog->GetCurrentForm().GetHeight(), 200.f);
   EXPECT_TRUE(sent.Entries().empty());
 }
 
