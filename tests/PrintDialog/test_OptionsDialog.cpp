@@ -1,9 +1,11 @@
 // The options dialog: what it shows of the print parameters, what OK writes back,
 // the quality and maximum-DPI rules, the render mode written at once (and put back on
 // Cancel), the banner's sensitivities, and what it remembers between openings.
+#include "ZAVClassReset.h"
 #include "ZAVColorOptionsFrame.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintImage.h"
 #include "ZAVPrintLengthEditor.h"
 #include "ZAVPrintOptionsDialog.h"
 #include "ZAVRecord.h"
@@ -24,8 +26,8 @@ protected:
 
   // Opens the dialog on `parameters` as the print dialog does: its father is the
   // print dialog, which takes the OK the dialog sends on.
-  ZAVPrintOptionsDialog* Open(int layoutMode = 0) {
-    dialog = new ZAVPrintOptionsDialog(printDialog, "Options", nullptr, parameters, 0x40200, layoutMode);
+  ZAVPrintOptionsDialog* Open(int layoutMode = 0, ZAVPrintImage* image = nullptr) {
+    dialog = new ZAVPrintOptionsDialog(printDialog, "Options", image, parameters, 0x40200, layoutMode);
     dialog->SetFather(printDialog);
     printDialog->AddAnalyseNotificationCB(
         dialog, dialog->GetDiaOKNotification()->IsA(),
@@ -100,6 +102,14 @@ TEST_F(OptionsDialogTest, TheDialogShowsItsThreePagesUnderTheirNames) {
                            "BannerEdit", "LogoFileNameEdit", "dpiSpinner", "LTOCheck", "HLRCheck", "No2DPoint"})
     EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
   EXPECT_NE(text.find("Render mode:"), std::string::npos) << text;
+}
+
+TEST_F(OptionsDialogTest, TheImageIsHeldWhileTheDialogIsOpen) {
+  auto image = ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("Sheet.1", 210, 297));
+  Open(0, image.get());
+  EXPECT_EQ(image->GetRefCount(), 2u);
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(image->GetRefCount(), 1u);
 }
 
 TEST_F(OptionsDialogTest, QualityShowsItsLineAndOKWritesTheLinesQualityBack) {
@@ -400,6 +410,15 @@ TEST_F(OptionsDialogTest, OKWritesTheControlsAndSendsTheOKOnToTheFather) {
   EXPECT_EQ(parameters.GetLTOCheck(), 0);
 }
 
+TEST_F(OptionsDialogTest, TheLTOCallbackWritesTheCheckAtOnceWhenCalled) {
+  Open();
+  ASSERT_TRUE(Check("LTOCheck", true));
+  EXPECT_EQ(parameters.GetLTOCheck(), 0);  // not subscribed: the check alone writes nothing
+  dialog->cb_ChangeLTOCheck(nullptr, nullptr, nullptr);
+  EXPECT_EQ(parameters.GetLTOCheck(), 1);
+  ASSERT_TRUE(Cancel());
+}
+
 TEST_F(OptionsDialogTest, CancelWritesNothingBack) {
   Open();
   const ZAVPrintParameters before = parameters;
@@ -471,7 +490,14 @@ TEST_F(OptionsDialogTest, TheTabPageShownLastIsShownAtTheNextOpening) {
   ASSERT_TRUE(CloseWindow());
   Open();
   EXPECT_EQ(shown(), 0);
+  ASSERT_TRUE(Select("Container", 2));
   ASSERT_TRUE(Cancel());
+
+  // Kept from one dialog to the next, not from one test to the next.
+  ZAVPrintOptionsDialog::_currentLogoDir = "/srv/logos";
+  ZAVResetClassState();
+  EXPECT_EQ(ZAVPrintOptionsDialog::_selectedPage, 0);
+  EXPECT_TRUE(ZAVPrintOptionsDialog::_currentLogoDir.IsEmpty());
 }
 
 TEST_F(OptionsDialogTest, TheLogoBoxOpensInTheFolderLastConfirmed) {
