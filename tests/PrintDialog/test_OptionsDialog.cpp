@@ -8,6 +8,8 @@
 #include "ZAVPrintImage.h"
 #include "ZAVPrintLengthEditor.h"
 #include "ZAVPrintOptionsDialog.h"
+#include "ZAVPrintResolution.h"
+#include "ZAVPrinterManager.h"
 #include "ZAVRecord.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTestSupport.h"
@@ -110,6 +112,30 @@ TEST_F(OptionsDialogTest, TheImageIsHeldWhileTheDialogIsOpen) {
   EXPECT_EQ(image->GetRefCount(), 2u);
   ASSERT_TRUE(Cancel());
   EXPECT_EQ(image->GetRefCount(), 1u);
+}
+
+TEST_F(OptionsDialogTest, OnTheDefaultPrintersFormTheDialogShowsAndKeepsTheDefaults) {
+  ZAVPrinter* printer = ZAVPrinterManager::GetDefaultPrinter();
+  ASSERT_NE(printer, nullptr);
+  parameters = ZAVPrinterManager::GetDefaultParameters();
+  parameters.SetCurrentForm(printer->GetDefaultForm());
+  const ZAVPrintForm& form = parameters.GetCurrentForm();
+  const std::optional<float> maxDpi = ZAVGetMaxDPI(form.GetWidth(), form.GetHeight());
+  ASSERT_TRUE(maxDpi);
+  Open();
+  EXPECT_EQ(Lines("QualityCombo").back(),
+            "Custom: " + std::to_string(static_cast<int>(*maxDpi)) + " dpi max.");
+  const ZAVPrintParameters before = parameters;
+  ASSERT_TRUE(OK());
+  // Nothing the user left alone changes.
+  EXPECT_EQ(parameters.GetColorMode(), before.GetColorMode());
+  EXPECT_FLOAT_EQ(parameters.GetGammaValue(), before.GetGammaValue());
+  EXPECT_EQ(parameters.GetQuality(), before.GetQuality());
+  EXPECT_EQ(parameters.GetUseCustomQuality(), before.GetUseCustomQuality());
+  EXPECT_EQ(parameters.GetDPI(), before.GetDPI());
+  EXPECT_EQ(parameters.GetBannerPosition(), before.GetBannerPosition());
+  EXPECT_EQ(parameters.GetLineCap(), before.GetLineCap());
+  EXPECT_EQ(parameters.GetVisuParameters()->GetZoomText(), before.GetVisuParameters()->GetZoomText());
 }
 
 TEST_F(OptionsDialogTest, QualityShowsItsLineAndOKWritesTheLinesQualityBack) {
