@@ -10,6 +10,7 @@
 #include "ZAVPrintOptionRecord.h"
 #include "ZAVTestSupport.h"
 #include "DriverDialogs/ZAVPrintDriverDialogsModule.h"
+#include "ZAVPrintUIModules.h"
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
@@ -117,6 +118,18 @@ TEST_F(DriverDialogs, TheElevenLateTypesAreEnteredInTheirOrderAndExportedUnderTh
   // The HP-GL import dialog's remembered pens are made with its entry.
   ASSERT_NE(ZAVPrintHPGLImportRememberedPens(), nullptr);
   EXPECT_EQ(ZAVPrintHPGLImportRememberedPens()->GetNbPen(), ZAVPrintHPGLProperties::kDefaultPenCount);
+}
+
+TEST_F(DriverDialogs, UnloadingReleasesTheRememberedPensAndLoadingMakesThemAfreshWithoutEnteringTwice) {
+  ZAVPrintHPGLImportRememberedPens()->SetOriginLocation(3);
+  const size_t entries = ZAVDictionarySize();
+  ASSERT_EQ(ZAVPrintUIModuleUnload("DriverDialogs"), 1);
+  EXPECT_EQ(ZAVPrintHPGLImportRememberedPens(), nullptr);
+  EXPECT_NE(ZAVFindLateType("ZAVPrintCGMDialog"), nullptr);  // entries stay for the process
+  ASSERT_EQ(ZAVPrintUIModuleLoad("DriverDialogs"), 1);
+  ASSERT_NE(ZAVPrintHPGLImportRememberedPens(), nullptr);
+  EXPECT_EQ(ZAVPrintHPGLImportRememberedPens()->GetOriginLocation(), 0);
+  EXPECT_EQ(ZAVDictionarySize(), entries);
 }
 
 TEST_F(DriverDialogs, ANullBlockGivesNoFatherAndADefaultRecordOnlyToTheSevenThatMakeOne) {

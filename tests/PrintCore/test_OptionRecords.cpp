@@ -57,6 +57,21 @@ TEST_F(OptionRecords, EveryFieldStartsAtItsDefaultAndKeepsWhatIsSet) {
       // A value of another kind is ignored.
       f.set(*record.get(), f.kind == ZAVPrintOptionKind::Text ? ZAVPrintOptionValue(3) : ZAVPrintOptionValue("3"));
       EXPECT_EQ(f.get(*record.get()), other);
+      // Refused: values the field cannot hold as given.
+      if (f.kind == ZAVPrintOptionKind::Byte) {
+        for (int bad : {256, -1}) f.set(*record.get(), bad);
+        EXPECT_EQ(f.get(*record.get()), other);
+      }
+      if (f.kind == ZAVPrintOptionKind::Text) {
+        f.set(*record.get(), ZAVUnicodeString(std::string("lib\0evil.so", 11)));
+        EXPECT_EQ(f.get(*record.get()), other);
+      }
+      if (f.kind == ZAVPrintOptionKind::TextList) {
+        ZAVListValZAVUnicodeString withNul;
+        withNul.Append(std::string("a\0b", 3));
+        f.set(*record.get(), withNul);
+        EXPECT_EQ(f.get(*record.get()), other);
+      }
       if (f.kind == ZAVPrintOptionKind::Float) {
         for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
           f.set(*record.get(), bad);
@@ -187,6 +202,8 @@ TEST_F(OptionRecords, EachLanguagesGeneratorOwnsARecordOfItsKindThatTheResetRene
     EXPECT_EQ(languages[i], ZAVUnicodeString(row.language));
     ZAVPrintFileGenerator* generator = ZAVPrintFileGenerator::GetGenerator(row.language);
     ASSERT_NE(generator, nullptr);
+    EXPECT_TRUE(generator->IsAKindOf(ZAVPrintGenerator::ClassName()));
+    EXPECT_EQ(static_cast<ZAVPrintGenerator*>(generator)->GetLanguage(), ZAVUnicodeString(row.language));
     ZAVBaseUnknown* record = generator->GetDriverProperties();
     ASSERT_NE(record, nullptr);
     EXPECT_STREQ(record->IsA(), row.record);

@@ -4,19 +4,18 @@
 // (ZAVPrintDriverManager.h) lists the languages and hands out new references.
 // Reference counted; the platform makes one per language and keeps it for the life
 // of the process, so its option record is shared by every printer of the language.
-#include "ZAVBaseUnknown.h"
 #include "ZAVPrintDriverDialogBlock.h"
+#include "ZAVPrintGenerator.h"
 #include "ZAVString.h"
 #include "ZAVUnicodeString.h"
 
-class ZAV_EXPORT ZAVPrintFileGenerator : public ZAVBaseUnknown {
+class ZAV_EXPORT ZAVPrintFileGenerator : public ZAVPrintGenerator {
   ZAV_DECLARE_CLASS(ZAVPrintFileGenerator)
 public:
   // The generator of a language, borrowed (the platform keeps it); null for a
   // language the platform has no driver for.
   static ZAVPrintFileGenerator* GetGenerator(const ZAVUnicodeString& language);
 
-  const ZAVUnicodeString& GetLanguage() const { return _language; }
   // A short text for the language's line of a combo, such as "PDF (Portable Document Format)".
   const ZAVUnicodeString& GetDescription() const { return _description; }
   // Non-zero when the driver writes several images into one file.
@@ -53,7 +52,7 @@ public:
 
 private:
   const char* _recordClass;
-  ZAVUnicodeString _language, _description;
+  ZAVUnicodeString _description;
   int _oneFile;
   const char* _dialogLateType;
   ZAVSmartPtr<ZAVBaseUnknown> _properties;

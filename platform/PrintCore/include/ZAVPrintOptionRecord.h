@@ -22,6 +22,7 @@
 #include "ZAVUnicodeString.h"
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -144,7 +145,8 @@ struct ZAVPrintOptionField {
   ZAVPrintOptionValue defaultValue;
   // The field of a record of the class that lists it (or of a kind of it).
   ZAVPrintOptionValue (*get)(const ZAVBaseUnknown& record);
-  // Stores the value through the setter; a value of another kind is ignored.
+  // Stores the value through the setter; a value of another kind, or outside 0..255
+  // for a Byte field, is ignored.
   void (*set)(ZAVBaseUnknown& record, const ZAVPrintOptionValue& value);
 };
 
@@ -165,10 +167,17 @@ ZAV_EXPORT const ZAVPrintOptionRecordInfo* ZAVFindPrintOptionRecord(const char* 
 template <class T>
 using ZAVPrintOptionArg = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 
+inline bool ZAVPrintOptionHoldsNul(const std::string& text) { return text.find('\0') != std::string::npos; }
+
 template <class T>
 inline void ZAVPrintOptionAssign(T& field, ZAVPrintOptionArg<T> value) {
   if constexpr (std::is_floating_point_v<T>) {
     if (!std::isfinite(value)) return;
+  } else if constexpr (std::is_same_v<T, ZAVString> || std::is_same_v<T, ZAVUnicodeString>) {
+    if (ZAVPrintOptionHoldsNul(value.Str())) return;
+  } else if constexpr (std::is_same_v<T, ZAVListValZAVUnicodeString>) {
+    for (const ZAVUnicodeString& line : value)
+      if (ZAVPrintOptionHoldsNul(line.Str())) return;
   }
   field = value;
 }
@@ -180,7 +189,9 @@ struct ZAVPrintOptionTraits {
   static ZAVPrintOptionValue ToValue(T v) { return static_cast<int>(v); }
   static bool FromValue(const ZAVPrintOptionValue& v, T& out) {
     if (!std::holds_alternative<int>(v)) return false;
-    out = static_cast<T>(std::get<int>(v));
+    const int i = std::get<int>(v);
+    if (std::is_same_v<T, uint8_t> && (i < 0 || i > 255)) return false;  // not silently wrapped
+    out = static_cast<T>(i);
     return true;
   }
 };

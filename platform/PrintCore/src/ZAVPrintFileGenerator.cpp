@@ -3,12 +3,13 @@
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintOptionRecord.h"
 
-ZAV_IMPLEMENT_CLASS(ZAVPrintFileGenerator, ZAVBaseUnknown, "PrintCore")
+ZAV_IMPLEMENT_CLASS(ZAVPrintGenerator, ZAVBaseUnknown, "PrintCore")
+ZAV_IMPLEMENT_CLASS(ZAVPrintFileGenerator, ZAVPrintGenerator, "PrintCore")
 
 ZAVPrintFileGenerator::ZAVPrintFileGenerator(const ZAVUnicodeString& language, const ZAVUnicodeString& description,
                                              int oneFile, const char* recordClass, const char* dialogLateType)
-    : _recordClass(recordClass),
-      _language(language),
+    : ZAVPrintGenerator(language),
+      _recordClass(recordClass),
       _description(description),
       _oneFile(oneFile),
       _dialogLateType(dialogLateType) {
