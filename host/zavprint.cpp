@@ -1,7 +1,7 @@
 // zavprint: the host application. It stands for the platform's interactive
 // application: it loads a document, opens the print dialog on it, and plays a
 // scenario of user actions from a file, from standard input ("-"), or the built-in
-// demo when run with no arguments.
+// demo when run with no arguments. "--sheets N" gives the sample drawing N sheets.
 #include "ZAVApplication.h"
 #include "ZAVDlgUser.h"
 #include "ZAVHostExternalService.h"
@@ -9,10 +9,12 @@
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <unistd.h>
 
@@ -21,10 +23,12 @@ namespace {
 // The folder the demo prints into, below the current directory.
 constexpr const char* kDemoFolder = "zavprint-out";
 
-constexpr const char* kDemo = R"(# The demo: open the print dialog on the sample drawing and print it to a file.
+constexpr const char* kDemo = R"(# The demo: open the print dialog on the sample drawing and print it to a file
+# (every sheet into that one file).
 show
 select Printer/PrinterList "PDF file"
 check Printer/PrintToFile on
+check Printer/PrintToOneFile on
 type Printer/Editor zavprint-out/sample-drawing.pdf
 answer ReplaceFile yes
 ok
@@ -33,22 +37,40 @@ defaults
 )";
 
 int Usage() {
-  std::cerr << "usage: zavprint [scenario-file | -]\n"
-               "  with no argument, plays the built-in demo on the sample drawing, which\n"
+  std::cerr << "usage: zavprint [--sheets N] [scenario-file | -]\n"
+               "  with no scenario, plays the built-in demo on the sample drawing, which\n"
                "  prints it into zavprint-out/ in the current directory;\n"
-               "  '-' reads the scenario from standard input.\n";
+               "  '-' reads the scenario from standard input;\n"
+               "  --sheets N gives the sample drawing N sheets (1 to "
+            << ZAVPrintDocument::kMaxSampleSheets << ", default 1).\n";
   return 2;
+}
+
+// A sheet count as typed: digits only, 1 to the sample drawing's largest count.
+std::optional<int> SheetCount(const char* text) {
+  if (!*text || std::strlen(text) > 3 || std::strspn(text, "0123456789") != std::strlen(text)) return std::nullopt;
+  const int n = std::atoi(text);
+  if (n < 1 || n > ZAVPrintDocument::kMaxSampleSheets) return std::nullopt;
+  return n;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  int sheets = 1;
+  if (argc >= 2 && !std::strcmp(argv[1], "--sheets")) {
+    const std::optional<int> count = argc >= 3 ? SheetCount(argv[2]) : std::nullopt;
+    if (!count) return Usage();
+    sheets = *count;
+    argc -= 2;
+    argv += 2;
+  }
   if (argc > 2 || (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))) return Usage();
 
   ZAVInteractiveApplication application("zavprint");
   ZAVHostInstallExternalService();
   // Boxes nobody scripted get the safe answer of their style; the report says so.
-  ZAVPrintDocument* document = ZAVPrintDocument::CreateSampleDrawing();
+  ZAVPrintDocument* document = ZAVPrintDocument::CreateSampleDrawing(sheets);
   auto* dialog = new ZAVPrintDialog(&application, "PrintDialog", document, 0);
   dialog->SetVisibility(ZAVDlgShow);
   ZAVCommand::RunDelayedDestructions();
@@ -56,7 +78,9 @@ int main(int argc, char** argv) {
   ZAVHostScenario scenario(std::cout, dialog);
   int failed;
   if (argc == 1) {
-    std::cout << "zavprint: the print dialog on \"" << document->GetName().Str() << "\"\n";
+    std::cout << "zavprint: the print dialog on \"" << document->GetName().Str() << "\"";
+    if (sheets > 1) std::cout << " (" << sheets << " sheets)";
+    std::cout << "\n";
     std::error_code error;
     std::filesystem::create_directory(kDemoFolder, error);
     if (error) std::cerr << "zavprint: cannot make the folder " << kDemoFolder << ": " << error.message() << "\n";

@@ -25,6 +25,8 @@
 #include <regex>
 #include <spawn.h>
 #include <sstream>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -625,6 +627,38 @@ TEST_F(Devices, AnImageThatCannotBePlacedIsAProblemNotAFile) {
   ASSERT_EQ(Problems().size(), 1u);
   EXPECT_THAT(Problems()[0], testing::StartsWith("1 Cannot print A: "));
   EXPECT_TRUE(Files().empty());
+}
+
+// A file that stops growing midway (here the file-size limit; a full disk alike)
+// fails the job with the system's reason and leaves neither the file nor its
+// temporary: cut within the first buffer, and after several buffers were written.
+TEST_F(Devices, AFileThatStopsGrowingFailsTheJobWithTheReasonAndLeavesNothing) {
+  auto* image = new ZAVPrintImage("Lines", 200, 200);
+  for (int i = 0; i < 4000; ++i) image->AddLine(0, i * 0.05f, 200, 200 - i * 0.05f, {0, 0, 0, 0.1f});
+  ASSERT_EQ(PrintTo("SVG", "whole.svg", {image}), 1);
+  ASSERT_GT(std::filesystem::file_size(Path("whole.svg")), 150000u);  // more than two buffers
+  std::filesystem::remove(Path("whole.svg"));
+  ZAVPrintDevice::ClearJournal();
+  struct sigaction ignore {}, previous {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &previous);  // the write fails instead of ending the process
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  for (const rlim_t limit : {rlim_t(4096), rlim_t(100000)}) {
+    SCOPED_TRACE(limit);
+    ZAVPrintPropertiesManager::ClearInfo();
+    rlimit cut = before;
+    cut.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &cut), 0);
+    const int printed = PrintTo("SVG", "cut.svg", {image});
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(printed, 0);
+    EXPECT_THAT(Problems(), testing::ElementsAre("1 Cannot write to file " + Path("cut.svg") + ": File too large."));
+    EXPECT_TRUE(Files().empty());
+  }
+  sigaction(SIGXFSZ, &previous, nullptr);
+  EXPECT_TRUE(ZAVPrintDevice::GetJournal().empty());
+  image->Release();
 }
 
 }  // namespace

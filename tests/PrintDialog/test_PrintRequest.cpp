@@ -1,4 +1,5 @@
 #include "PrintDialogFixture.h"
+#include "ZAVMsgCatalog.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVViewer.h"
@@ -60,11 +61,11 @@ TEST_F(PrintRequest, OwnDriverPrintersGetTheSheetsOneByOneAndTheFirstFailureStop
 TEST_F(PrintRequest, AMemoryProblemFailsEvenASuccessfulJobAndIsShownFirst) {
   Pages({210.f});
   ZAVPrintDialog* dialog = OpenOnPages();
-  ZAVPrintParameters before = ZAVPrinterManager::GetDefaultParameters();
   ZAVPrintDevice::FailNextJob(2, "raster too large", 1);
   Answer("PrintFailed", ZAVDlgNotifyOK);
   ASSERT_TRUE(OK());
-  EXPECT_TRUE(IsOpen(dialog));
+  EXPECT_EQ(Jobs().size(), 1u);  // the device printed
+  EXPECT_TRUE(IsOpen(dialog));   // yet the request failed: OK keeps the dialog
   ASSERT_EQ(ZAVDlgBoxes::Shown().size(), 1u);
   const ZAVDlgBoxRecord& box = ZAVDlgBoxes::Shown()[0];
   EXPECT_EQ(box.name, "PrintFailed");
@@ -74,6 +75,18 @@ TEST_F(PrintRequest, AMemoryProblemFailsEvenASuccessfulJobAndIsShownFirst) {
   EXPECT_THAT(box.text, HasSubstr("\"Fit in page\""));
   EXPECT_EQ(ZAVPrintPropertiesManager::GetOnErrorAction(), 0);  // collection ends with the request
   EXPECT_EQ(ZAVPrintPropertiesManager::GetNbInfo(), 0);
+}
+
+// The memory text is the print dialog's "LowMemoryError" text where its catalog has one.
+TEST_F(PrintRequest, TheMemoryTextIsTheDialogsLowMemoryErrorText) {
+  ZAVMsgCatalog::SetEntry("ZAVPrintDialog", "LowMemoryError", "Memory is short.");
+  Pages({210.f});
+  OpenOnPages();
+  ZAVPrintDevice::FailNextJob(2, "", 1);
+  Answer("PrintFailed", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Apply());
+  ASSERT_EQ(ZAVDlgBoxes::Shown().size(), 1u);
+  EXPECT_EQ(ZAVDlgBoxes::Shown()[0].text, "Memory is short.\n");
 }
 
 TEST_F(PrintRequest, MessagesOfAFailedJobAreListedInOneBox) {

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <spawn.h>
@@ -55,6 +56,23 @@ TEST_F(SampleDrawing, StaysOnItsSheetAndHoldsPathsShapesAndTexts) {
   EXPECT_GE(kinds[ZAVPrintPrimitive::Polygon], 1);
   EXPECT_GE(kinds[ZAVPrintPrimitive::Text], 3);
   sample->Release();
+}
+
+TEST_F(SampleDrawing, HasTheSheetsAskedForEachNumberedInItsNameAndTitleBlock) {
+  const struct {
+    int asked, made;
+  } rows[] = {{3, 3}, {1, 1}, {0, 1}, {-5, 1}, {ZAVPrintDocument::kMaxSampleSheets + 1, ZAVPrintDocument::kMaxSampleSheets}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.asked);
+    ZAVPrintDocument* sample = ZAVPrintDocument::CreateSampleDrawing(row.asked);
+    ASSERT_EQ(sample->GetPageCount(), row.made);
+    const ZAVPrintImage* last = sample->GetPage(row.made);
+    EXPECT_EQ(last->GetDescription().Str(), "Sample drawing.Sheet." + std::to_string(row.made));
+    const std::string title = "Sheet " + std::to_string(row.made) + " / " + std::to_string(row.made) + "   A3";
+    EXPECT_TRUE(std::any_of(last->GetPrimitives().begin(), last->GetPrimitives().end(),
+                            [&](const ZAVPrintPrimitive& p) { return p.text.Str() == title; }));
+    sample->Release();
+  }
 }
 
 TEST_F(SampleDrawing, PrintsAtFullSizeOnA3) {

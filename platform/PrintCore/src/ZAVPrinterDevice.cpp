@@ -68,9 +68,45 @@ public:
       _fd = open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (_fd < 0 && errno != EEXIST) return Fail(errno, error);
     }
-    return _fd >= 0 || Fail(EEXIST, error);
+    if (_fd < 0) return Fail(EEXIST, error);
+    _buffer.reserve(kBufferSize);
+    return true;
   }
+  // Writers hand over their bytes in many small pieces: they are gathered and
+  // written a buffer at a time.
   bool Write(const unsigned char* data, size_t size) {
+    if (_error != 0) return false;
+    if (_buffer.size() + size > kBufferSize && !Flush()) return false;
+    if (size >= kBufferSize) return WriteAll(data, size);
+    _buffer.insert(_buffer.end(), data, data + size);
+    return true;
+  }
+  bool Commit(std::string& error) {
+    Flush();
+    const int closed = close(_fd);
+    _fd = -1;
+    if (_error == 0 && closed != 0) _error = errno;
+    if (_error == 0 && rename(_temporary.c_str(), _path.c_str()) != 0) _error = errno;
+    if (_error != 0) return Fail(_error, error);
+    _temporary.clear();
+    return true;
+  }
+  // When writing failed: the reason, as Open and Commit give it.
+  bool WriteFailed(std::string& error) const { return _error != 0 && !Fail(_error, error); }
+  ~FileOutput() {
+    if (_fd >= 0) close(_fd);
+    if (!_temporary.empty()) unlink(_temporary.c_str());
+  }
+
+private:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  bool Flush() {
+    const bool written = WriteAll(_buffer.data(), _buffer.size());
+    _buffer.clear();
+    return written;
+  }
+  bool WriteAll(const unsigned char* data, size_t size) {
     while (size && _error == 0) {
       const ssize_t n = write(_fd, data, size);
       if (n < 0 && errno == EINTR) continue;
@@ -83,26 +119,12 @@ public:
     }
     return _error == 0;
   }
-  bool Commit(std::string& error) {
-    const int closed = close(_fd);
-    _fd = -1;
-    if (_error == 0 && closed != 0) _error = errno;
-    if (_error == 0 && rename(_temporary.c_str(), _path.c_str()) != 0) _error = errno;
-    if (_error != 0) return Fail(_error, error);
-    _temporary.clear();
-    return true;
-  }
-  ~FileOutput() {
-    if (_fd >= 0) close(_fd);
-    if (!_temporary.empty()) unlink(_temporary.c_str());
-  }
-
-private:
-  bool Fail(int code, std::string& error) {
+  bool Fail(int code, std::string& error) const {
     error = "Cannot write to file " + _path + ": " + std::strerror(code) + ".";
     return false;
   }
   std::string _path, _temporary;
+  std::vector<unsigned char> _buffer;
   int _fd = -1;
   int _error = 0;
 };
@@ -201,7 +223,11 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
     if (!file.Open(path, error)) return Report(1, error);
     ZAVPrintWriteProblem problem;
     const ZAVPrintSink sink = [&file](const unsigned char* data, size_t size) { return file.Write(data, size); };
-    if (!writer->Write(filePages, parameters, sink, problem)) return Report(problem.type, problem.message);
+    if (!writer->Write(filePages, parameters, sink, problem)) {
+      // The file's own reason (a full disk, say) tells the user more than the writer's.
+      if (file.WriteFailed(error)) return Report(1, error);
+      return Report(problem.type, problem.message);
+    }
     if (!file.Commit(error)) return Report(1, error);
     job.files.emplace_back(path);
   }

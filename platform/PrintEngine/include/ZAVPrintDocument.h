@@ -22,8 +22,11 @@ public:
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
-  // The built-in sample drawing: one A3 landscape sheet with a title block.
-  static ZAVPrintDocument* CreateSampleDrawing();
+  // The built-in sample drawing: A3 landscape sheets of a bracket with a title block,
+  // sheet k named "Sample drawing.Sheet.k" and its title block saying "Sheet k / n".
+  // One sheet unless asked; a count outside 1 to kMaxSampleSheets is brought inside.
+  static constexpr int kMaxSampleSheets = 999;
+  static ZAVPrintDocument* CreateSampleDrawing(int sheets = 1);
 
 private:
   ZAVUnicodeString _name;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintDocument, ZAVBaseUnknown, "PrintEngine")
 ZAV_IMPLEMENT_CLASS(ZAVPrintViewerImage, ZAVPrintImage, "PrintEngine")
@@ -56,6 +57,49 @@ void Arrow(ZAVPrintImage& image, float x, float y, float ux, float uy) {
                    kDimension);
 }
 
+// Sheet `number` of `count` of the sample drawing: the bracket on A3 landscape.
+ZAVPrintImage* SampleSheet(int number, int count) {
+  const float w = 420.f, h = 297.f;  // A3 landscape
+  auto* sheet = new ZAVPrintImage("Sample drawing.Sheet." + std::to_string(number), w, h);
+  // The frame, with centring marks on each side.
+  sheet->AddRectangle(10, 10, w - 10, h - 10, kBorder);
+  sheet->AddLine(w / 2, 0, w / 2, 10, kBorder);
+  sheet->AddLine(w / 2, h - 10, w / 2, h, kBorder);
+  sheet->AddLine(0, h / 2, 10, h / 2, kBorder);
+  sheet->AddLine(w - 10, h / 2, w, h / 2, kBorder);
+  // The title block in the lower right corner.
+  const float tx = w - 190, ty = 10;
+  sheet->AddRectangle(tx, ty, w - 10, ty + 40, kOutline);
+  sheet->AddLine(tx, ty + 20, w - 10, ty + 20, kThin);
+  sheet->AddLine(tx + 120, ty, tx + 120, ty + 20, kThin);
+  sheet->AddText(tx + 5, ty + 26, 7, "Sample drawing", kText);
+  sheet->AddText(tx + 5, ty + 8, 4, "Bracket, steel plate 6 mm", kText);
+  sheet->AddText(tx + 125, ty + 12, 3.5f, "Scale 1:1", kText);
+  sheet->AddText(tx + 125, ty + 4, 3.5f, "Sheet " + std::to_string(number) + " / " + std::to_string(count) + "   A3",
+                 kText);
+  // The bracket: a plate with a notch, two holes and their centre lines.
+  sheet->AddPath({{80, 90}, {300, 90}, {300, 210}, {220, 210}, {220, 180}, {160, 180}, {160, 210}, {80, 210}},
+                 kOutline, 1);
+  sheet->AddCircle(125, 150, 15, kOutline);
+  sheet->AddCircle(255, 150, 15, kOutline);
+  sheet->AddCircle(125, 150, 4, kThin);
+  sheet->AddCircle(255, 150, 4, kThin);
+  CentreLine(*sheet, 60, 150, 320, 150);
+  CentreLine(*sheet, 125, 125, 125, 175);
+  CentreLine(*sheet, 255, 125, 255, 175);
+  // A section of the plate, filled, and its hatching.
+  sheet->AddPolygon({{340, 90}, {346, 90}, {346, 210}, {340, 210}}, {0.75f, 0.75f, 0.75f, 0});
+  for (float y = 94; y < 210; y += 6) sheet->AddLine(340, y - 4, 346, y + 2, kThin);
+  // The overall width, dimensioned.
+  sheet->AddLine(80, 70, 300, 70, kDimension);
+  sheet->AddLine(80, 65, 80, 88, kDimension);
+  sheet->AddLine(300, 65, 300, 88, kDimension);
+  Arrow(*sheet, 80, 70, -1, 0);
+  Arrow(*sheet, 300, 70, 1, 0);
+  sheet->AddText(182, 72, 5, "220", {0, 0, 0.7f, 0});
+  return sheet;
+}
+
 }  // namespace
 
 ZAVPrintDocument::ZAVPrintDocument(const ZAVUnicodeString& name) : _name(name) {}
@@ -93,47 +137,14 @@ HRESULT ZAVPrintDocument::QueryInterface(const IID& iid, void** out) {
   return ZAVBaseUnknown::QueryInterface(iid, out);
 }
 
-ZAVPrintDocument* ZAVPrintDocument::CreateSampleDrawing() {
+ZAVPrintDocument* ZAVPrintDocument::CreateSampleDrawing(int sheets) {
+  const int count = std::clamp(sheets, 1, kMaxSampleSheets);
   auto* doc = new ZAVPrintDocument("Sample drawing");
-  const float w = 420.f, h = 297.f;  // A3 landscape
-  auto* sheet = new ZAVPrintImage("Sample drawing.Sheet.1", w, h);
-  // The frame, with centring marks on each side.
-  sheet->AddRectangle(10, 10, w - 10, h - 10, kBorder);
-  sheet->AddLine(w / 2, 0, w / 2, 10, kBorder);
-  sheet->AddLine(w / 2, h - 10, w / 2, h, kBorder);
-  sheet->AddLine(0, h / 2, 10, h / 2, kBorder);
-  sheet->AddLine(w - 10, h / 2, w, h / 2, kBorder);
-  // The title block in the lower right corner.
-  const float tx = w - 190, ty = 10;
-  sheet->AddRectangle(tx, ty, w - 10, ty + 40, kOutline);
-  sheet->AddLine(tx, ty + 20, w - 10, ty + 20, kThin);
-  sheet->AddLine(tx + 120, ty, tx + 120, ty + 20, kThin);
-  sheet->AddText(tx + 5, ty + 26, 7, "Sample drawing", kText);
-  sheet->AddText(tx + 5, ty + 8, 4, "Bracket, steel plate 6 mm", kText);
-  sheet->AddText(tx + 125, ty + 12, 3.5f, "Scale 1:1", kText);
-  sheet->AddText(tx + 125, ty + 4, 3.5f, "Sheet 1 / 1   A3", kText);
-  // The bracket: a plate with a notch, two holes and their centre lines.
-  sheet->AddPath({{80, 90}, {300, 90}, {300, 210}, {220, 210}, {220, 180}, {160, 180}, {160, 210}, {80, 210}},
-                 kOutline, 1);
-  sheet->AddCircle(125, 150, 15, kOutline);
-  sheet->AddCircle(255, 150, 15, kOutline);
-  sheet->AddCircle(125, 150, 4, kThin);
-  sheet->AddCircle(255, 150, 4, kThin);
-  CentreLine(*sheet, 60, 150, 320, 150);
-  CentreLine(*sheet, 125, 125, 125, 175);
-  CentreLine(*sheet, 255, 125, 255, 175);
-  // A section of the plate, filled, and its hatching.
-  sheet->AddPolygon({{340, 90}, {346, 90}, {346, 210}, {340, 210}}, {0.75f, 0.75f, 0.75f, 0});
-  for (float y = 94; y < 210; y += 6) sheet->AddLine(340, y - 4, 346, y + 2, kThin);
-  // The overall width, dimensioned.
-  sheet->AddLine(80, 70, 300, 70, kDimension);
-  sheet->AddLine(80, 65, 80, 88, kDimension);
-  sheet->AddLine(300, 65, 300, 88, kDimension);
-  Arrow(*sheet, 80, 70, -1, 0);
-  Arrow(*sheet, 300, 70, 1, 0);
-  sheet->AddText(182, 72, 5, "220", {0, 0, 0.7f, 0});
-  doc->AddPage(sheet);
-  sheet->Release();
+  for (int number = 1; number <= count; ++number) {
+    ZAVPrintImage* sheet = SampleSheet(number, count);
+    doc->AddPage(sheet);
+    sheet->Release();
+  }
   return doc;
 }
 
