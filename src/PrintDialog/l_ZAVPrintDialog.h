@@ -15,6 +15,7 @@ class ZAVPrintDialog;
 class ZAVPrinterDialog;
 class ZAVPrintPageLayoutDialog;
 class ZAVPrintPositionDialog;
+class ZAVPrintPreviewDialog;
 class ZAVPrintRangeDialog;
 class ZAVPrintAreaDialog;
 class ZAVPrintableObjectManager;
@@ -73,6 +74,11 @@ public:
   virtual void UpdatePrintableObjects();
   virtual void UpdateCurrentImage();
   virtual void cb_Copies(ZAVCommand* sender, ZAVNotification* n, void* data);
+  // Range, area and options changes (l_ZAVPrintDialogPlacement.cpp): the manager, the
+  // visualisation parameters and the placement follow them.
+  virtual void cb_RangeModified(ZAVCommand* sender, ZAVNotification* n, void* data);
+  virtual void cb_AreaModified(ZAVCommand* sender, ZAVNotification* n, void* data);
+  virtual void cb_OptionsOK(ZAVCommand* sender, ZAVNotification* n, void* data);
 
   // Placement (l_ZAVPrintDialogPlacement.cpp). Lengths are millimetres.
   // The fit rule on the working parameters: orientation, rotation (best rotation
@@ -83,6 +89,14 @@ public:
   void ApplyImageFormat();
   // The current image's size to the position panel.
   void UpdateImageSize();
+  // The paper (orientation resolved), margins, unprintable margins and the placed
+  // image (position, scaled unrotated size, rotation) to the preview panel.
+  void UpdatePreview();
+  // The range panel's sensitivities for an area mode (0 whole document, 3 document
+  // area, any other: the active sheet only).
+  void ApplyAreaModeToRange(int areaMode);
+  // The user moved or resized the image in the preview.
+  void cb_PreviewModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_PositionModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_PrinterModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_Rotation(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -129,6 +143,7 @@ private:
   ZAVPrinterDialog* _printerPanel = nullptr;
   ZAVPrintPageLayoutDialog* _orientationPanel = nullptr;
   ZAVPrintPositionDialog* _positionPanel = nullptr;
+  ZAVPrintPreviewDialog* _previewPanel = nullptr;  // "PreviewFrame" on the "Layout" page
   // While the window is being built the refit band stays off, so that a stored
   // user placement is shown as it was stored.
   bool _building = false;

@@ -49,8 +49,9 @@ public:
   void GetBackgroundColor(float& r, float& g, float& b, float& a) const { GetBackgroundColor(r, g, b); a = _bg[3]; }
   void SetBackgroundColor(float r, float g, float b, float a = 1.f);
 
-  // Draws the viewer's content again (counted).
-  void Draw() { ++_draws; }
+  // Draws the viewer's content again (counted); a 2D viewer also renders its
+  // representations (ZAV2DViewer).
+  virtual void Draw() { ++_draws; }
   int GetDrawCount() const { return _draws; }
 
   static ZAVViewer* GetCurrentViewer();
