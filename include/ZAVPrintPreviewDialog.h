@@ -61,6 +61,13 @@ public:
   // The stored, unrotated size.
   void GetObjectSize(float& width, float& height) const { width = _objectWidth; height = _objectHeight; }
   ZAVPrintRotation GetObjectRotation() const { return _rotation; }
+  void GetFormSize(float& width, float& height) const { width = _paperWidth; height = _paperHeight; }
+  void GetMargins(float& left, float& right, float& top, float& bottom) const {
+    left = _margins[0], right = _margins[1], top = _margins[2], bottom = _margins[3];
+  }
+  void GetPhysicalMargins(float& left, float& right, float& top, float& bottom) const {
+    left = _physicalMargins[0], right = _physicalMargins[1], top = _physicalMargins[2], bottom = _physicalMargins[3];
+  }
 
   // Editable: the buttons sensitive ("Center" never in mode 1), the object draggable
   // and, in mode 0, its corner handles shown. Deactivate makes it read-only.

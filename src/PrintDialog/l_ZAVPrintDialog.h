@@ -35,6 +35,8 @@ public:
   ~l_ZAVPrintDialog() override;
 
   static int GetInstanceCount();
+  // The working parameters as they stand (what a print would use).
+  const ZAVPrintParameters& GetParameters() const { return _parameters; }
 
   void BuildWindow(int withSelection);
   void CreateControls(int withSelection);
