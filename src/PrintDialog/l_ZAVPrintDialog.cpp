@@ -258,11 +258,6 @@ void l_ZAVPrintDialog::SetCaptureMode(int mode) {
   if (_areaFrame) _areaFrame->SetCaptureMode(mode);
 }
 
-void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
-  _corner1 = corner1;
-  _corner2 = corner2;
-}
-
 ZAVListPtr<ZAVPrintImage>* l_ZAVPrintDialog::GetImagesToPrint() {
   return _manager ? _manager->GetImagesToPrint() : nullptr;
 }

@@ -46,6 +46,8 @@ public:
   void SetViewer(ZAVViewer* viewer);
   void DetachViewer();
   void SetCaptureMode(int mode);
+  // The print area captured in the viewer (pixels); corners sharing an x or a y
+  // clear it. The placement follows (l_ZAVPrintDialogPlacement.cpp).
   void SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2);
 
   void cb_OK(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -75,6 +77,8 @@ public:
   virtual ZAVListValZAVUnicodeString* GetImagesToPrintNames();
   virtual void UpdatePrintableObjects();
   virtual void UpdateCurrentImage();
+  // The stored area rectangle, in model coordinates, to the manager's selection.
+  virtual void ApplyArea();
   virtual void cb_Copies(ZAVCommand* sender, ZAVNotification* n, void* data);
   // Range, area and options changes (l_ZAVPrintDialogPlacement.cpp): the manager, the
   // visualisation parameters and the placement follow them.

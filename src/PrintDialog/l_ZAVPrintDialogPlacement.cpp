@@ -192,6 +192,34 @@ void l_ZAVPrintDialog::cb_Rotation(ZAVCommand*, ZAVNotification*, void*) {
   if (_positionPanel) _positionPanel->SetRotation(_parameters.GetRotation());
 }
 
+void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
+  if (corner1.x == corner2.x || corner1.y == corner2.y) {
+    // An empty rectangle: no area, and nothing of the placement changes.
+    _corner1 = _corner2 = ZAVMathPoint2Df(0.f, 0.f);
+    if (_manager) _manager->SetSelection(nullptr, _corner1, _corner2);
+    return;
+  }
+  _corner1 = corner1;
+  _corner2 = corner2;
+  ApplyArea();
+  if (_parameters.GetImageFormatUse() == 1) {
+    ApplyImageFormat();
+    if (_orientationPanel) _orientationPanel->SetRotationSensitivity(ZAVDlgDisable);
+    if (_positionPanel) _positionPanel->SetPositionSensitity(ZAVDlgDisable);
+    if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
+  }
+  UpdateImageSize();
+  if (_positionPanel && _positionPanel->GetMapToPaperState() == kMapToPaperFit) ComputePositionAndScale();
+  else UpdatePreview();
+}
+
+void l_ZAVPrintDialog::ApplyArea() {
+  // With a viewer and a rectangle that is not empty, the corners become model
+  // coordinates through the viewer's 2D viewpoint and its support (width, height,
+  // third value and factor) and go to the manager's selection. The viewers here
+  // have no support yet, so nothing is selected: the conversion goes here when they do.
+}
+
 void l_ZAVPrintDialog::ApplyAreaModeToRange(int areaMode) {
   if (!_areaFrame || !_rangePanel) return;
   if (areaMode == kAreaWholeDocument || areaMode == kAreaDocumentArea) {

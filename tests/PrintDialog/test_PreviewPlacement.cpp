@@ -192,4 +192,21 @@ TEST_F(PreviewInDialog, ChoosingTheDisplayAreaLimitsTheRangeToTheActiveSheet) {
   EXPECT_EQ(Parameters().GetArea(), 0);
 }
 
+TEST_F(PreviewInDialog, AnAreaCapturedKeepsAUserPlacementAndAnEmptyOneChangesNothing) {
+  OpenOn(100.f, 100.f, 0, 0, 0.5f);
+  ASSERT_EQ(DragImage(10, 10), 1);
+  float x, y;
+  Parameters().GetPosition(x, y);
+  _dialog->SetArea(ZAVMathPoint2Df(10, 10), ZAVMathPoint2Df(60, 40));
+  float ax, ay;
+  Parameters().GetPosition(ax, ay);
+  EXPECT_EQ(ax, x);  // a user placement is not refitted by a new area
+  EXPECT_EQ(ay, y);
+  EXPECT_EQ(Parameters().GetScale(), 0.5f);
+  ExpectInStep();
+  _dialog->SetArea(ZAVMathPoint2Df(10, 10), ZAVMathPoint2Df(10, 40));
+  EXPECT_EQ(Parameters().GetScale(), 0.5f);
+  ExpectInStep();
+}
+
 }  // namespace
