@@ -5,6 +5,7 @@
 // or dragged), rotation, printer, area, range or options.
 #include "l_ZAVPrintDialog.h"
 
+#include "ZAV2DViewpoint.h"
 #include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintModifyNotifications.h"
 #include "ZAVPrintPreviewDialog.h"
@@ -19,6 +20,7 @@
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVViewer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,10 +216,18 @@ void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoin
 }
 
 void l_ZAVPrintDialog::ApplyArea() {
-  // With a viewer and a rectangle that is not empty, the corners become model
-  // coordinates through the viewer's 2D viewpoint and its support (width, height,
-  // third value and factor) and go to the manager's selection. The viewers here
-  // have no support yet, so nothing is selected: the conversion goes here when they do.
+  if (!_viewer || _corner1.x == _corner2.x || _corner1.y == _corner2.y) return;
+  // The main viewpoint shows the document; an empty one leaves the overlay's.
+  ZAV2DViewpoint* main = _viewer->GetMain2DViewpoint();
+  ZAV2DViewpoint* overlay = _viewer->GetOverlay2DViewpoint();
+  ZAV2DViewpoint* viewpoint = main && !main->IsEmpty() ? main : overlay;
+  float width, height, third, factor;
+  if (!viewpoint || !_viewer->GetSupport(width, height, third, factor)) return;
+  if (viewpoint == overlay) factor = 1.f;
+  ZAVMathPoint2Df model1, model2;
+  viewpoint->ComputeModelFromPixel(_corner1.x, _corner1.y, model1.x, model1.y, width, height, third, factor);
+  viewpoint->ComputeModelFromPixel(_corner2.x, _corner2.y, model2.x, model2.y, width, height, third, factor);
+  if (_manager) _manager->SetSelection(_viewer, model1, model2);
 }
 
 void l_ZAVPrintDialog::ApplyAreaModeToRange(int areaMode) {

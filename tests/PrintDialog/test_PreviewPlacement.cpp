@@ -5,6 +5,8 @@
 #include "PrintDialog/l_ZAVPrintDialog.h"
 #include "PrintDialogFixture.h"
 #include "ZAV2DViewer.h"
+#include "ZAV2DViewpoint.h"
+#include "ZAVPrint2DShapeRep.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
 #include "ZAVPrintRangeDialog.h"
@@ -207,6 +209,38 @@ TEST_F(PreviewInDialog, AnAreaCapturedKeepsAUserPlacementAndAnEmptyOneChangesNot
   _dialog->SetArea(ZAVMathPoint2Df(10, 10), ZAVMathPoint2Df(10, 40));
   EXPECT_EQ(Parameters().GetScale(), 0.5f);
   ExpectInStep();
+}
+
+TEST_F(PreviewInDialog, AnAreaGoesToTheManagerInTheModelCoordinatesOfTheDocumentsViewpoint) {
+  OpenOn(100.f, 100.f, 1, 0);
+  ZAVViewer viewer("Document", 400, 300);
+  _dialog->AttachViewer(&viewer);
+  ZAV2DViewpoint* main = viewer.GetMain2DViewpoint();
+  ZAV2DViewpoint* overlay = viewer.GetOverlay2DViewpoint();
+  main->SetZoom(2);
+  // Without a support nothing is converted.
+  _dialog->SetArea(ZAVMathPoint2Df(10, 20), ZAVMathPoint2Df(110, 220));
+  EXPECT_FALSE(main->GetLastConversion().has_value());
+  EXPECT_FALSE(overlay->GetLastConversion().has_value());
+  // With a support but an empty main viewpoint: the overlay's, with the factor 1.
+  viewer.SetSupport(297, 210, 3, 4);
+  _dialog->SetArea(ZAVMathPoint2Df(10, 20), ZAVMathPoint2Df(110, 220));
+  ASSERT_TRUE(overlay->GetLastConversion().has_value());
+  EXPECT_EQ(overlay->GetLastConversion()->factor, 1.f);
+  // The document shown: the main viewpoint, with the support's values and factor.
+  ZAVPrint2DShapeRep sheet(0, 0, 297, 210, 1);
+  main->AddRep(&sheet);
+  _dialog->SetArea(ZAVMathPoint2Df(10, 20), ZAVMathPoint2Df(110, 220));
+  const auto& last = main->GetLastConversion();
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->px, 110.f);  // the second corner is converted last
+  EXPECT_EQ(last->supportWidth, 297.f);
+  EXPECT_EQ(last->supportHeight, 210.f);
+  EXPECT_EQ(last->third, 3.f);
+  EXPECT_EQ(last->factor, 4.f);
+  EXPECT_EQ(last->x, 110.f / 2 * 4);
+  ExpectInStep();
+  _dialog->DetachViewer();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // A 2D viewer's overlays: what Draw renders (order, culling, the line and arc
 // representations), the pointer's drag through manipulators, and the picture
 // painted by the printing core's painter.
+#include "ZAV2DIndicator.h"
 #include "ZAV2DManipulator.h"
+#include "ZAV2DViewpoint.h"
 #include "ZAV2DViewer.h"
+#include "ZAVCheckFailure.h"
 #include "ZAVEnvironment.h"
 #include "ZAVTestSupport.h"
 
@@ -169,6 +172,74 @@ TEST_F(Viewer2D, SavingThePictureWritesAPngOnlyWhereItMay) {
   _viewer->SetGraphicSize(0, 10);
   ZAVViewerPicture picture;
   EXPECT_LT(_viewer->RenderPicture(picture), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Viewer2D, AViewpointTurnsPointerPixelsIntoModelCoordinatesThroughItsZoomAndOrigin) {
+  ZAV2DViewpoint* main = _viewer->GetMain2DViewpoint();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(_viewer->GetOverlay2DViewpoint(), nullptr);
+  main->SetZoom(2);
+  main->SetOrigin(10, 20);
+  main->SetZoom(0);  // refused
+  main->SetOrigin(NAN, 0);
+  float x, y, px, py;
+  main->ComputeModelFromPixel(20, 60, x, y);  // 20 pixels right of and 20 above the lower-left corner
+  EXPECT_EQ(x, 20.f);
+  EXPECT_EQ(y, 30.f);
+  main->ComputePixelFromModel(x, y, px, py);
+  EXPECT_EQ(px, 20.f);
+  EXPECT_EQ(py, 60.f);
+  main->ComputeModelFromPixel(20, 60, x, y, 297, 210, 7, 0.5f);  // in the support's units
+  EXPECT_EQ(x, 10.f);
+  EXPECT_EQ(y, 15.f);
+  const auto& last = main->GetLastConversion();
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->supportWidth, 297.f);
+  EXPECT_EQ(last->third, 7.f);
+  EXPECT_EQ(last->factor, 0.5f);
+  EXPECT_EQ(main->IsEmpty(), 1);
+  Box box(0, 0, 1, 1, 1, kRed);
+  main->AddRep(&box);
+  EXPECT_EQ(main->IsEmpty(), 0);
+  EXPECT_EQ(main->RemoveRep(&box), 1);
+
+  float w, h, third, factor;
+  EXPECT_EQ(_viewer->GetSupport(w, h, third, factor), 0);
+  _viewer->SetSupport(297, 210, 0, 2);
+  const size_t failures = ZAVGetCheckFailures().size();
+  _viewer->SetSupport(NAN, 210, 0, 2);  // refused, the support kept
+  EXPECT_EQ(ZAVGetCheckFailures().size(), failures + 1);
+  ASSERT_EQ(_viewer->GetSupport(w, h, third, factor), 1);
+  EXPECT_EQ(w, 297.f);
+  EXPECT_EQ(factor, 2.f);
+  _viewer->ClearSupport();
+  EXPECT_EQ(_viewer->GetSupport(w, h, third, factor), 0);
+}
+
+TEST_F(Viewer2D, AClickOfAnIndicatorReportsThePointInModelCoordinates) {
+  ZAV2DViewpoint* main = _viewer->GetMain2DViewpoint();
+  main->SetOrigin(100, 200);
+  ZAV2DIndicator indicator("PosIndic", main, 1, 1);
+  indicator.SetFather(_window.get());
+  std::vector<std::string> heard;
+  ZAVMathPoint2D point;
+  for (ZAVNotification* n : {ZAV2DIndicator::GetBeginManipulateNotification(), ZAV2DIndicator::GetManipulateNotification(),
+                             ZAV2DIndicator::GetEndManipulateNotification()})
+    _window->AddAnalyseNotificationCB(&indicator, n->IsA(),
+                                      [&](ZAVCommand* sender, ZAVNotification* m, void*) {
+                                        heard.push_back(m->IsA());
+                                        point = static_cast<ZAV2DIndicator*>(sender)->ApplyIndicationTransformation({0, 0});
+                                      },
+                                      nullptr);
+  ASSERT_EQ(indicator.Click(30, 70), 1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"ZAVBeginManipulate", "ZAVManipulateNotification", "ZAVEndManipulate"}));
+  EXPECT_EQ(point, ZAVMathPoint2D(130, 210));
+  EXPECT_EQ(indicator.Click(NAN, 1), 0);
+  EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace
