@@ -89,7 +89,8 @@ ZAVPrintPreviewDialog::ZAVPrintPreviewDialog(ZAVDialog* parent, const ZAVString&
 }
 
 ZAVPrintPreviewDialog::~ZAVPrintPreviewDialog() {
-  ZAV2DViewer* viewer = ZAVCommand::IsAlive(_viewer) ? _viewer : nullptr;
+  ZAV2DViewer* viewer = _viewer;
+  if (viewer) viewer->GetCallbackManager().RemoveCallbacksOf(this);
   auto unshow = [viewer](const ZAV2DRep* rep) {
     if (viewer && rep) viewer->RemoveRepOverlay(rep);
   };
@@ -118,6 +119,11 @@ ZAVNotification* ZAVPrintPreviewDialog::GetModifyNotification() { return GetZAVP
 void ZAVPrintPreviewDialog::CreateControls() {
   _viewer = new ZAV2DViewer(this, "Preview", kViewerStyle, kViewerSidePx, kViewerSidePx, 0);
   _viewer->SetBackgroundColor(0.5f, 0.5f, 0.5f, 1);
+  // A viewer destroyed before the panel takes nothing of the panel with it: every
+  // step that needs it is skipped from then on.
+  _viewer->GetCallbackManager().AddCallback(
+      this, ZAVViewer::VIEWER_DESTROYED,
+      [this](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) { _viewer = nullptr; }, nullptr);
   AddAnalyseNotificationCB(_viewer, _viewer->GetViewerResizeNotification(), &ZAVPrintPreviewDialog::cb_Resize, nullptr);
 
   _buttons = new ZAVDlgFrame(this, "Buttons", kButtonsStyle);

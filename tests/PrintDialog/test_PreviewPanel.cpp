@@ -312,6 +312,20 @@ TEST_F(PreviewPanelDrag, ALayoutThatCannotBeMadeKeepsThePreviousScale) {
   EXPECT_EQ(y, 25.f);
 }
 
+TEST_F(PreviewPanel, APanelWhoseViewerIsGoneStillStoresAndGoesWithoutHarm) {
+  Make();
+  ZAVCommandDeletion(Viewer());
+  EXPECT_EQ(_panel->GetViewer(), nullptr);
+  _panel->SetFormSize(200, 100, 1);
+  _panel->SetObjectPosition(3, 4);
+  ASSERT_TRUE(ZAVDlgUser::Press(ZAVDlgUser::Find(_panel, "Origin")));
+  float x, y;
+  Position(x, y);
+  EXPECT_EQ(x, 0.f);
+  EXPECT_EQ(_notified, 1);
+  _window.reset();  // the manipulators and representations go with the panel
+}
+
 TEST_F(PreviewPanel, TheOriginAxesModeDrawsTwoAxesAndNoHandles) {
   Make(1);
   _panel->SetMargins(10, 10, 10, 10);
