@@ -86,10 +86,18 @@ TEST_F(HostPreview, TheLayoutScenarioKeepsPanelPreviewAndParametersInStep) {
   ASSERT_TRUE(Play("select Orientation/Rotation 0")) << _out.str();  // best rotation
   EXPECT_EQ(Parameters().GetRotation(), 1);  // the wide drawing is turned on the tall sheet
   // Turned, 297 across and 420 along: the fitting scale is the smaller ratio.
-  EXPECT_FLOAT_EQ(Parameters().GetScale(), std::min((297.f - 10.f) / 297.f, (420.f - 10.f) / 420.f));
+  const float fit = (297.f - 10.f) / 297.f;  // the width limits
+  EXPECT_FLOAT_EQ(Parameters().GetScale(), std::min(fit, (420.f - 10.f) / 420.f));
+  float fx, fy;
+  Parameters().GetPosition(fx, fy);
+  EXPECT_FLOAT_EQ(fx, 5.f);
+  EXPECT_FLOAT_EQ(fy, 5.f + (420.f - 10.f - fit * 420.f) * 0.5f);  // centred along the height
   ExpectInStep();
   ASSERT_TRUE(Play("check NoFitting on")) << _out.str();
   EXPECT_EQ(Parameters().GetScale(), 1.f);
+  Parameters().GetPosition(fx, fy);
+  EXPECT_EQ(fx, 0.f);
+  EXPECT_EQ(fy, 0.f);
   ExpectInStep();
   ASSERT_TRUE(Play("check FitTo on")) << _out.str();
   float x0, y0;
@@ -110,6 +118,7 @@ TEST_F(HostPreview, TheLayoutScenarioKeepsPanelPreviewAndParametersInStep) {
   EXPECT_EQ(ColourAt(picture, x1 + h / 3, y1 + w / 4), (ZAVColorRGBA{190, 190, 190, 255}));  // inside the margins
   EXPECT_EQ(ColourAt(picture, 15.f, 10.f), (ZAVColorRGBA{255, 255, 255, 255}));  // the sheet the image left bare
   EXPECT_EQ(picture.GetPixel(1, 1), (ZAVColorRGBA{128, 128, 128, 255}));                     // around it
+  EXPECT_EQ(ColourAt(picture, x1 + 100.f, 423.f), (ZAVColorRGBA{255, 50, 50, 255}));  // off the paper's top
 
   const std::string file = SettingFolder() + "/preview.png";
   ASSERT_TRUE(Play("picture PreviewFrame " + file)) << _out.str();
