@@ -33,6 +33,9 @@ void CheckAction(const ZAVHostAction& a) {
   for (int line : a.lines) Check(line >= 0 && line <= ZAVHostMaxLineNumber);
   Check(std::isfinite(a.value));
   if (a.verb == ZAVHostVerb::Split) Check(a.value >= 0 && a.value <= 1);
+  Check(a.points.size() == (a.verb == ZAVHostVerb::Drag ? 4u : 0u));
+  for (double p : a.points) Check(std::isfinite(p) && std::fabs(p) <= ZAVHostMaxPixel);
+  if (a.verb == ZAVHostVerb::Picture) Check(a.text.size() > 4 && a.text.ends_with(".png"));
   const bool needsTarget = a.verb != ZAVHostVerb::Nothing && a.verb != ZAVHostVerb::Show &&
                            a.verb != ZAVHostVerb::OK && a.verb != ZAVHostVerb::Apply &&
                            a.verb != ZAVHostVerb::Cancel && a.verb != ZAVHostVerb::Close &&

@@ -68,6 +68,18 @@ bool ParseQuotedTexts(const std::string& text, std::vector<std::string>& texts) 
   return true;
 }
 
+// "x,y": a pointer pixel, two finite numbers within ZAVHostMaxPixel of the origin.
+bool ParsePixel(const std::string& text, std::vector<double>& points) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return false;
+  double x = 0, y = 0;
+  if (!ParseValue(text.substr(0, comma), x) || !ParseValue(text.substr(comma + 1), y)) return false;
+  if (std::fabs(x) > ZAVHostMaxPixel || std::fabs(y) > ZAVHostMaxPixel) return false;
+  points.push_back(x);
+  points.push_back(y);
+  return true;
+}
+
 struct Word {
   const char* word;
   ZAVHostVerb verb;
@@ -136,7 +148,8 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
                                              {"select", ZAVHostVerb::Select},     {"activate", ZAVHostVerb::Activate},
                                              {"type", ZAVHostVerb::Type},         {"value", ZAVHostVerb::Value},
                                              {"cell", ZAVHostVerb::Cell},         {"menu", ZAVHostVerb::Menu},
-                                             {"split", ZAVHostVerb::Split},       {"lines", ZAVHostVerb::Type}};
+                                             {"split", ZAVHostVerb::Split},       {"lines", ZAVHostVerb::Type},
+                                             {"drag", ZAVHostVerb::Drag},         {"picture", ZAVHostVerb::Picture}};
   const Word* found = nullptr;
   for (const Word& w : kControlActions)
     if (verb == w.word) found = &w;
@@ -192,6 +205,18 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
     }
     case ZAVHostVerb::Value:
       if (!ParseValue(argument, action.value)) return fail("value takes a finite number");
+      return true;
+    case ZAVHostVerb::Drag: {
+      auto [from, to] = Split(argument);
+      if (!ParsePixel(from, action.points) || !ParsePixel(to, action.points) || to.find_first_of(" \t") != std::string::npos)
+        return fail("drag takes two pixels like 40,60 70,20");
+      return true;
+    }
+    case ZAVHostVerb::Picture:
+      action.text = argument;
+      Unquote(action.text);
+      if (action.text.size() <= 4 || action.text.compare(action.text.size() - 4, 4, ".png") != 0)
+        return fail("picture takes a file name ending in .png");
       return true;
     default:
       return fail("unknown action " + verb);

@@ -15,12 +15,14 @@ enum class ZAVHostVerb {
   Nothing,  // a blank line or a comment
   Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value,
   OK, Apply, Cancel, Close, Answer, File, FileCancel, Wait, Jobs, Defaults,
+  Drag, Picture,
 };
 
 enum class ZAVHostAnswer { OK, Cancel, Yes, No };
 
 constexpr std::size_t ZAVHostMaxLineLength = 65536;
 constexpr int ZAVHostMaxLineNumber = 1000000;
+constexpr double ZAVHostMaxPixel = 32767;
 
 struct ZAVHostAction {
   ZAVHostVerb verb = ZAVHostVerb::Nothing;
@@ -28,12 +30,14 @@ struct ZAVHostAction {
   // current one) or the box name (Answer, File, FileCancel).
   std::string target;
   // The text typed (Type; the lines of a multi-line editor joined by "\n"), the
-  // line's text (SelectText), the file chosen (File).
+  // line's text (SelectText), the file chosen (File), the picture's file (Picture).
   std::string text;
   // Select and Activate: one line; SelectLines: two or more; Cell and ActivateCell:
   // the line and the column.
   std::vector<int> lines;
   double value = 0;        // Value: finite; Split: the sash's share, 0 to 1
+  // Drag: from x, y to x, y, pointer pixels (finite, within ZAVHostMaxPixel).
+  std::vector<double> points;
   bool on = false;         // Check
   ZAVHostAnswer answer = ZAVHostAnswer::OK;
 };

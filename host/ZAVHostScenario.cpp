@@ -1,5 +1,6 @@
 #include "ZAVHostScenario.h"
 
+#include "ZAV2DViewer.h"
 #include "ZAVDlgUser.h"
 #include "ZAVHostAction.h"
 #include "ZAVPrinterDevice.h"
@@ -24,6 +25,15 @@ std::vector<std::string> Lines(const std::string& text) {
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+// The 2D viewer that is the control, or the first one below it.
+ZAV2DViewer* ViewerIn(ZAVDialog* control) {
+  if (!control) return nullptr;
+  if (control->IsAKindOf(ZAV2DViewer::ClassName())) return static_cast<ZAV2DViewer*>(control);
+  for (ZAVDialog* child : control->GetChildren())
+    if (ZAV2DViewer* viewer = ViewerIn(child)) return viewer;
+  return nullptr;
 }
 
 }  // namespace
@@ -62,7 +72,8 @@ bool ZAVHostScenario::Play(const std::string& line) {
   ZAVDlgDialog* window = Window();
   const std::string before = window ? ZAVDlgUser::Render(window) : std::string();
   if (!Act(action)) return false;
-  if (action.verb != ZAVHostVerb::Show && action.verb != ZAVHostVerb::Jobs && action.verb != ZAVHostVerb::Defaults)
+  if (action.verb != ZAVHostVerb::Show && action.verb != ZAVHostVerb::Jobs && action.verb != ZAVHostVerb::Defaults &&
+      action.verb != ZAVHostVerb::Picture)
     ReportChanges(before);
   return true;
 }
@@ -160,6 +171,23 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
         case ZAVHostVerb::Split: done = ZAVDlgUser::MoveSplitter(control, action.value); break;
         case ZAVHostVerb::Type: done = ZAVDlgUser::Type(control, action.text); break;
         case ZAVHostVerb::Value: done = ZAVDlgUser::SetValue(control, action.value); break;
+        case ZAVHostVerb::Drag: {
+          ZAV2DViewer* viewer = ViewerIn(control);
+          if (!viewer) return fail("no 2D viewer in " + target);
+          const auto& p = action.points;
+          const ZAVMathPoint2Df from(static_cast<float>(p[0]), static_cast<float>(p[1]));
+          const ZAVMathPoint2Df to(static_cast<float>(p[2]), static_cast<float>(p[3]));
+          if (!viewer->DragPointer(from, to, 4)) return fail("nothing to drag at " + std::to_string(p[0]) + "," + std::to_string(p[1]));
+          ZAVCommand::RunDelayedDestructions();
+          return true;
+        }
+        case ZAVHostVerb::Picture: {
+          ZAV2DViewer* viewer = ViewerIn(control);
+          if (!viewer) return fail("no 2D viewer in " + target);
+          if (viewer->SavePicture(action.text) != 0) return fail("cannot write the picture " + action.text);
+          _out << "  saved the picture of " << target << " into " << action.text << "\n";
+          return true;
+        }
         default: return fail("not an action on a control");
       }
     }

@@ -17,6 +17,12 @@
 //   select <path> "<text>"    select the combo line with that text
 //   type <path> <text>        type into an editor
 //   value <path> <number>     set a spinner's or a slider's value
+//   drag <path> <x>,<y> <x>,<y>  drag the mouse in a 2D viewer (or the one inside that
+//                             control) from one pixel to another, counted from its
+//                             upper-left corner: moves what is picked (the preview's image
+//                             or a corner handle)
+//   picture <path> <file.png> save what that 2D viewer shows (or the one inside that
+//                             control, e.g. PreviewFrame) as a PNG picture
 //   ok | apply | cancel | close
 //   answer <box> ok|cancel|yes|no   answer the next box of that name
 //   file <box> <path>|cancel  answer the next file box of that name

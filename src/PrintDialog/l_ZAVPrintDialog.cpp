@@ -11,6 +11,7 @@
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintPageLayoutDialog.h"
 #include "ZAVPrintPositionDialog.h"
+#include "ZAVPrintPreviewDialog.h"
 #include "ZAVPrintTileParameters.h"
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
@@ -154,12 +155,24 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   if (_manager) _positionPanel->SetImageSize(_manager->GetCurrentImageWidth(), _manager->GetCurrentImageHeight(), 0);
   AddAnalyseNotificationCB(_positionPanel, ZAVPrintPositionDialog::GetModifyNotification(),
                            &l_ZAVPrintDialog::cb_PositionModified, nullptr);
+  _previewPanel = new ZAVPrintPreviewDialog(_tabPages[0], "PreviewFrame", 0x40000, 0);
+  AddAnalyseNotificationCB(_previewPanel, ZAVPrintPreviewDialog::GetModifyNotification(),
+                           &l_ZAVPrintDialog::cb_PreviewModified, nullptr);
 
   CreateRangeFrame();
+  // Through the virtual slots, so that a variant's replacement is the one that runs.
+  if (_rangePanel)
+    AddAnalyseNotificationCB(_rangePanel, ZAVPrintRangeDialog::GetModifyNotification(),
+                             &l_ZAVPrintDialog::cb_RangeModified, nullptr);
 
   _generalFrame = new ZAVDlgFrame(_envelope, "General", 0xc0000);
   _generalFrame->SetFather(this);
   CreateAreaFrame(withSelection);
+  if (_areaFrame) {
+    AddAnalyseNotificationCB(_areaFrame, ZAVPrintAreaDialog::GetModifyNotification(),
+                             &l_ZAVPrintDialog::cb_AreaModified, nullptr);
+    ApplyAreaModeToRange(_areaFrame->GetAreaMode());
+  }
 
   _tilingCheck = new ZAVDlgCheckButton(_generalFrame, "Tiling", 0);
   _tilingDialogButton = new ZAVDlgPushButton(_generalFrame, "TilingDialog", 0);
@@ -204,6 +217,7 @@ void l_ZAVPrintDialog::CreateLayout() {
   if (_orientationPanel) _orientationPanel->SetGridConstraints(0, 0);
   if (_separator) _separator->SetGridConstraints(1, 0);
   if (_positionPanel) _positionPanel->SetGridConstraints(2, 0);
+  if (_previewPanel) _previewPanel->SetGridConstraints(0, 1);
   int row = 0;
   if (_copiesFrame) _copiesFrame->SetGridConstraints(row++, 0, 2);
   if (_tilingCheck) _tilingCheck->SetGridConstraints(row, 0);
@@ -244,11 +258,6 @@ void l_ZAVPrintDialog::SetCaptureMode(int mode) {
   if (_areaFrame) _areaFrame->SetCaptureMode(mode);
 }
 
-void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
-  _corner1 = corner1;
-  _corner2 = corner2;
-}
-
 ZAVListPtr<ZAVPrintImage>* l_ZAVPrintDialog::GetImagesToPrint() {
   return _manager ? _manager->GetImagesToPrint() : nullptr;
 }
@@ -267,7 +276,7 @@ void l_ZAVPrintDialog::UpdatePrintableObjects() {
 
 void l_ZAVPrintDialog::UpdateCurrentImage() {
   if (!_manager) return;
-  _manager->SetArea(0);
+  _manager->SetArea(_areaFrame ? _areaFrame->GetAreaMode() : 0);
   _manager->UpdateCurrentImage();
 }
 

@@ -15,6 +15,7 @@ class ZAVPrintDialog;
 class ZAVPrinterDialog;
 class ZAVPrintPageLayoutDialog;
 class ZAVPrintPositionDialog;
+class ZAVPrintPreviewDialog;
 class ZAVPrintRangeDialog;
 class ZAVPrintAreaDialog;
 class ZAVPrintableObjectManager;
@@ -34,6 +35,8 @@ public:
   ~l_ZAVPrintDialog() override;
 
   static int GetInstanceCount();
+  // The working parameters as they stand (what a print would use).
+  const ZAVPrintParameters& GetParameters() const { return _parameters; }
 
   void BuildWindow(int withSelection);
   void CreateControls(int withSelection);
@@ -43,6 +46,8 @@ public:
   void SetViewer(ZAVViewer* viewer);
   void DetachViewer();
   void SetCaptureMode(int mode);
+  // The print area captured in the viewer (pixels); corners sharing an x or a y
+  // clear it. The placement follows (l_ZAVPrintDialogPlacement.cpp).
   void SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2);
 
   void cb_OK(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -72,7 +77,14 @@ public:
   virtual ZAVListValZAVUnicodeString* GetImagesToPrintNames();
   virtual void UpdatePrintableObjects();
   virtual void UpdateCurrentImage();
+  // The stored area rectangle, in model coordinates, to the manager's selection.
+  virtual void ApplyArea();
   virtual void cb_Copies(ZAVCommand* sender, ZAVNotification* n, void* data);
+  // Range, area and options changes (l_ZAVPrintDialogPlacement.cpp): the manager, the
+  // visualisation parameters and the placement follow them.
+  virtual void cb_RangeModified(ZAVCommand* sender, ZAVNotification* n, void* data);
+  virtual void cb_AreaModified(ZAVCommand* sender, ZAVNotification* n, void* data);
+  virtual void cb_OptionsOK(ZAVCommand* sender, ZAVNotification* n, void* data);
 
   // Placement (l_ZAVPrintDialogPlacement.cpp). Lengths are millimetres.
   // The fit rule on the working parameters: orientation, rotation (best rotation
@@ -83,6 +95,14 @@ public:
   void ApplyImageFormat();
   // The current image's size to the position panel.
   void UpdateImageSize();
+  // The paper (orientation resolved), margins, unprintable margins and the placed
+  // image (position, scaled unrotated size, rotation) to the preview panel.
+  void UpdatePreview();
+  // The range panel's sensitivities for an area mode (0 whole document, 3 document
+  // area, any other: the active sheet only).
+  void ApplyAreaModeToRange(int areaMode);
+  // The user moved or resized the image in the preview.
+  void cb_PreviewModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_PositionModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_PrinterModified(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_Rotation(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -129,6 +149,7 @@ private:
   ZAVPrinterDialog* _printerPanel = nullptr;
   ZAVPrintPageLayoutDialog* _orientationPanel = nullptr;
   ZAVPrintPositionDialog* _positionPanel = nullptr;
+  ZAVPrintPreviewDialog* _previewPanel = nullptr;  // "PreviewFrame" on the "Layout" page
   // While the window is being built the refit band stays off, so that a stored
   // user placement is shown as it was stored.
   bool _building = false;

@@ -1,8 +1,17 @@
 // l_ZAVPrintDialog: where and how large the image lands on the paper. The fit rule
 // (ZAVPrintFit.h) decides; these operations feed it the working parameters and the
-// panels' state, write its outcome back and keep the panels in step after every
-// change of placement, rotation or printer.
+// panels' state, write its outcome back and keep the position panel, the preview
+// panel and the working parameters in step after every change of placement (typed
+// or dragged), rotation, printer, area, range or options.
 #include "l_ZAVPrintDialog.h"
+
+#include "ZAV2DViewpoint.h"
+#include "ZAVPrintAreaDialog.h"
+#include "ZAVPrintModifyNotifications.h"
+#include "ZAVPrintPreviewDialog.h"
+#include "ZAVPrintRangeDialog.h"
+#include "ZAVPrintTileParameters.h"
+#include "ZAVPrintVisuParameters.h"
 
 #include "ZAVPrintFit.h"
 #include "ZAVPrintForm.h"
@@ -11,11 +20,18 @@
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVViewer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kMapToPaperUser = 0, kMapToPaperFit = 1, kMapToPaperNone = 2;
+constexpr int kAreaWholeDocument = 0, kAreaDocumentArea = 3;
+constexpr int kRangeAll = 0, kRangeActive = 1, kRangeNumbers = 2;
+constexpr int kDocumentSheets = 1;
+// The image numbers of the visualisation parameters: every sheet, or the ones chosen.
+constexpr int kAllSheetNumbers = -1, kChosenSheetNumbers = -2;
 }  // namespace
 
 void l_ZAVPrintDialog::UpdateImageSize() {
@@ -72,16 +88,61 @@ void l_ZAVPrintDialog::ComputePositionAndScale() {
     _parameters.SetScale(fit.scale);
     _parameters.SetPosition(fit.x, fit.y);
   }
+  if (_previewPanel && in.mapToPaper == kMapToPaperFit) _previewPanel->Deactivate();
   if (_positionPanel) {
     float x = 0.f, y = 0.f;
     _parameters.GetPosition(x, y);
     _positionPanel->SetScale(_parameters.GetScale());
     _positionPanel->SetPosition(x, y);
   }
+  UpdatePreview();
+}
+
+void l_ZAVPrintDialog::UpdatePreview() {
+  if (!_previewPanel) return;
+  const ZAVPrintForm& form = _parameters.GetCurrentForm();
+  const float imageWidth = _manager ? _manager->GetCurrentImageWidth() : 0.f;
+  const float imageHeight = _manager ? _manager->GetCurrentImageHeight() : 0.f;
+  float fw = form.GetWidth(0), fh = form.GetHeight(0);
+  int orientation = form.GetOrientation();
+  if (orientation == 2) orientation = imageHeight < imageWidth ? 1 : 0;
+  if (orientation == 1) std::swap(fw, fh);
+  _previewPanel->SetFormSize(fw, fh, 1);
+  float x = 0.f, y = 0.f;
+  _parameters.GetPosition(x, y);
+  _previewPanel->SetObjectPosition(x, y);
+  float left, right, top, bottom;
+  _parameters.GetMargins(left, right, top, bottom);
+  _previewPanel->SetMargins(left, right, top, bottom);
+  if (const ZAVPrinter* printer = ZAVPrinterManager::GetDefaultPrinter()) {
+    printer->GetPhysicalMargins(left, right, top, bottom);
+    _previewPanel->SetPhysicalMargins(left, right, top, bottom);
+  }
+  const float scale = _parameters.GetScale();
+  _previewPanel->SetObjectSize(scale * imageWidth, scale * imageHeight);
+  _previewPanel->SetObjectRotation(_parameters.GetRotation());
+}
+
+void l_ZAVPrintDialog::cb_PreviewModified(ZAVCommand*, ZAVNotification*, void*) {
+  if (!_previewPanel) return;
+  float x = 0.f, y = 0.f;
+  _previewPanel->GetObjectPosition(x, y);
+  if (std::isfinite(x) && std::isfinite(y)) {
+    _parameters.SetPosition(x, y);
+    if (_positionPanel) _positionPanel->SetPosition(x, y);
+  }
+  const float imageWidth = _manager ? _manager->GetCurrentImageWidth() : 0.f;
+  if (imageWidth == 0.f) return;  // an empty image moves without changing its scale
+  float width = 0.f, height = 0.f;
+  _previewPanel->GetObjectSize(width, height);
+  const float scale = width / imageWidth;
+  if (!std::isfinite(scale) || scale <= 0.f) return;
+  _parameters.SetScale(scale);
+  if (_positionPanel) _positionPanel->SetScale(scale);
 }
 
 void l_ZAVPrintDialog::cb_PositionModified(ZAVCommand*, ZAVNotification*, void*) {
-  if (!_positionPanel || !_tilingCheck) return;
+  if (!_positionPanel || !_previewPanel || !_tilingCheck) return;
   float x = 0.f, y = 0.f;
   _positionPanel->GetPosition(x, y);
   _parameters.SetPosition(x, y);
@@ -89,14 +150,19 @@ void l_ZAVPrintDialog::cb_PositionModified(ZAVCommand*, ZAVNotification*, void*)
   switch (_positionPanel->GetMapToPaperState()) {
     case kMapToPaperFit:
       _parameters.SetMapToPaper(kMapToPaperFit);
+      _previewPanel->Deactivate();
       ComputePositionAndScale();
       break;
     case kMapToPaperUser:
       _parameters.SetMapToPaper(kMapToPaperUser);
       if (_tilingCheck->GetState() == ZAVDlgCheck) _positionPanel->SetPositionSensitity(ZAVDlgDisable);
+      else _previewPanel->Activate();
+      UpdatePreview();
       break;
     default:
       _parameters.SetMapToPaper(kMapToPaperNone);
+      _previewPanel->Deactivate();
+      UpdatePreview();
       break;
   }
 }
@@ -111,6 +177,13 @@ void l_ZAVPrintDialog::cb_PrinterModified(ZAVCommand*, ZAVNotification*, void*) 
   printer.GetDefaultMargins(left, right, top, bottom);
   _parameters.SetMargins(left, right, top, bottom);
   ComputePositionAndScale();
+  if (_tilingCheck && _tilingCheck->GetState() == ZAVDlgCheck) {
+    // The tiles were cut for the old paper. They are made again for the new one by
+    // the tile settings' InitTileParameters, which tiling brings; until then they
+    // stay absent, as before the first tiling.
+    delete _tileParameters;
+    _tileParameters = nullptr;
+  }
   if (_copiesSpinner) _copiesSpinner->SetCurrentValue(static_cast<double>(_printerPanel->GetCopies()), 0);
 }
 
@@ -119,4 +192,93 @@ void l_ZAVPrintDialog::cb_Rotation(ZAVCommand*, ZAVNotification*, void*) {
   _parameters.SetRotation(_orientationPanel->GetRotation());
   ComputePositionAndScale();
   if (_positionPanel) _positionPanel->SetRotation(_parameters.GetRotation());
+}
+
+void l_ZAVPrintDialog::SetArea(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2) {
+  if (corner1.x == corner2.x || corner1.y == corner2.y) {
+    // An empty rectangle: no area, and nothing of the placement changes.
+    _corner1 = _corner2 = ZAVMathPoint2Df(0.f, 0.f);
+    if (_manager) _manager->SetSelection(nullptr, _corner1, _corner2);
+    return;
+  }
+  _corner1 = corner1;
+  _corner2 = corner2;
+  ApplyArea();
+  if (_parameters.GetImageFormatUse() == 1) {
+    ApplyImageFormat();
+    if (_orientationPanel) _orientationPanel->SetRotationSensitivity(ZAVDlgDisable);
+    if (_positionPanel) _positionPanel->SetPositionSensitity(ZAVDlgDisable);
+    if (_tilingCheck) _tilingCheck->SetSensitivity(ZAVDlgDisable);
+  }
+  UpdateImageSize();
+  if (_positionPanel && _positionPanel->GetMapToPaperState() == kMapToPaperFit) ComputePositionAndScale();
+  else UpdatePreview();
+}
+
+void l_ZAVPrintDialog::ApplyArea() {
+  if (!_viewer || _corner1.x == _corner2.x || _corner1.y == _corner2.y) return;
+  // The main viewpoint shows the document; an empty one leaves the overlay's.
+  ZAV2DViewpoint* main = _viewer->GetMain2DViewpoint();
+  ZAV2DViewpoint* overlay = _viewer->GetOverlay2DViewpoint();
+  ZAV2DViewpoint* viewpoint = main && !main->IsEmpty() ? main : overlay;
+  float width, height, third, factor;
+  if (!viewpoint || !_viewer->GetSupport(width, height, third, factor)) return;
+  if (viewpoint == overlay) factor = 1.f;
+  ZAVMathPoint2Df model1, model2;
+  viewpoint->ComputeModelFromPixel(_corner1.x, _corner1.y, model1.x, model1.y, width, height, third, factor);
+  viewpoint->ComputeModelFromPixel(_corner2.x, _corner2.y, model2.x, model2.y, width, height, third, factor);
+  if (_manager) _manager->SetSelection(_viewer, model1, model2);
+}
+
+void l_ZAVPrintDialog::ApplyAreaModeToRange(int areaMode) {
+  if (!_areaFrame || !_rangePanel) return;
+  if (areaMode == kAreaWholeDocument || areaMode == kAreaDocumentArea) {
+    _rangePanel->SetButtonEnable(kRangeAll);
+    _rangePanel->SetButtonEnable(kRangeNumbers);
+    _rangePanel->SetClipToSheetFormatSensitivity(areaMode == kAreaWholeDocument ? ZAVDlgEnable : ZAVDlgDisable);
+    _rangePanel->SetPrintDetailSheetsSensitivity(ZAVDlgEnable);
+  } else {
+    // The display or the selection: only the active sheet can be printed.
+    _rangePanel->SetRange(kRangeActive);
+    _rangePanel->SetButtonDisable(kRangeAll);
+    _rangePanel->SetButtonDisable(kRangeNumbers);
+    _rangePanel->SetClipToSheetFormatSensitivity(ZAVDlgDisable);
+    _rangePanel->SetPrintDetailSheetsSensitivity(ZAVDlgDisable);
+  }
+}
+
+void l_ZAVPrintDialog::cb_AreaModified(ZAVCommand*, ZAVNotification* n, void*) {
+  if (!n || std::string(n->IsA()) != ZAVPrintAreaModifyNotification::ClassName()) return;
+  if (_areaFrame && _rangePanel) {
+    const int mode = _areaFrame->GetAreaMode();
+    ApplyAreaModeToRange(mode);
+    if (mode >= 0 && mode <= 3) _parameters.SetArea(mode);
+    if (_manager) {
+      _manager->SetArea(mode);
+      _manager->SetRange(_rangePanel->GetRange());
+    }
+  }
+  UpdatePrintableObjects();
+  UpdateCurrentImage();
+  UpdateImageSize();
+  ComputePositionAndScale();
+}
+
+void l_ZAVPrintDialog::cb_OptionsOK(ZAVCommand*, ZAVNotification* n, void*) {
+  if (!n) return;
+  if (_manager)
+    if (const ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters())
+      _manager->SetPrintRenderMode(visu->GetPrintRenderMode());
+  UpdateCurrentImage();
+  UpdateImageSize();
+  ComputePositionAndScale();
+}
+
+void l_ZAVPrintDialog::cb_RangeModified(ZAVCommand*, ZAVNotification*, void*) {
+  if (!_rangePanel || _rangePanel->GetDocumentType() != kDocumentSheets) return;
+  ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters();
+  if (!visu) return;
+  visu->SetClipToSheet(_rangePanel->GetClipToSheetFormatState() == ZAVDlgCheck ? 1 : 0);
+  visu->SetPrintDetailSheets(_rangePanel->GetPrintDetailSheetsState() == ZAVDlgCheck ? 1 : 0);
+  visu->SetImageNumList({_rangePanel->GetRange() == kRangeAll ? kAllSheetNumbers : kChosenSheetNumbers});
 }

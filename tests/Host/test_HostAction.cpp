@@ -101,3 +101,20 @@ TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
     EXPECT_THAT(Refusal(row.line), HasSubstr(row.reason));
   }
 }
+
+TEST(HostAction, ADragTakesTwoPixelsAndAPictureAPngFile) {
+  ZAVHostAction drag = Read("drag PreviewFrame 40,60.5 -3,20");
+  EXPECT_EQ(drag.verb, ZAVHostVerb::Drag);
+  EXPECT_EQ(drag.target, "PreviewFrame");
+  EXPECT_THAT(drag.points, ElementsAre(40, 60.5, -3, 20));
+  ZAVHostAction picture = Read("picture PreviewFrame \"out/preview.png\"");
+  EXPECT_EQ(picture.verb, ZAVHostVerb::Picture);
+  EXPECT_EQ(picture.text, "out/preview.png");
+  for (const char* line : {"drag PreviewFrame 40,60", "drag PreviewFrame 40,60 1,2 3,4", "drag PreviewFrame 40;60 1,2",
+                           "drag PreviewFrame nan,1 1,2", "drag PreviewFrame 1e6,1 1,2", "drag PreviewFrame 1,2 3,"}) {
+    SCOPED_TRACE(line);
+    EXPECT_THAT(Refusal(line), HasSubstr("drag takes two pixels"));
+  }
+  for (const char* line : {"picture PreviewFrame", "picture PreviewFrame preview.svg", "picture PreviewFrame .png"})
+    EXPECT_THAT(Refusal(line), HasSubstr("picture takes a file name ending in .png")) << line;
+}

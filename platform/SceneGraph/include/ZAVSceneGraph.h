@@ -6,7 +6,10 @@
 //   made with new, destroyed only with ZAVGraphicPrimitive::Destroy.
 // - ZAV2DRep: a representation with its graphic attributes (colour, line type,
 //   thickness, show mode, attribute set) and its bounding element.
-// - ZAV2DBag: a representation that owns a list of representations and draws them.
+// - ZAV2DBag (also named ZAV2DBagRep): a representation that owns a list of
+//   representations and draws them.
+// - ZAV2DLineRep, ZAV2DArcCircleRep: a segment and a circular arc, each its own
+//   representation (no primitive object), with the bounding box of what they draw.
 // - ZAVRender: the culling test and the list of what was drawn, in draw order; a
 //   painter turns that list into a picture.
 // Coordinates are floats in whatever unit the caller draws in; nothing converts.
@@ -149,12 +152,51 @@ private:
   std::vector<std::unique_ptr<ZAV2DRep>> _children;
 };
 
+using ZAV2DBagRep = ZAV2DBag;
+
+// A segment from one point to another.
+class ZAV_EXPORT ZAV2DLineRep : public ZAV2DRep {
+public:
+  ZAV2DLineRep(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2) { Modify(point1, point2); }
+  // New ends; the bounding element becomes the segment's box.
+  void Modify(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2);
+  const ZAVMathPoint2Df& GetPoint1() const { return _point1; }
+  const ZAVMathPoint2Df& GetPoint2() const { return _point2; }
+  void DrawShading(ZAVRender& render, int pass) override;
+
+private:
+  ZAVMathPoint2Df _point1, _point2;
+};
+
+// The arc of a circle from one angle to another (radians, counter-clockwise from
+// the x axis); 0 to 2 pi is the whole circle. A negative radius counts as its size.
+class ZAV_EXPORT ZAV2DArcCircleRep : public ZAV2DRep {
+public:
+  ZAV2DArcCircleRep(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle) {
+    Modify(centre, radius, startAngle, endAngle);
+  }
+  // The bounding element becomes the whole circle's box.
+  void Modify(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle);
+  const ZAVMathPoint2Df& GetCentre() const { return _centre; }
+  float GetRadius() const { return _radius; }
+  float GetStartAngle() const { return _start; }
+  float GetEndAngle() const { return _end; }
+  void DrawShading(ZAVRender& render, int pass) override;
+
+private:
+  ZAVMathPoint2Df _centre;
+  float _radius = 0.f, _start = 0.f, _end = 0.f;
+};
+
 // What one primitive drew, with the attributes of its representation.
 struct ZAV_EXPORT ZAVRenderedItem {
-  enum Kind { Marker, Rectangle } kind = Rectangle;
-  ZAVMathPoint2Df corner1, corner2;  // the marker's point is corner1
+  enum Kind { Marker, Rectangle, Line, Arc } kind = Rectangle;
+  // A marker's point is corner1; a line runs from corner1 to corner2; an arc's
+  // centre is corner1.
+  ZAVMathPoint2Df corner1, corner2;
   int fill = 0;
   ZAVSymbolType symbol = 0;
+  float radius = 0.f, startAngle = 0.f, endAngle = 0.f;  // an arc
   ZAVGraphicAttributes attributes;
 };
 
@@ -176,9 +218,12 @@ public:
   // Called by the primitives.
   void DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol);
   void DrawRectangle(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill);
+  void DrawLine(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2);
+  void DrawArc(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle);
   const std::vector<ZAVRenderedItem>& GetItems() const { return _items; }
 
 private:
+  void Add(ZAVRenderedItem item);
   std::optional<ZAV2DBoundingBox> _viewport;
   std::vector<ZAVRenderedItem> _items;
   std::vector<ZAVGraphicAttributes> _attributeStack;

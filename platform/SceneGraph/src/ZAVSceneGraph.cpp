@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace {
 std::atomic<int> g_livePrimitives{0};
@@ -69,13 +70,17 @@ void ZAVRender::Draw(ZAV2DRep& rep) {
   _attributeStack.pop_back();
 }
 
+void ZAVRender::Add(ZAVRenderedItem item) {
+  if (!_attributeStack.empty()) item.attributes = _attributeStack.back();
+  _items.push_back(item);
+}
+
 void ZAVRender::DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol) {
   ZAVRenderedItem item;
   item.kind = ZAVRenderedItem::Marker;
   item.corner1 = item.corner2 = point;
   item.symbol = symbol;
-  if (!_attributeStack.empty()) item.attributes = _attributeStack.back();
-  _items.push_back(item);
+  Add(item);
 }
 
 void ZAVRender::DrawRectangle(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill) {
@@ -84,6 +89,50 @@ void ZAVRender::DrawRectangle(const ZAVMathPoint2Df& corner1, const ZAVMathPoint
   item.corner1 = corner1;
   item.corner2 = corner2;
   item.fill = fill;
-  if (!_attributeStack.empty()) item.attributes = _attributeStack.back();
-  _items.push_back(item);
+  Add(item);
+}
+
+void ZAVRender::DrawLine(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Line;
+  item.corner1 = point1;
+  item.corner2 = point2;
+  Add(item);
+}
+
+void ZAVRender::DrawArc(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Arc;
+  item.corner1 = item.corner2 = centre;
+  item.radius = radius;
+  item.startAngle = startAngle;
+  item.endAngle = endAngle;
+  Add(item);
+}
+
+void ZAV2DLineRep::Modify(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2) {
+  _point1 = point1;
+  _point2 = point2;
+  SetBoundingElement({std::min(point1.x, point2.x), std::max(point1.x, point2.x), std::min(point1.y, point2.y),
+                      std::max(point1.y, point2.y)});
+}
+
+void ZAV2DLineRep::DrawShading(ZAVRender& render, int pass) {
+  (void)pass;
+  const auto& box = GetBoundingElement();
+  if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawLine(_point1, _point2);
+}
+
+void ZAV2DArcCircleRep::Modify(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle) {
+  _centre = centre;
+  _radius = std::fabs(radius);
+  _start = startAngle;
+  _end = endAngle;
+  SetBoundingElement({centre.x - _radius, centre.x + _radius, centre.y - _radius, centre.y + _radius});
+}
+
+void ZAV2DArcCircleRep::DrawShading(ZAVRender& render, int pass) {
+  (void)pass;
+  const auto& box = GetBoundingElement();
+  if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawArc(_centre, _radius, _start, _end);
 }

@@ -15,6 +15,11 @@
 #include "ZAVDialog.h"
 #include "ZAVString.h"
 
+#include <memory>
+#include <optional>
+
+class ZAV2DViewpoint;
+
 ZAV_DECLARE_NOTIFICATION(ZAV_EXPORT, ZAVViewerResizeNotification)
 
 class ZAV_EXPORT ZAVViewer : public ZAVDialog {
@@ -49,15 +54,33 @@ public:
   void GetBackgroundColor(float& r, float& g, float& b, float& a) const { GetBackgroundColor(r, g, b); a = _bg[3]; }
   void SetBackgroundColor(float r, float g, float b, float a = 1.f);
 
-  // Draws the viewer's content again (counted).
-  void Draw() { ++_draws; }
+  // Draws the viewer's content again (counted); a 2D viewer also renders its
+  // representations (ZAV2DViewer).
+  virtual void Draw() { ++_draws; }
   int GetDrawCount() const { return _draws; }
+
+  // The viewpoints it owns: the main one that shows the document, and the overlay
+  // one drawn in front of it.
+  ZAV2DViewpoint* GetMain2DViewpoint() const { return _main2D.get(); }
+  ZAV2DViewpoint* GetOverlay2DViewpoint() const { return _overlay2D.get(); }
+
+  // The support the document is drawn on, when it has one: its width, height, a
+  // third value and its factor, as the document gives them (all finite, else
+  // refused and reported). 1 and the values when there is one, else 0.
+  void SetSupport(float width, float height, float third, float factor);
+  void ClearSupport() { _support.reset(); }
+  int GetSupport(float& width, float& height, float& third, float& factor) const;
 
   static ZAVViewer* GetCurrentViewer();
   static void SetCurrentViewer(ZAVViewer* viewer);
 
 private:
   int _width, _height;
+  std::unique_ptr<ZAV2DViewpoint> _main2D, _overlay2D;
+  struct Support {
+    float width, height, third, factor;
+  };
+  std::optional<Support> _support;
   float _bg[4] = {1.f, 1.f, 1.f, 1.f};
   int _draws = 0;
 };

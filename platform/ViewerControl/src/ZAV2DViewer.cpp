@@ -1,15 +1,314 @@
-// The 2D viewers: the plain one and the navigation one.
+// The 2D viewers (the plain one and the navigation one), their overlays, the
+// pointer's drag, and their pictures painted by the printing core's painter.
 #include "ZAV2DViewer.h"
+#include "ZAV2DManipulator.h"
 #include "ZAVNavigation2DViewer.h"
+
+#include "ZAVEnvironment.h"
+#include "ZAVPrintImage.h"
+#include "ZAVPrintPainter.h"
+#include "ZAVPrintParameters.h"
+#include "ZAVPrintPlacement.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unistd.h>
 
 ZAV_IMPLEMENT_CLASS(ZAV2DViewer, ZAVViewer, "ViewerControl")
 ZAV_IMPLEMENT_CLASS(ZAVNavigation2DViewer, ZAV2DViewer, "ViewerControl")
 
+namespace {
+
+constexpr int kMaxDragSteps = 1000;
+constexpr float kMarkerHalfSidePx = 3.f;  // a marker is a filled square of 7 pixels
+constexpr float kPickTolerancePx = 3.f;   // how near a line or a marker the pointer must be
+// Line type 6: dashes of 4 pixels, gaps of 3.
+constexpr int kDashedLineType = 6;
+constexpr float kDashPx = 4.f, kGapPx = 3.f;
+constexpr int kArcChordsPerTurn = 72;
+
+ZAVPrintPen PenOf(const ZAVGraphicAttributes& a) {
+  ZAVPrintPen pen;
+  pen.red = a.color.red / 255.f;
+  pen.green = a.color.green / 255.f;
+  pen.blue = a.color.blue / 255.f;
+  pen.width = static_cast<float>(std::max(a.thickness, 1));
+  return pen;
+}
+
+// A polyline as the painter's paths: whole, or cut into dashes.
+void AddPolyline(ZAVPrintImage& image, const std::vector<ZAVPrintPoint>& points, const ZAVPrintPen& pen, bool dashed) {
+  if (points.size() < 2) return;
+  if (!dashed) {
+    image.AddPath(points, pen);
+    return;
+  }
+  bool on = true;
+  float left = kDashPx;  // what remains of the current dash or gap
+  for (size_t i = 1; i < points.size(); ++i) {
+    ZAVPrintPoint a = points[i - 1];
+    const ZAVPrintPoint b = points[i];
+    float length = std::hypot(b.x - a.x, b.y - a.y);
+    while (length > 0.f) {
+      const float step = std::min(left, length);
+      const float t = step / length;
+      const ZAVPrintPoint c{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+      if (on && step > 0.f) image.AddLine(a.x, a.y, c.x, c.y, pen);
+      a = c;
+      length -= step;
+      left -= step;
+      if (left <= 0.f) {
+        on = !on;
+        left = on ? kDashPx : kGapPx;
+      }
+    }
+  }
+}
+
+void AddItem(ZAVPrintImage& image, const ZAVRenderedItem& item) {
+  const ZAVPrintPen pen = PenOf(item.attributes);
+  const bool dashed = item.attributes.lineType == kDashedLineType;
+  const ZAVMathPoint2Df& p = item.corner1;
+  const ZAVMathPoint2Df& q = item.corner2;
+  switch (item.kind) {
+    case ZAVRenderedItem::Marker: {
+      const float h = kMarkerHalfSidePx;
+      image.AddPolygon({{p.x - h, p.y - h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}, {p.x - h, p.y + h}}, pen);
+      break;
+    }
+    case ZAVRenderedItem::Rectangle:
+      if (item.fill) {
+        if (p.x != q.x && p.y != q.y) image.AddPolygon({{p.x, p.y}, {q.x, p.y}, {q.x, q.y}, {p.x, q.y}}, pen);
+      } else {
+        AddPolyline(image, {{p.x, p.y}, {q.x, p.y}, {q.x, q.y}, {p.x, q.y}, {p.x, p.y}}, pen, dashed);
+      }
+      break;
+    case ZAVRenderedItem::Line:
+      AddPolyline(image, {{p.x, p.y}, {q.x, q.y}}, pen, dashed);
+      break;
+    case ZAVRenderedItem::Arc: {
+      const double sweep = std::clamp(static_cast<double>(item.endAngle) - item.startAngle, -2 * std::numbers::pi,
+                                      2 * std::numbers::pi);
+      const int chords = std::max(8, static_cast<int>(std::ceil(std::fabs(sweep) / (2 * std::numbers::pi) * kArcChordsPerTurn)));
+      std::vector<ZAVPrintPoint> points;
+      for (int i = 0; i <= chords; ++i) {
+        const double a = item.startAngle + sweep * i / chords;
+        points.push_back({static_cast<float>(p.x + item.radius * std::cos(a)),
+                          static_cast<float>(p.y + item.radius * std::sin(a))});
+      }
+      AddPolyline(image, points, pen, dashed);
+      break;
+    }
+  }
+}
+
+bool Hit(const ZAVRenderedItem& item, float x, float y) {
+  const ZAVMathPoint2Df& p = item.corner1;
+  const ZAVMathPoint2Df& q = item.corner2;
+  switch (item.kind) {
+    case ZAVRenderedItem::Marker:
+      return std::fabs(x - p.x) <= kMarkerHalfSidePx + 1 && std::fabs(y - p.y) <= kMarkerHalfSidePx + 1;
+    case ZAVRenderedItem::Rectangle:
+      return x >= std::min(p.x, q.x) && x <= std::max(p.x, q.x) && y >= std::min(p.y, q.y) && y <= std::max(p.y, q.y);
+    case ZAVRenderedItem::Line: {
+      const float dx = q.x - p.x, dy = q.y - p.y, length2 = dx * dx + dy * dy;
+      const float t = length2 > 0.f ? std::clamp(((x - p.x) * dx + (y - p.y) * dy) / length2, 0.f, 1.f) : 0.f;
+      return std::hypot(x - (p.x + t * dx), y - (p.y + t * dy)) <= kPickTolerancePx;
+    }
+    case ZAVRenderedItem::Arc:
+      return std::hypot(x - p.x, y - p.y) <= item.radius + kPickTolerancePx;
+  }
+  return false;
+}
+
+}  // namespace
+
+ZAVColorRGBA ZAVViewerPicture::GetPixel(int px, int py) const {
+  if (px < 0 || py < 0 || px >= width || py >= height) return {0, 0, 0, 255};
+  const size_t at = (static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 3;
+  return {rgb[at], rgb[at + 1], rgb[at + 2], 255};
+}
+
 ZAV2DViewer::ZAV2DViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx, int heightPx, int flag)
     : ZAVViewer(parent, name, style, widthPx, heightPx), _flag(flag) {}
 
+ZAV2DViewer::~ZAV2DViewer() {
+  // Manipulators still alive forget this viewer: they cannot reach it any more.
+  for (ZAV2DManipulator* m : _manipulators) m->_viewer = nullptr;
+}
+
 std::string ZAV2DViewer::DescribeState() const {
-  return ZAVViewer::DescribeState() + " reframes=" + std::to_string(_reframes);
+  std::string state = ZAVViewer::DescribeState() + " reframes=" + std::to_string(_reframes);
+  if (!_overlays.empty()) state += " overlays=" + std::to_string(_overlays.size());
+  return state;
+}
+
+void ZAV2DViewer::AddRepOverlay(ZAV2DRep* rep) {
+  if (rep && std::find(_overlays.begin(), _overlays.end(), rep) == _overlays.end()) _overlays.push_back(rep);
+}
+
+int ZAV2DViewer::RemoveRepOverlay(const ZAV2DRep* rep) {
+  auto it = std::find(_overlays.begin(), _overlays.end(), rep);
+  if (it == _overlays.end()) return 0;
+  _overlays.erase(it);
+  // Nothing drawn may point at it any more.
+  _drawnRanges.erase(std::remove_if(_drawnRanges.begin(), _drawnRanges.end(),
+                                    [rep](const DrawnRange& r) { return r.overlay == rep; }),
+                     _drawnRanges.end());
+  return 1;
+}
+
+ZAV2DRep* ZAV2DViewer::GetOverlay(int index) const {
+  return index >= 0 && index < GetOverlayCount() ? _overlays[static_cast<size_t>(index)] : nullptr;
+}
+
+std::vector<ZAVRenderedItem> ZAV2DViewer::Render(std::vector<DrawnRange>* ranges) const {
+  ZAVRender render(ZAV2DBoundingBox(0.f, static_cast<float>(GetWidth()), 0.f, static_cast<float>(GetHeight())));
+  size_t begin = 0;
+  for (ZAV2DRep* rep : _overlays) {
+    render.Draw(*rep);
+    const size_t end = render.GetItems().size();
+    if (ranges) ranges->push_back({rep, begin, end});
+    begin = end;
+  }
+  return render.GetItems();
+}
+
+void ZAV2DViewer::Draw() {
+  _drawnRanges.clear();
+  _drawn = Render(&_drawnRanges);
+  ZAVViewer::Draw();
+}
+
+std::vector<ZAVRenderedItem> ZAV2DViewer::GetDrawnItemsOf(const ZAV2DRep* overlay) const {
+  for (const DrawnRange& r : _drawnRanges)
+    if (r.overlay == overlay) return {_drawn.begin() + static_cast<long>(r.begin), _drawn.begin() + static_cast<long>(r.end)};
+  return {};
+}
+
+void ZAV2DViewer::ComputeModelFromPixel(float px, float py, float& x, float& y) const {
+  x = px;
+  y = static_cast<float>(GetHeight()) - py;
+}
+
+void ZAV2DViewer::ComputePixelFromModel(float x, float y, float& px, float& py) const {
+  px = x;
+  py = static_cast<float>(GetHeight()) - y;
+}
+
+void ZAV2DViewer::AddManipulator(ZAV2DManipulator* manipulator) { _manipulators.push_back(manipulator); }
+
+void ZAV2DViewer::RemoveManipulator(ZAV2DManipulator* manipulator) {
+  _manipulators.erase(std::remove(_manipulators.begin(), _manipulators.end(), manipulator), _manipulators.end());
+}
+
+ZAV2DManipulator* ZAV2DViewer::PickManipulator(float x, float y) const {
+  for (auto range = _drawnRanges.rbegin(); range != _drawnRanges.rend(); ++range) {
+    const ZAV2DRep* rep = range->overlay;
+    if (rep->GetShowMode() != 0 || rep->IsInert()) continue;
+    auto handler = std::find_if(_manipulators.begin(), _manipulators.end(),
+                                [rep](const ZAV2DManipulator* m) { return m->GetRepresentation() == rep; });
+    if (handler == _manipulators.end()) continue;
+    for (size_t i = range->begin; i < range->end; ++i)
+      if (Hit(_drawn[i], x, y)) return *handler;
+  }
+  return nullptr;
+}
+
+int ZAV2DViewer::DragPointer(const ZAVMathPoint2Df& fromPx, const ZAVMathPoint2Df& toPx, int steps) {
+  for (float v : {fromPx.x, fromPx.y, toPx.x, toPx.y})
+    if (!std::isfinite(v)) return 0;
+  if (steps < 1 || steps > kMaxDragSteps) steps = 1;
+  float x0, y0, x1, y1;
+  ComputeModelFromPixel(fromPx.x, fromPx.y, x0, y0);
+  ComputeModelFromPixel(toPx.x, toPx.y, x1, y1);
+  ZAV2DManipulator* manipulator = PickManipulator(x0, y0);
+  if (!manipulator) return 0;
+  const ZAVMathPoint2D start = manipulator->GetPosition().GetOrigin();
+  for (int k = 1; k <= steps; ++k) {
+    const double t = static_cast<double>(k) / steps;
+    if (!ZAVCommand::IsAlive(manipulator)) break;  // a listener may have ended it
+    manipulator->Manipulate({start.x + (x1 - x0) * t, start.y + (y1 - y0) * t});
+  }
+  return 1;
+}
+
+int32_t ZAV2DViewer::RenderPicture(ZAVViewerPicture& picture) const {
+  constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
+  picture = ZAVViewerPicture();
+  const int width = GetWidth(), height = GetHeight();
+  if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxPicturePixels) return kFailed;
+
+  ZAVSmartPtr<ZAVPrintImage> image = ZAVSmartPtr<ZAVPrintImage>::Adopt(
+      new ZAVPrintImage(ZAVUnicodeString(GetName().Str()), static_cast<float>(width), static_cast<float>(height)));
+  for (const ZAVRenderedItem& item : Render(nullptr)) AddItem(*image.get(), item);
+
+  // One viewer unit is one pixel of a "paper" as large as the drawing.
+  ZAVPrintPlacement placement;
+  placement.paperWidth = width;
+  placement.paperHeight = height;
+  ZAVPrintParameters parameters;
+  float r, g, b;
+  GetBackgroundColor(r, g, b);
+  parameters.SetBackgroundColor(r, g, b);
+  ZAVPrintPainterTarget target;
+  target.unitsPerMm = 1.0;
+  target.paintBackground = 1;
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // exact colours up to the edges
+  const int status = ZAVPaintPrintImage(cr, *image.get(), placement, parameters, target);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  int32_t result = status == 0 && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS ? 0 : kFailed;
+  if (result == 0) {
+    picture.width = width;
+    picture.height = height;
+    picture.rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+      for (int x = 0; x < width; ++x) {
+        const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 3;
+        picture.rgb[at] = static_cast<uint8_t>(row[x] >> 16);
+        picture.rgb[at + 1] = static_cast<uint8_t>(row[x] >> 8);
+        picture.rgb[at + 2] = static_cast<uint8_t>(row[x]);
+      }
+    }
+  }
+  cairo_surface_destroy(surface);
+  return result;
+}
+
+int32_t ZAV2DViewer::SavePicture(const std::string& path) const {
+  constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
+  constexpr std::string_view kExtension = ".png";
+  if (path.empty() || path.find('\0') != std::string::npos || path.size() <= kExtension.size() ||
+      path.compare(path.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+    return kFailed;
+  if (ZAVCheckFileAccessHook(path, W_OK) != 0) return kFailed;
+  ZAVViewerPicture picture;
+  if (RenderPicture(picture) != 0) return kFailed;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  cairo_surface_flush(surface);
+  for (int y = 0; y < picture.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < picture.width; ++x) {
+      const ZAVColorRGBA c = picture.GetPixel(x, y);
+      row[x] = (uint32_t{c.red} << 16) | (uint32_t{c.green} << 8) | c.blue;
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  return written == CAIRO_STATUS_SUCCESS ? 0 : kFailed;
 }
 
 ZAVNavigation2DViewer::ZAVNavigation2DViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx,

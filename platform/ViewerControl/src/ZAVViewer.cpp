@@ -1,5 +1,6 @@
 // ZAVViewer and the current viewer.
 #include "ZAVViewer.h"
+#include "ZAV2DViewpoint.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 
@@ -23,7 +24,28 @@ ZAVViewer::ZAVViewer(const ZAVString& name, int widthPx, int heightPx)
     : ZAVViewer(static_cast<ZAVDialog*>(nullptr), name, 0, widthPx, heightPx) {}
 
 ZAVViewer::ZAVViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx, int heightPx)
-    : ZAVDialog(parent, name, style), _width(Side(widthPx)), _height(Side(heightPx)) {}
+    : ZAVDialog(parent, name, style),
+      _width(Side(widthPx)),
+      _height(Side(heightPx)),
+      _main2D(std::make_unique<ZAV2DViewpoint>(this)),
+      _overlay2D(std::make_unique<ZAV2DViewpoint>(this)) {}
+
+void ZAVViewer::SetSupport(float width, float height, float third, float factor) {
+  if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(third) || !std::isfinite(factor)) {
+    ZAVReportCheckFailure(GetPath().Str(), "SetSupport: not a finite support");
+    return;
+  }
+  _support = Support{width, height, third, factor};
+}
+
+int ZAVViewer::GetSupport(float& width, float& height, float& third, float& factor) const {
+  if (!_support) return 0;
+  width = _support->width;
+  height = _support->height;
+  third = _support->third;
+  factor = _support->factor;
+  return 1;
+}
 
 ZAVViewer::~ZAVViewer() {
   if (ZAVCallbackManager* callbacks = QueryCallbackManager()) callbacks->DispatchCallbacks(VIEWER_DESTROYED, this, nullptr);

@@ -1,0 +1,55 @@
+#pragma once
+// ZAV2DViewpoint: how a viewer looks at flat model content. The model point at the
+// viewer's lower-left corner is the origin and the zoom is pixels per model unit;
+// the pointer reports pixels from the upper-left corner, y down. A viewer owns its
+// viewpoints (ZAVViewer::GetMain2DViewpoint, GetOverlay2DViewpoint). A viewpoint
+// lists the representations shown through it (not owned); one that shows none is
+// empty.
+//
+// The conversion with a support (the sheet the viewer's document is drawn on) takes
+// the support's width, height, third value and factor: the model point is the plain
+// conversion times the factor (the support's model units per viewer unit) when the
+// factor is finite and above 0, else the plain one; width, height and third value
+// are passed on as the support gives them and kept with the last conversion.
+#include "ZAVExport.h"
+
+#include <optional>
+#include <vector>
+
+class ZAVViewer;
+class ZAV2DRep;
+
+class ZAV_EXPORT ZAV2DViewpoint {
+public:
+  explicit ZAV2DViewpoint(const ZAVViewer* viewer) : _viewer(viewer) {}
+  ZAV2DViewpoint(const ZAV2DViewpoint&) = delete;
+  ZAV2DViewpoint& operator=(const ZAV2DViewpoint&) = delete;
+
+  // A zoom that is not finite or not above 0, or an origin that is not finite, is
+  // refused (the view stays as it was).
+  void SetOrigin(double x, double y);
+  void GetOrigin(double& x, double& y) const { x = _originX; y = _originY; }
+  void SetZoom(double zoom);
+  double GetZoom() const { return _zoom; }
+
+  void AddRep(ZAV2DRep* rep);
+  int RemoveRep(const ZAV2DRep* rep);
+  int IsEmpty() const { return _reps.empty() ? 1 : 0; }
+
+  void ComputeModelFromPixel(float px, float py, float& x, float& y) const;
+  void ComputeModelFromPixel(float px, float py, float& x, float& y, float supportWidth, float supportHeight,
+                             float third, float factor) const;
+  void ComputePixelFromModel(float x, float y, float& px, float& py) const;
+
+  struct Conversion {
+    float px, py, x, y, supportWidth, supportHeight, third, factor;
+  };
+  // The arguments and result of the last conversion with a support.
+  const std::optional<Conversion>& GetLastConversion() const { return _last; }
+
+private:
+  const ZAVViewer* _viewer;
+  double _originX = 0, _originY = 0, _zoom = 1;
+  std::vector<ZAV2DRep*> _reps;
+  mutable std::optional<Conversion> _last;
+};
