@@ -10,12 +10,15 @@
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintForm.h"
+#include "ZAVPrintMarginsDialog.h"
 #include "ZAVPrintScriptEditorDialog.h"
 #include "ZAVPrinter.h"
 #include "ZAVPrinterConfigureDialogShared.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
+
+#include <cmath>
 
 namespace {
 
@@ -327,19 +330,42 @@ void ZAVPrinterConfigureDialog::cb_Margins(ZAVCommand*, ZAVNotification*, void*)
                            &ZAVPrinterConfigureDialog::cb_MarginsCANCEL, nullptr);
   AddAnalyseNotificationCB(_marginsBox, _marginsBox->GetWindCloseNotification(),
                            &ZAVPrinterConfigureDialog::cb_MarginsCANCEL, nullptr);
+  _marginsFrame = new ZAVPrintMarginsDialog(_marginsBox, "Margins", 0x40000, ZAVPrintMarginsDialog::TwoByTwo);
+  _marginsFrame->SetMargins(_marginLeft, _marginRight, _marginTop, _marginBottom);
   _marginsBox->SetVisibility(ZAVDlgShow);
   if (_locked) _marginsBox->SetOKSensitivity(ZAVDlgDisable);
 }
 
 void ZAVPrinterConfigureDialog::cb_MarginsOK(ZAVCommand* sender, ZAVNotification*, void*) {
-  if (!_marginsBox) return;
-  if (sender && ZAVCommand::IsAlive(sender)) sender->RequestDelayedDestruction();
-  if (sender == _marginsBox) _marginsBox = nullptr;
+  // The box that was confirmed answers with its own frame, also when a newer box
+  // was opened since (the kept pointers are the newest box's).
+  ZAVDlgDialog* box = sender == _marginsBox ? _marginsBox : nullptr;
+  ZAVPrintMarginsDialog* frame = box ? _marginsFrame : nullptr;
+  if (!box && sender && ZAVCommand::IsAlive(sender) && sender->IsAKindOf(ZAVDlgDialog::ClassName())) {
+    box = static_cast<ZAVDlgDialog*>(sender);
+    for (ZAVDialog* child : box->GetChildren())
+      if (child->GetName() == ZAVString("Margins")) frame = static_cast<ZAVPrintMarginsDialog*>(child);
+  }
+  if (!box || !frame) return;
+  float left = 0.f, right = 0.f, top = 0.f, bottom = 0.f;
+  frame->GetMargins(left, right, top, bottom);
+  // The frame keeps what was typed; a margin must be a length a printer can hold.
+  for (float m : {left, right, top, bottom})
+    if (!std::isfinite(m) || m < 0.f || m > ZAVPrinterMaxLengthMm) {
+      ZAVPrintConfigureShowBox(box, "BadMargins", 0x10140200,
+                               ZAVPrintConfigureText(this, "BadMargins.PText",
+                                                     "A margin must be a length from 0 to 100 m."),
+                               "Default Margins");
+      return;
+    }
+  _marginLeft = left, _marginRight = right, _marginTop = top, _marginBottom = bottom;
+  box->RequestDelayedDestruction();
+  if (box == _marginsBox) _marginsBox = nullptr, _marginsFrame = nullptr;
 }
 
 void ZAVPrinterConfigureDialog::cb_MarginsCANCEL(ZAVCommand* sender, ZAVNotification*, void*) {
   if (sender && ZAVCommand::IsAlive(sender)) sender->RequestDelayedDestruction();
-  if (sender == _marginsBox) _marginsBox = nullptr;
+  if (sender == _marginsBox) _marginsBox = nullptr, _marginsFrame = nullptr;
 }
 
 // ---------------------------------------------------------------- script editors

@@ -161,6 +161,68 @@ TEST_F(Config, CancelAndWindowCloseWriteNothingAndTellTheFather) {
   }
 }
 
+// ---------------------------------------------------------------- default margins
+
+class MarginsTest : public PrinterConfigureTest {
+protected:
+  void SetUp() override {
+    PrinterConfigureTest::SetUp();
+    ZAVPrinter p = Stored("Office PDF", "PDF");
+    p.SetDefaultMargins(1.f, 2.f, 3.f, 4.f);
+    ZAVPrinterManager::SetPrinters({p}, 0);
+    ZAVPrinterManager::SavePrinterList();
+    Open(Printer(0));
+  }
+  ZAVDlgDialog* OpenBox() {
+    EXPECT_TRUE(Press("PaperFormat/DefaultMargins"));
+    return Sub("DefaultMargins");
+  }
+  static bool TypeMargin(ZAVDlgDialog* box, const char* editor, const char* text) {
+    return ZAVDlgUser::Type(ZAVDlgUser::Find(box, std::string("Margins/") + editor), text) != 0;
+  }
+  std::vector<float> PrinterMargins() const {
+    std::vector<float> m(4);
+    Printer(0)->GetDefaultMargins(m[0], m[1], m[2], m[3]);
+    return m;
+  }
+};
+
+TEST_F(MarginsTest, TheBoxShowsTheMarginsAndOnlyItsOKReplacesThem) {
+  ZAVDlgDialog* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetStyle(), 0x40E00u);
+  auto* frame = ZAVDlgUser::Find(box, "Margins");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetStyle(), 0x40000u);
+  ASSERT_TRUE(TypeMargin(box, "leftEdit", "9"));
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(box));
+  EXPECT_EQ(Sub("DefaultMargins"), nullptr);
+
+  box = OpenBox();
+  ASSERT_TRUE(TypeMargin(box, "leftEdit", "5"));
+  ASSERT_TRUE(TypeMargin(box, "bottomEdit", "8"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(box));
+  EXPECT_EQ(Sub("DefaultMargins"), nullptr);
+  EXPECT_EQ(PrinterMargins(), (std::vector<float>{1.f, 2.f, 3.f, 4.f})) << "the printer gets them at the dialog's OK";
+  ASSERT_TRUE(OK());
+  const std::vector<float> m = PrinterMargins();
+  EXPECT_NEAR(m[0], 5.f, 1e-4);
+  EXPECT_NEAR(m[1], 2.f, 1e-4);
+  EXPECT_NEAR(m[2], 3.f, 1e-4);
+  EXPECT_NEAR(m[3], 8.f, 1e-4);
+}
+
+TEST_F(MarginsTest, ANegativeMarginIsRefusedAndTheBoxStaysOpen) {
+  ZAVDlgDialog* box = OpenBox();
+  ASSERT_TRUE(TypeMargin(box, "topEdit", "-3"));
+  Answer("BadMargins", ZAVDlgNotifyOK);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(box));
+  EXPECT_EQ(Sub("DefaultMargins"), box);
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(box));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(PrinterMargins(), (std::vector<float>{1.f, 2.f, 3.f, 4.f}));
+}
+
 // ---------------------------------------------------------------- forms
 
 TEST_F(Config, TheDefaultFormsAreTheStandardFormsNoLargerThanTheMaximum) {
