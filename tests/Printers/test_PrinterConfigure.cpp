@@ -5,9 +5,6 @@
 #include "ZAVPrintForm.h"
 #include "ZAVWinSpooler.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 using Config = PrinterConfigureTest;
