@@ -16,7 +16,6 @@
 #include "ZAVCollections.h"
 #include "ZAVUnicodeString.h"
 #include <cstdint>
-#include <vector>
 
 class ZAVPrinter;
 
@@ -97,6 +96,4 @@ public:
   static int GetCloseCount();  // successful closes
   static int GetOpenHandleCount();
   static int GetPropertiesCount();
-  // The names of the queues, in the order of their names.
-  static std::vector<ZAVUnicodeString> GetQueueNames();
 };
