@@ -230,6 +230,20 @@ TEST_F(ConfigOK, ReadOnlyReachesTheDriverDialogsButNotTheNotice) {
   EXPECT_GT(driverDialogs, 0);
 }
 
+TEST_F(ConfigOK, TheDriverDialogsForwardedOKLeavesTheConfigurationOpen) {
+  Open(Printer(0));
+  ASSERT_TRUE(Press("Printer/Language/AdvancedConfiguration"));
+  ZAVDlgDialog* options = Sub("PrintProperties");
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetFather(), _dialog);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(options));
+  EXPECT_EQ(Sub("PrintProperties"), nullptr);
+  EXPECT_TRUE(Alive());
+  EXPECT_EQ(_fatherOKs, 0);
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(_fatherOKs, 1);
+}
+
 TEST_F(ConfigOK, ADriverWithoutOptionsShowsTheNoticeWithItsOKEvenWhenLocked) {
   Lock(0, 2);
   auto plain = ZAVSmartPtr<ZAVPrintFileGenerator>::Adopt(new ZAVPrintFileGenerator("PDF", "PDF without options", 1));
