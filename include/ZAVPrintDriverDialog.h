@@ -41,7 +41,8 @@ struct ZAVPrintDriverDialogKind {
   enum class OK {
     Forward,        // sends the OK on to the father when there is a record
     ForwardAlways,  // sends it on even without a record
-    NoForward,      // tells the father nothing (or something else, in its Part)
+    NoForward,      // tells the father nothing through the OK (the HP-GL import dialog
+                    // sends its own import notification instead)
   };
   // What Cancel and window close do beside ending the dialog.
   enum class Close {

@@ -1,5 +1,6 @@
 #pragma once
-// ZAVPrintHPGLDialog: the HP-GL pen table: the pens of the HP-GL driver, of an HP-GL/2 record or of HP-GL import.
+// ZAVPrintHPGLDialog: the HP-GL pen table: the pens of the HP-GL driver, of an
+// HP-GL/2 record or of HP-GL import.
 // Made by its late type "ZAVPrintHPGLDialog" (fctCreateZAVPrintHPGLDialog, the argument block of
 // ZAVPrintDriverDialogBlock.h); the shared contract is ZAVPrintDriverDialog.h.
 #include "ZAVPrintDriverDialog.h"
