@@ -184,6 +184,20 @@ TEST_F(ConfigOK, TheCopyLineFollowsWhatTheSpoolerSaysOfTheQueue) {
   }
 }
 
+TEST_F(ConfigOK, AQueueNameThatWouldBreakTheScriptIsNeitherWrittenNorAsked) {
+  for (const char* queue : {"PRN1\r\necho x", "PRN1&del x"}) {
+    SCOPED_TRACE(queue);
+    ZAVWinSpooler::SetPrinterInfo(queue, ZAVPRINTER_ATTRIBUTE_LOCAL, "", "", "LPT1:");
+    const int opens = ZAVWinSpooler::GetOpenCount();
+    const std::vector<std::string> lines = ExecutionLinesFor(queue);
+    EXPECT_EQ(ZAVWinSpooler::GetOpenCount(), opens);
+    EXPECT_EQ(lines.back(), kClosing);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kEcho);
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n&"), std::string::npos) << line;
+  }
+}
+
 TEST_F(ConfigOK, AQueueWithoutInformationGivesOnlyTheRemarkAndTheClosingLine) {
   ZAVWinSpooler::SetPrinterInfo("PRN1", ZAVPRINTER_ATTRIBUTE_LOCAL, "", "", "LPT1:");
   ZAVWinSpooler::SetNoPrinterInfo("PRN1", 1);
