@@ -178,3 +178,6 @@ private:
   std::string _readError;
   std::string _lastSaveError;
 };
+
+// The name the dialogs know the repositories by.
+using ZAVSysSettingRepository = ZAVSettingRepository;
