@@ -427,3 +427,31 @@ TEST_F(PrinterManager, APrinterTheAdministratorLockedIsReadOnlyWhateverTheUserSt
   EXPECT_EQ(b, 0);
   ZAVSetEnv("ZAVReferenceSettingPath", nullptr);
 }
+
+TEST_F(PrinterManager, APrinterOfTheReferenceLevelTheUserRemovedStaysRemoved) {
+  ZAVPrinterManager::SetPrinters({Stored("Mine")});
+  ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+  const std::string reference = SettingFolder() + "/reference";
+  ASSERT_EQ(mkdir(reference.c_str(), 0700), 0);
+  {
+    std::ofstream(reference + "/" + ZAVPrintersStoreName + ".ZAVSettings")
+        << "ZAVSettingRepository 2\ns\tSetting : Team.Description\tTeam\ns\tSetting : Team.Language\tPDF\n"
+           "s\tSetting : Team.DriverUnix\t1\ni\tSetting : Team.Order\t5\nl\tSetting : Team\tV\n";
+  }
+  ZAVSetEnv("ZAVReferenceSettingPath", reference.c_str());
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine", "Team"));
+  unsigned char state = 9;
+  ZAVPrinterManager::GetPrintersSettingsCtl()->GetLockState(ZAVPrinterSettingName("Team"), state);
+  EXPECT_EQ(state, 0);  // 'v': left unlocked by the administrator
+  ASSERT_EQ(ZAVPrinterManager::RemovePrinter(ZAVPrinterManager::GetPrinterIndex("Team")), 1);
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine"));
+  // Added again by the user, it is the user's own.
+  auto again = ZAVPrinter_var::Adopt(new ZAVPrinter(Stored("Team")));
+  ASSERT_GE(ZAVPrinterManager::CreatePrinter(again.get()), 0);
+  ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine", "Team"));
+  ZAVSetEnv("ZAVReferenceSettingPath", nullptr);
+}
