@@ -283,6 +283,10 @@ TEST_F(PrinterManager, LockStatesAreKeptPerEntryAndADamagedOneLocks) {
   ASSERT_EQ(Store()->SetLock(name.ConvertToChar(), '?'), S_OK);  // a character of no state
   locks->GetLockState(name, state);
   EXPECT_EQ(state, 2);
+  unsigned char cut = 7;  // a name holding NUL is not the name before it
+  locks->GetLockState(ZAVUnicodeString(name.Str() + std::string("\0x", 2)), cut);
+  EXPECT_EQ(cut, 7);
+  EXPECT_EQ(locks->SetLockState(ZAVUnicodeString(name.Str() + std::string("\0x", 2)), 0), E_FAIL);
   EXPECT_EQ(std::string("VOR"), std::string({ZAVPrintersSettingsCtl::GetLockCharacter(0),
                                             ZAVPrintersSettingsCtl::GetLockCharacter(1),
                                             ZAVPrintersSettingsCtl::GetLockCharacter(2)}));
