@@ -16,6 +16,8 @@ enum class ZAVHostVerb {
   Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value,
   OK, Apply, Cancel, Close, Answer, File, FileCancel, Wait, Jobs, Defaults,
   Drag, Picture,
+  Restart,  // end the host's session and start it again on the same settings
+  Connect,  // the next connect-to-printer dialog's answer: a queue (text), or Cancel
 };
 
 enum class ZAVHostAnswer { OK, Cancel, Yes, No };
@@ -30,7 +32,8 @@ struct ZAVHostAction {
   // current one) or the box name (Answer, File, FileCancel).
   std::string target;
   // The text typed (Type; the lines of a multi-line editor joined by "\n"), the
-  // line's text (SelectText), the file chosen (File), the picture's file (Picture).
+  // line's text (SelectText), the file chosen (File), the picture's file (Picture),
+  // the queue connected (Connect).
   std::string text;
   // Select and Activate: one line; SelectLines: two or more; Cell and ActivateCell:
   // the line and the column.
@@ -39,7 +42,7 @@ struct ZAVHostAction {
   // Drag: from x, y to x, y, pointer pixels (finite, within ZAVHostMaxPixel).
   std::vector<double> points;
   bool on = false;         // Check
-  ZAVHostAnswer answer = ZAVHostAnswer::OK;
+  ZAVHostAnswer answer = ZAVHostAnswer::OK;  // Answer; Connect: OK or Cancel
 };
 
 // Reads one line: true and the action, or false and why the line cannot be played.

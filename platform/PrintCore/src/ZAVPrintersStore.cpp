@@ -2,6 +2,7 @@
 // description files), the forms-list cache, and the entries of the repository
 // "ZAVPrintersSettings".
 #include "ZAVPrintersStore.h"
+#include "ZAVPrintersSettingsCtl.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVSettingRepository.h"
 
@@ -274,7 +275,7 @@ std::string AsText(const ZAVSettingRepository::Value& value) {
 }
 
 bool IsStoreField(std::string_view field) {
-  if (field == "Order" || field == "Lock") return true;
+  if (field == "Order" || field == "Lock" || field == "Removed") return true;
   for (const std::string& name : ZAVPrinterFieldNames())
     if (field == name) return true;
   return false;
@@ -301,6 +302,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     ZAVPrinterFields fields;
     int order = 0;
     bool ordered = false;
+    bool removed = false;
   };
   std::unordered_map<std::string_view, size_t> byName;
   std::vector<Entry> entries;
@@ -313,7 +315,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     if (entries.empty() || entries.back().name != name) {
       auto [it, added] = byName.emplace(name, entries.size());
       if (added) {
-        entries.push_back({name, {}, 0, false});
+        entries.push_back({name, {}, 0, false, false});
       } else {  // seldom: another entry's name came between; bring this one to the back
         const size_t at = it->second, last = entries.size() - 1;
         it->second = last;
@@ -324,6 +326,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     Entry& e = entries.back();
     std::string value = AsText(stored);
     if (field == "Order") e.ordered = ParseInt(value, e.order);
+    else if (field == "Removed") e.removed = value == "1";
     else if (field != "Lock") e.fields[field] = std::move(value);
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -340,6 +343,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   ZAVFormsListCache cache;
   for (Entry& e : entries) {
     const std::string name(e.name);
+    if (e.removed) continue;  // the user removed a printer of the reference level
     if (HasBadChar(name)) { ++problemCount, problems.push_back("an entry name holding NUL or a carriage return"); continue; }
     if (e.fields.empty() && ZAVIsPrinterSettingName(name)) continue;  // only a lock state or an order
     auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
@@ -396,6 +400,7 @@ void ZAVPrintersStore::WritePrinter(ZAVSettingRepository& repo, const ZAVPrinter
     else repo.WriteSetting(Key(name, field.c_str()).c_str(), ZAVUnicodeString(value));
   }
   repo.WriteSetting(Key(name, "Order").c_str(), order);
+  repo.RemoveSetting(Key(name, "Removed").c_str());
 }
 
 void ZAVPrintersStore::WriteOrder(ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName, int order) {
@@ -406,13 +411,38 @@ void ZAVPrintersStore::RemoveEntry(ZAVSettingRepository& repo, const ZAVUnicodeS
   for (const std::string& field : ZAVPrinterFieldNames()) repo.RemoveSetting(Key(deviceName, field.c_str()).c_str());
   repo.RemoveSetting(Key(deviceName, "Order").c_str());
   repo.RemoveSetting(Key(deviceName, "Lock").c_str());
+  repo.RemoveLock(deviceName.ConvertToChar());
+  // What the administrator's reference level still gives of the entry stays hidden.
+  for (const std::string& field : ZAVPrinterFieldNames())
+    if (repo.HasSetting(Key(deviceName, field.c_str()).c_str())) {
+      repo.WriteSetting(Key(deviceName, "Removed").c_str(), 1);
+      break;
+    }
 }
 
 int ZAVPrintersStore::HasEntry(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName) {
-  if (repo.HasSetting(Key(deviceName, "Order").c_str()) || repo.HasSetting(Key(deviceName, "Lock").c_str())) return 1;
+  if (repo.HasSetting(Key(deviceName, "Order").c_str()) || repo.HasSetting(Key(deviceName, "Lock").c_str()) ||
+      repo.GetLocks().count(deviceName.Str()))
+    return 1;
   for (const std::string& field : ZAVPrinterFieldNames())
     if (repo.HasSetting(Key(deviceName, field.c_str()).c_str())) return 1;
   return 0;
+}
+
+int ZAVPrintersStore::MigrateLocks(ZAVSettingRepository& repo) {
+  std::vector<std::pair<std::string, int>> old;
+  for (const auto& [key, stored] : repo.GetValues()) {
+    const size_t dot = key.rfind('.');
+    if (dot == std::string::npos || key.compare(dot + 1, std::string::npos, "Lock") != 0) continue;
+    const int* state = std::get_if<int>(&stored);
+    old.emplace_back(key.substr(0, dot), state ? *state : 2);
+  }
+  for (const auto& [name, state] : old) {
+    const unsigned char s = state >= 0 && state <= 2 ? static_cast<unsigned char>(state) : 2;
+    if (!repo.GetLocks().count(name)) repo.SetLock(name.c_str(), ZAVPrintersSettingsCtl::GetLockCharacter(s));
+    repo.RemoveSetting((name + ".Lock").c_str());
+  }
+  return static_cast<int>(old.size());
 }
 
 namespace {
