@@ -1,6 +1,7 @@
 // The page setup dialog: defaults, the image's own format and its raster check,
 // and how it closes.
 #include "ZAVCheckFailure.h"
+#include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVPrintFormDialog.h"
@@ -248,6 +249,19 @@ TEST_F(PageSetupDialogTest, CancelAndTheWindowCloseDestroyTheDialogAndOKLeavesIt
   ASSERT_TRUE(CloseWindow());
   EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
   EXPECT_EQ(printer->GetDefaultForm(), defaultForm);  // nothing was written back
+}
+
+TEST_F(PageSetupDialogTest, AJUSStandardHeightReachesTheManagersPrinterAndOutlivesCancelAndARestart) {
+  Open(Printer("HP-GL/2 plotter file"));
+  ASSERT_TRUE(SelectText("Paper/Combo", "J U.S.Standard"));
+  ASSERT_TRUE(Type("Paper/heightEdit", "3000"));
+  EXPECT_FLOAT_EQ(ZAVPrinterManager::GetPrinterFromName("HP-GL/2 plotter file")->GetMaxForm().GetHeight(), 3000.f);
+  ASSERT_TRUE(Cancel());
+
+  ZAVResetClassState();  // as a new process would start
+  const ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("HP-GL/2 plotter file");
+  ASSERT_NE(read, nullptr);
+  EXPECT_FLOAT_EQ(read->GetMaxForm().GetHeight(), 3000.f);
 }
 
 TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMode) {
