@@ -288,6 +288,7 @@ TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMod
        1000, 2000},
       {"a user form in tenths", ZAVPrintForm("USER", 210.07f, 297.f, 0, 2), false, 1, userSize, 1, 256, 2100, 2970},
       {"paper size zero asked", ZAVPrintForm("USER", 210.07f, 297.f, 0, 0), true, 1, userSize, 1, 0, 2100, 2970},
+      {"whole tenths as typed", ZAVPrintForm("USER", 0.7f, 297.3f, 0, 0), false, 1, userSize, 1, 256, 7, 2973},
       {"too long for the block", ZAVPrintForm("USER", 900.f, 4470.4f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
       {"not a size", ZAVPrintForm("USER", -1.f, 297.f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
   };
