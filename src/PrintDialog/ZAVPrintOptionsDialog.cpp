@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 int ZAVPrintOptionsDialog::_selectedPage = 0;
 ZAVUnicodeString ZAVPrintOptionsDialog::_currentLogoDir;
@@ -438,8 +439,12 @@ void ZAVPrintOptionsDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
     p.SetQuality(qualityLine * kQualityStep);
     p.SetUseCustomQuality(0);
   }
-  // The spinner's range starts at 1 and ends at a DPI or the maximum DPI: an int.
-  p.SetDPI(static_cast<int>(std::floor(_dpiSpinner->GetValue())));
+  // The spinner's range starts at 1 and ends at the larger of the DPI and the maximum
+  // DPI, which a tiny form puts beyond what an int holds: the parameters keep the
+  // largest DPI they can.
+  const double dpi = std::floor(_dpiSpinner->GetValue());
+  p.SetDPI(dpi < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(dpi)
+                                                                      : std::numeric_limits<int>::max());
 
   p.SetLineWidthSpecificationMode(ValueOfSelection(_lineWidthCombo, kLineWidthLines, p.GetLineWidthSpecificationMode()));
   p.SetLineTypeSpecificationMode(ValueOfSelection(_lineTypeCombo, kLineTypeLines, p.GetLineTypeSpecificationMode()));

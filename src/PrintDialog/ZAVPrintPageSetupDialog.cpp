@@ -239,9 +239,11 @@ int ZAVPrintPageSetupDialog::WriteFormToDevMode(const ZAVPrinter& printer, const
   const bool user = form.GetCode() == ZAVPrintFormUserCode;
   int16_t width = 0, length = 0;
   if (user) {
-    // Tenths of a millimetre, truncated; the block holds at most 32767 of them.
-    const std::optional<int> tenthsWide = ZAVPrintIntFromReal(static_cast<double>(form.GetWidth(0)) * 10.0);
-    const std::optional<int> tenthsLong = ZAVPrintIntFromReal(static_cast<double>(form.GetHeight(0)) * 10.0);
+    // Tenths of a millimetre, truncated; the block holds at most 32767 of them. The
+    // product is taken in float, as the size is held: in double, the float nearest a
+    // typed 297.3 mm gives 2972.99... and so one tenth less than typed.
+    const std::optional<int> tenthsWide = ZAVPrintIntFromReal(form.GetWidth(0) * 10.f);
+    const std::optional<int> tenthsLong = ZAVPrintIntFromReal(form.GetHeight(0) * 10.f);
     const auto fits = [](const std::optional<int>& tenths) {
       return tenths && *tenths >= 0 && *tenths <= std::numeric_limits<int16_t>::max();
     };

@@ -15,6 +15,7 @@
 #include "ZAVTestSupport.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -198,7 +199,11 @@ TEST_F(OptionsDialogTest, TheCustomLineShowsTheMaximumDpiOfTheForm) {
   const std::string custom = Lines("QualityCombo").back();
   EXPECT_EQ(custom.rfind("Custom: 25400000", 0), 0u) << custom;
   EXPECT_EQ(custom.size(), std::string("Custom: 254000000000 dpi max.").size()) << custom;
-  ASSERT_TRUE(Cancel());
+  // A DPI chosen up there is more than the parameters hold: they keep the largest.
+  ASSERT_TRUE(Select("QualityCombo", 3));
+  ASSERT_TRUE(SetValue("dpiSpinner", 3e9));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(parameters.GetDPI(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OptionsDialogTest, LayoutModesLeaveOutTheCustomLineOrTheRenderMode) {

@@ -1,6 +1,7 @@
 // The page setup dialog: defaults, the image's own format and its raster check,
 // and how it closes.
 #include "ZAVCheckFailure.h"
+#include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVPrintFormDialog.h"
@@ -250,6 +251,19 @@ TEST_F(PageSetupDialogTest, CancelAndTheWindowCloseDestroyTheDialogAndOKLeavesIt
   EXPECT_EQ(printer->GetDefaultForm(), defaultForm);  // nothing was written back
 }
 
+TEST_F(PageSetupDialogTest, AJUSStandardHeightReachesTheManagersPrinterAndOutlivesCancelAndARestart) {
+  Open(Printer("HP-GL/2 plotter file"));
+  ASSERT_TRUE(SelectText("Paper/Combo", "J U.S.Standard"));
+  ASSERT_TRUE(Type("Paper/heightEdit", "3000"));
+  EXPECT_FLOAT_EQ(ZAVPrinterManager::GetPrinterFromName("HP-GL/2 plotter file")->GetMaxForm().GetHeight(), 3000.f);
+  ASSERT_TRUE(Cancel());
+
+  ZAVResetClassState();  // as a new process would start
+  const ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("HP-GL/2 plotter file");
+  ASSERT_NE(read, nullptr);
+  EXPECT_FLOAT_EQ(read->GetMaxForm().GetHeight(), 3000.f);
+}
+
 TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMode) {
   const ZAVPrinter printer("Office Laser", "Office Laser", "", 0);
   EXPECT_EQ(ZAVPrintPageSetupDialog::WriteFormToDevMode(printer, ZAVPrintForm("A3", 0.f, 0.f)), 0);  // no queue
@@ -274,6 +288,7 @@ TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMod
        1000, 2000},
       {"a user form in tenths", ZAVPrintForm("USER", 210.07f, 297.f, 0, 2), false, 1, userSize, 1, 256, 2100, 2970},
       {"paper size zero asked", ZAVPrintForm("USER", 210.07f, 297.f, 0, 0), true, 1, userSize, 1, 0, 2100, 2970},
+      {"whole tenths as typed", ZAVPrintForm("USER", 0.7f, 297.3f, 0, 0), false, 1, userSize, 1, 256, 7, 2973},
       {"too long for the block", ZAVPrintForm("USER", 900.f, 4470.4f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
       {"not a size", ZAVPrintForm("USER", -1.f, 297.f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
   };
