@@ -24,7 +24,10 @@
 // A dialog class derives from this base, names its row of the kinds table, and
 // overrides BuildControls (make the controls and fill them from the record; 0 when a
 // control could not be made, and then no callback is subscribed) and WriteRecord
-// (read the controls into the record at OK; 0 to skip telling the father).
+// (read the controls into the record at OK; 0 to skip telling the father). Two more
+// steps of the OK can be overridden where a dialog's OK is its own: AcceptOK (runs
+// first, with or without a record; 0 keeps the dialog open) and TellFather (what the
+// father hears once the record is written).
 #include "ZAVDlgDialog.h"
 #include "ZAVPrintDriverDialogBlock.h"
 #include <new>
@@ -110,6 +113,15 @@ protected:
 
   virtual int BuildControls() { return 1; }
   virtual int WriteRecord() { return 1; }
+  // Runs first at every OK, with or without a record. 0 refuses the OK: nothing is
+  // written, the father is not told and the dialog stays open (the plug-in dialog's
+  // check of its library, which warns the user).
+  virtual int AcceptOK() { return 1; }
+  // Tells the father of the accepted OK, after WriteRecord (written: its answer, 0
+  // when there is no record). By default the kind's OK rule: the received OK is sent
+  // on to the father, or nothing is. The HP-GL import dialog sends its own
+  // notification instead.
+  virtual void TellFather(ZAVNotification* ok, int written);
 
 private:
   // The build step: the default record, the controls, then the subscriptions.

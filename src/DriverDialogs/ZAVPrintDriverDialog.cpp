@@ -118,15 +118,20 @@ void ZAVPrintDriverDialog::Build() {
 }
 
 void ZAVPrintDriverDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
-  bool tell = true;
-  if (_record) tell = WriteRecord() != 0;
-  switch (_kind.ok) {
-    case ZAVPrintDriverDialogKind::OK::Forward: tell = tell && _record; break;
-    case ZAVPrintDriverDialogKind::OK::ForwardAlways: break;
-    case ZAVPrintDriverDialogKind::OK::NoForward: tell = false; break;
-  }
-  if (tell && GetFather()) SendNotification(GetFather(), n);
+  if (!AcceptOK()) return;
+  const int written = _record ? WriteRecord() : 0;
+  TellFather(n, written);
   RequestDelayedDestruction();
+}
+
+void ZAVPrintDriverDialog::TellFather(ZAVNotification* ok, int written) {
+  bool tell = false;
+  switch (_kind.ok) {
+    case ZAVPrintDriverDialogKind::OK::Forward: tell = _record && written; break;
+    case ZAVPrintDriverDialogKind::OK::ForwardAlways: tell = !_record || written; break;
+    case ZAVPrintDriverDialogKind::OK::NoForward: break;
+  }
+  if (tell && GetFather()) SendNotification(GetFather(), ok);
 }
 
 void ZAVPrintDriverDialog::cb_Close(ZAVCommand*, ZAVNotification* n, void*) {

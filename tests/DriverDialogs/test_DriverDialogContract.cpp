@@ -3,6 +3,7 @@
 // close tell the father; and the generators that open them.
 #include "ZAVDictionary.h"
 #include "ZAVDlgUser.h"
+#include "ZAVPDPluginProperties.h"
 #include "ZAVPrintDriverDialog.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
@@ -281,6 +282,71 @@ TEST_F(DriverDialogs, EachGeneratorOpensItsDriversDialogOnItsOwnRecord) {
   ZAVCommandDeletion(raster);
 }
 
+// A dialog whose OK is its own, as the plug-in and HP-GL import dialogs have it: it
+// refuses the OK until its check passes, and tells the father in its own way.
+struct OwnOKLog {
+  int accept = 0, writes = 0;
+  std::vector<int> told;  // what TellFather was given as written
+};
+class OwnOKDialog final : public ZAVPrintDriverDialogOf<ZAVPDPluginProperties> {
+public:
+  OwnOKDialog(const ZAVPrintDriverDialogBlock* block, OwnOKLog& log)
+      : ZAVPrintDriverDialogOf(ZAVPrintDriverDialogId::PDPlugin, block), _log(log) {}
+
+protected:
+  int AcceptOK() override { return _log.accept; }
+  int WriteRecord() override {
+    ++_log.writes;
+    GetRecord()->SetPluginLibrary("libplugin.so");
+    return 1;
+  }
+  void TellFather(ZAVNotification* ok, int written) override {
+    _log.told.push_back(written);
+    SendNotification(GetFather(), ok);
+  }
+
+private:
+  OwnOKLog& _log;
+};
+
+TEST_F(DriverDialogs, ADialogsOwnOKCanKeepItOpenAndTellTheFatherItsWayWithOrWithoutARecord) {
+  Father father;
+  ZAVPDPluginProperties record;
+  OwnOKLog log;
+  ZAVPrintDriverDialogBlock block{&father, &record, 0, 0};
+  OwnOKDialog* dialog = ZAVPrintDriverDialog::Make<OwnOKDialog>(&block, log);
+  ASSERT_NE(dialog, nullptr);
+  father.Listen(dialog);
+  dialog->SetVisibility(ZAVDlgShow);
+  ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1);  // refused: stays open, nothing written or told
+  EXPECT_TRUE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(log.writes, 0);
+  EXPECT_EQ(record.GetPluginLibrary(), ZAVString());
+  EXPECT_TRUE(father.heard.empty());
+  log.accept = 1;
+  ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1);
+  EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(record.GetPluginLibrary(), ZAVString("libplugin.so"));
+  EXPECT_EQ(log.told, std::vector<int>{1});
+  EXPECT_EQ(father.heard, std::vector<std::string>{"ZAVDlgDiaOKNotification"});
+
+  // Without a record nothing is written, but the father is still told, as the
+  // dialog decides.
+  OwnOKLog bare;
+  bare.accept = 1;
+  ZAVPrintDriverDialogBlock noRecord{&father, nullptr, 0, 0};
+  dialog = ZAVPrintDriverDialog::Make<OwnOKDialog>(&noRecord, bare);
+  ASSERT_NE(dialog, nullptr);
+  father.heard.clear();
+  father.Listen(dialog);
+  dialog->SetVisibility(ZAVDlgShow);
+  ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1);
+  EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(bare.writes, 0);
+  EXPECT_EQ(bare.told, std::vector<int>{0});
+  EXPECT_EQ(father.heard, std::vector<std::string>{"ZAVDlgDiaOKNotification"});
+}
+
 TEST_F(DriverDialogs, ThePenTableOpensDirectlyOnAParentAndARecord) {
   Father father;
   ZAVPrintHPGLProperties pens;
@@ -293,6 +359,12 @@ TEST_F(DriverDialogs, ThePenTableOpensDirectlyOnAParentAndARecord) {
   dialog = ZAVPrintDriverDialog::Make<ZAVPrintHPGLDialog>(&father, nullptr);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->OwnsRecord(), 1);
+  ZAVCommandDeletion(dialog);
+  // Made by its late type, it keeps the block's parent too: Reset reopens on it.
+  ZAVPrintDriverDialogBlock block{&father, &pens, 0, 0};
+  dialog = dynamic_cast<ZAVPrintHPGLDialog*>(Make("ZAVPrintHPGLDialog", &block));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetOpenerParent(), &father);
   ZAVCommandDeletion(dialog);
 }
 
