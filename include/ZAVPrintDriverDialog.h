@@ -19,7 +19,8 @@
 //     ends the dialog (delayed destruction);
 //   - IsA answers "ZAVDlgDialog": the dialogs have no meta-class of their own, which
 //     the printer configuration relies on to make their OK insensitive when the
-//     printer is locked.
+//     printer is locked. A dialog opened from a driver dialog whose OK is insensitive
+//     (the pen table of the HP-GL/2 dialog) opens with its OK insensitive too.
 //
 // A dialog class derives from this base, names its row of the kinds table, and
 // overrides BuildControls (make the controls and fill them from the record; 0 when a
@@ -45,7 +46,7 @@ struct ZAVPrintDriverDialogKind {
     Forward,        // sends the OK on to the father when there is a record
     ForwardAlways,  // sends it on even without a record
     NoForward,      // tells the father nothing through the OK (the HP-GL import dialog
-                    // sends its own import notification instead)
+                    // sends its own import notification instead, from TellFather)
   };
   // What Cancel and window close do beside ending the dialog.
   enum class Close {

@@ -107,6 +107,10 @@ void ZAVPrintDriverDialog::Build() {
       _record = _ownRecord.get();
     }
   }
+  // Opened from a driver dialog that cannot be accepted (a locked printer's), it
+  // cannot be accepted either: the pen table it opens edits that printer's pens.
+  const auto* opener = dynamic_cast<const ZAVPrintDriverDialog*>(GetFather());
+  if (opener && opener->GetOKSensitivity() != ZAVDlgEnable) SetOKSensitivity(ZAVDlgDisable);
   if (!BuildControls()) return;
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintDriverDialog::cb_OK, nullptr);
   if (_kind.close == ZAVPrintDriverDialogKind::Close::Quiet) {

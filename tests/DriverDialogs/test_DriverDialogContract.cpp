@@ -7,6 +7,7 @@
 #include "ZAVPrintDriverDialog.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintHPGL2Properties.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintOptionRecord.h"
 #include "ZAVTestSupport.h"
@@ -17,6 +18,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,6 +190,31 @@ TEST_F(DriverDialogs, TheBlocksParentBecomesTheFatherAndItsRecordIsEditedInPlace
   }
 }
 
+// The printing core lays out 18 bytes; a factory that read the block as a whole
+// struct would read past them (a sanitized run reports it).
+TEST_F(DriverDialogs, AFactoryReadsTheBlocksEighteenBytesAndNothingBeyond) {
+  for (const Expected& e : kExpected) {
+    SCOPED_TRACE(e.lateType);
+    Father father;
+    ZAVSmartPtr<ZAVBaseUnknown> record = Record(e.record);
+    auto bytes = std::make_unique<unsigned char[]>(18);
+    ZAVDialog* parent = &father;
+    ZAVBaseUnknown* borrowed = record.get();
+    std::memcpy(bytes.get(), &parent, sizeof parent);
+    std::memcpy(bytes.get() + 8, &borrowed, sizeof borrowed);
+    bytes[16] = 1;
+    bytes[17] = 1;
+    auto* made = static_cast<ZAVDialog*>(ZAVCreateLateType(e.lateType, bytes.get()));
+    auto* dialog = dynamic_cast<ZAVPrintDriverDialog*>(made);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetFather(), &father);
+    EXPECT_EQ(dialog->GetRecord(), record.get());
+    EXPECT_EQ(dialog->GetCustomPensFlag(), 1);
+    EXPECT_EQ(dialog->GetSingleFormatFlag(), 1);
+    ZAVCommandDeletion(dialog);
+  }
+}
+
 TEST_F(DriverDialogs, OKTellsTheFatherAsEachDialogDoesThenEndsTheDialog) {
   for (const Expected& e : kExpected) {
     for (bool withRecord : {true, false}) {
@@ -257,6 +285,29 @@ TEST_F(DriverDialogs, ALockedConfigurationMakesTheOKOfEveryDriverDialogInsensiti
     EXPECT_EQ(ZAVDlgUser::PressCancel(dialog), 1);  // the way out stays
     EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
   }
+}
+
+// What a locked driver dialog opens itself (the HP-GL/2 dialog's pen table, on the
+// pens of the locked printer's driver) cannot be accepted either.
+TEST_F(DriverDialogs, APenTableOpenedFromALockedDriverDialogCannotBeAcceptedEither) {
+  Father father;
+  ZAVPrintHPGL2Properties record;
+  ZAVPrintDriverDialogBlock block{&father, &record, 0, 0};
+  ZAVPrintDriverDialog* hpgl2 = Make("ZAVPrintHPGL2Dialog", &block);
+  ASSERT_NE(hpgl2, nullptr);
+  hpgl2->SetOKSensitivity(ZAVDlgDisable);
+  ZAVPrintHPGLDialog* pens = ZAVPrintDriverDialog::Make<ZAVPrintHPGLDialog>(hpgl2, record.GetHPGLProperties());
+  ASSERT_NE(pens, nullptr);
+  pens->SetVisibility(ZAVDlgShow);
+  EXPECT_EQ(pens->GetOKSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(ZAVDlgUser::PressOK(pens), 0);
+  EXPECT_TRUE(ZAVCommand::IsAlive(pens));
+  // Opened from a dialog that can be accepted, it can be too.
+  hpgl2->SetOKSensitivity(ZAVDlgEnable);
+  pens = ZAVPrintDriverDialog::Make<ZAVPrintHPGLDialog>(hpgl2, record.GetHPGLProperties());
+  ASSERT_NE(pens, nullptr);
+  EXPECT_EQ(pens->GetOKSensitivity(), ZAVDlgEnable);
+  ZAVCommandDeletion(hpgl2);  // with the pen tables, its children
 }
 
 TEST_F(DriverDialogs, EachGeneratorOpensItsDriversDialogOnItsOwnRecord) {
