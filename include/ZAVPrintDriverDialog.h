@@ -19,12 +19,16 @@
 //     ends the dialog (delayed destruction);
 //   - IsA answers "ZAVDlgDialog": the dialogs have no meta-class of their own, which
 //     the printer configuration relies on to make their OK insensitive when the
-//     printer is locked.
+//     printer is locked. A dialog opened from a driver dialog whose OK is insensitive
+//     (the pen table of the HP-GL/2 dialog) opens with its OK insensitive too.
 //
 // A dialog class derives from this base, names its row of the kinds table, and
 // overrides BuildControls (make the controls and fill them from the record; 0 when a
 // control could not be made, and then no callback is subscribed) and WriteRecord
-// (read the controls into the record at OK; 0 to skip telling the father).
+// (read the controls into the record at OK; 0 to skip telling the father). Two more
+// steps of the OK can be overridden where a dialog's OK is its own: AcceptOK (runs
+// first, with or without a record; 0 keeps the dialog open) and TellFather (what the
+// father hears once the record is written).
 #include "ZAVDlgDialog.h"
 #include "ZAVPrintDriverDialogBlock.h"
 #include <new>
@@ -42,7 +46,7 @@ struct ZAVPrintDriverDialogKind {
     Forward,        // sends the OK on to the father when there is a record
     ForwardAlways,  // sends it on even without a record
     NoForward,      // tells the father nothing through the OK (the HP-GL import dialog
-                    // sends its own import notification instead)
+                    // sends its own import notification instead, from TellFather)
   };
   // What Cancel and window close do beside ending the dialog.
   enum class Close {
@@ -110,6 +114,15 @@ protected:
 
   virtual int BuildControls() { return 1; }
   virtual int WriteRecord() { return 1; }
+  // Runs first at every OK, with or without a record. 0 refuses the OK: nothing is
+  // written, the father is not told and the dialog stays open (the plug-in dialog's
+  // check of its library, which warns the user).
+  virtual int AcceptOK() { return 1; }
+  // Tells the father of the accepted OK, after WriteRecord (written: its answer, 0
+  // when there is no record). By default the kind's OK rule: the received OK is sent
+  // on to the father, or nothing is. The HP-GL import dialog sends its own
+  // notification instead.
+  virtual void TellFather(ZAVNotification* ok, int written);
 
 private:
   // The build step: the default record, the controls, then the subscriptions.

@@ -12,7 +12,8 @@ public:
   // Opened directly (by the HP-GL/2 and HP-GL import dialogs): on a parent and a pen
   // record (null: a default record of its own). Made through Make, which builds it.
   ZAVPrintHPGLDialog(ZAVDialog* parent, ZAVPrintHPGLProperties* record);
-  // The parent it was opened on.
+  // The parent it was opened on, directly or as the block's parent (Reset opens the
+  // new pen table on it).
   ZAVDialog* GetOpenerParent() const { return _parent; }
   ~ZAVPrintHPGLDialog() override;
 

@@ -107,6 +107,10 @@ void ZAVPrintDriverDialog::Build() {
       _record = _ownRecord.get();
     }
   }
+  // Opened from a driver dialog that cannot be accepted (a locked printer's), it
+  // cannot be accepted either: the pen table it opens edits that printer's pens.
+  const auto* opener = dynamic_cast<const ZAVPrintDriverDialog*>(GetFather());
+  if (opener && opener->GetOKSensitivity() != ZAVDlgEnable) SetOKSensitivity(ZAVDlgDisable);
   if (!BuildControls()) return;
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintDriverDialog::cb_OK, nullptr);
   if (_kind.close == ZAVPrintDriverDialogKind::Close::Quiet) {
@@ -118,15 +122,20 @@ void ZAVPrintDriverDialog::Build() {
 }
 
 void ZAVPrintDriverDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
-  bool tell = true;
-  if (_record) tell = WriteRecord() != 0;
-  switch (_kind.ok) {
-    case ZAVPrintDriverDialogKind::OK::Forward: tell = tell && _record; break;
-    case ZAVPrintDriverDialogKind::OK::ForwardAlways: break;
-    case ZAVPrintDriverDialogKind::OK::NoForward: tell = false; break;
-  }
-  if (tell && GetFather()) SendNotification(GetFather(), n);
+  if (!AcceptOK()) return;
+  const int written = _record ? WriteRecord() : 0;
+  TellFather(n, written);
   RequestDelayedDestruction();
+}
+
+void ZAVPrintDriverDialog::TellFather(ZAVNotification* ok, int written) {
+  bool tell = false;
+  switch (_kind.ok) {
+    case ZAVPrintDriverDialogKind::OK::Forward: tell = _record && written; break;
+    case ZAVPrintDriverDialogKind::OK::ForwardAlways: tell = !_record || written; break;
+    case ZAVPrintDriverDialogKind::OK::NoForward: break;
+  }
+  if (tell && GetFather()) SendNotification(GetFather(), ok);
 }
 
 void ZAVPrintDriverDialog::cb_Close(ZAVCommand*, ZAVNotification* n, void*) {

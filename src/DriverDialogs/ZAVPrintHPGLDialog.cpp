@@ -1,7 +1,7 @@
 #include "ZAVPrintHPGLDialog.h"
 
 ZAVPrintHPGLDialog::ZAVPrintHPGLDialog(const ZAVPrintDriverDialogBlock* block)
-    : ZAVPrintDriverDialogOf(ZAVPrintDriverDialogId::HPGL, block) {}
+    : ZAVPrintDriverDialogOf(ZAVPrintDriverDialogId::HPGL, block), _parent(block ? block->parent : nullptr) {}
 
 ZAVPrintHPGLDialog::ZAVPrintHPGLDialog(ZAVDialog* parent, ZAVPrintHPGLProperties* record)
     : ZAVPrintDriverDialogOf(ZAVPrintDriverDialogId::HPGL, parent, record), _parent(parent) {}

@@ -3,9 +3,11 @@
 // close tell the father; and the generators that open them.
 #include "ZAVDictionary.h"
 #include "ZAVDlgUser.h"
+#include "ZAVPDPluginProperties.h"
 #include "ZAVPrintDriverDialog.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintHPGL2Properties.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintOptionRecord.h"
 #include "ZAVTestSupport.h"
@@ -16,6 +18,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,6 +190,31 @@ TEST_F(DriverDialogs, TheBlocksParentBecomesTheFatherAndItsRecordIsEditedInPlace
   }
 }
 
+// The printing core lays out 18 bytes; a factory that read the block as a whole
+// struct would read past them (a sanitized run reports it).
+TEST_F(DriverDialogs, AFactoryReadsTheBlocksEighteenBytesAndNothingBeyond) {
+  for (const Expected& e : kExpected) {
+    SCOPED_TRACE(e.lateType);
+    Father father;
+    ZAVSmartPtr<ZAVBaseUnknown> record = Record(e.record);
+    auto bytes = std::make_unique<unsigned char[]>(18);
+    ZAVDialog* parent = &father;
+    ZAVBaseUnknown* borrowed = record.get();
+    std::memcpy(bytes.get(), &parent, sizeof parent);
+    std::memcpy(bytes.get() + 8, &borrowed, sizeof borrowed);
+    bytes[16] = 1;
+    bytes[17] = 1;
+    auto* made = static_cast<ZAVDialog*>(ZAVCreateLateType(e.lateType, bytes.get()));
+    auto* dialog = dynamic_cast<ZAVPrintDriverDialog*>(made);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetFather(), &father);
+    EXPECT_EQ(dialog->GetRecord(), record.get());
+    EXPECT_EQ(dialog->GetCustomPensFlag(), 1);
+    EXPECT_EQ(dialog->GetSingleFormatFlag(), 1);
+    ZAVCommandDeletion(dialog);
+  }
+}
+
 TEST_F(DriverDialogs, OKTellsTheFatherAsEachDialogDoesThenEndsTheDialog) {
   for (const Expected& e : kExpected) {
     for (bool withRecord : {true, false}) {
@@ -258,6 +287,29 @@ TEST_F(DriverDialogs, ALockedConfigurationMakesTheOKOfEveryDriverDialogInsensiti
   }
 }
 
+// What a locked driver dialog opens itself (the HP-GL/2 dialog's pen table, on the
+// pens of the locked printer's driver) cannot be accepted either.
+TEST_F(DriverDialogs, APenTableOpenedFromALockedDriverDialogCannotBeAcceptedEither) {
+  Father father;
+  ZAVPrintHPGL2Properties record;
+  ZAVPrintDriverDialogBlock block{&father, &record, 0, 0};
+  ZAVPrintDriverDialog* hpgl2 = Make("ZAVPrintHPGL2Dialog", &block);
+  ASSERT_NE(hpgl2, nullptr);
+  hpgl2->SetOKSensitivity(ZAVDlgDisable);
+  ZAVPrintHPGLDialog* pens = ZAVPrintDriverDialog::Make<ZAVPrintHPGLDialog>(hpgl2, record.GetHPGLProperties());
+  ASSERT_NE(pens, nullptr);
+  pens->SetVisibility(ZAVDlgShow);
+  EXPECT_EQ(pens->GetOKSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(ZAVDlgUser::PressOK(pens), 0);
+  EXPECT_TRUE(ZAVCommand::IsAlive(pens));
+  // Opened from a dialog that can be accepted, it can be too.
+  hpgl2->SetOKSensitivity(ZAVDlgEnable);
+  pens = ZAVPrintDriverDialog::Make<ZAVPrintHPGLDialog>(hpgl2, record.GetHPGLProperties());
+  ASSERT_NE(pens, nullptr);
+  EXPECT_EQ(pens->GetOKSensitivity(), ZAVDlgEnable);
+  ZAVCommandDeletion(hpgl2);  // with the pen tables, its children
+}
+
 TEST_F(DriverDialogs, EachGeneratorOpensItsDriversDialogOnItsOwnRecord) {
   for (const ZAVUnicodeString& language : ZAVPrintDriverManager::GetAvailableLanguages()) {
     SCOPED_TRACE(language.Str());
@@ -281,6 +333,71 @@ TEST_F(DriverDialogs, EachGeneratorOpensItsDriversDialogOnItsOwnRecord) {
   ZAVCommandDeletion(raster);
 }
 
+// A dialog whose OK is its own, as the plug-in and HP-GL import dialogs have it: it
+// refuses the OK until its check passes, and tells the father in its own way.
+struct OwnOKLog {
+  int accept = 0, writes = 0;
+  std::vector<int> told;  // what TellFather was given as written
+};
+class OwnOKDialog final : public ZAVPrintDriverDialogOf<ZAVPDPluginProperties> {
+public:
+  OwnOKDialog(const ZAVPrintDriverDialogBlock* block, OwnOKLog& log)
+      : ZAVPrintDriverDialogOf(ZAVPrintDriverDialogId::PDPlugin, block), _log(log) {}
+
+protected:
+  int AcceptOK() override { return _log.accept; }
+  int WriteRecord() override {
+    ++_log.writes;
+    GetRecord()->SetPluginLibrary("libplugin.so");
+    return 1;
+  }
+  void TellFather(ZAVNotification* ok, int written) override {
+    _log.told.push_back(written);
+    SendNotification(GetFather(), ok);
+  }
+
+private:
+  OwnOKLog& _log;
+};
+
+TEST_F(DriverDialogs, ADialogsOwnOKCanKeepItOpenAndTellTheFatherItsWayWithOrWithoutARecord) {
+  Father father;
+  ZAVPDPluginProperties record;
+  OwnOKLog log;
+  ZAVPrintDriverDialogBlock block{&father, &record, 0, 0};
+  OwnOKDialog* dialog = ZAVPrintDriverDialog::Make<OwnOKDialog>(&block, log);
+  ASSERT_NE(dialog, nullptr);
+  father.Listen(dialog);
+  dialog->SetVisibility(ZAVDlgShow);
+  ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1);  // refused: stays open, nothing written or told
+  EXPECT_TRUE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(log.writes, 0);
+  EXPECT_EQ(record.GetPluginLibrary(), ZAVString());
+  EXPECT_TRUE(father.heard.empty());
+  log.accept = 1;
+  ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1);
+  EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(record.GetPluginLibrary(), ZAVString("libplugin.so"));
+  EXPECT_EQ(log.told, std::vector<int>{1});
+  EXPECT_EQ(father.heard, std::vector<std::string>{"ZAVDlgDiaOKNotification"});
+
+  // Without a record nothing is written, but the father is still told, as the
+  // dialog decides.
+  OwnOKLog bare;
+  bare.accept = 1;
+  ZAVPrintDriverDialogBlock noRecord{&father, nullptr, 0, 0};
+  dialog = ZAVPrintDriverDialog::Make<OwnOKDialog>(&noRecord, bare);
+  ASSERT_NE(dialog, nullptr);
+  father.heard.clear();
+  father.Listen(dialog);
+  dialog->SetVisibility(ZAVDlgShow);
+  ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1);
+  EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(bare.writes, 0);
+  EXPECT_EQ(bare.told, std::vector<int>{0});
+  EXPECT_EQ(father.heard, std::vector<std::string>{"ZAVDlgDiaOKNotification"});
+}
+
 TEST_F(DriverDialogs, ThePenTableOpensDirectlyOnAParentAndARecord) {
   Father father;
   ZAVPrintHPGLProperties pens;
@@ -293,6 +410,12 @@ TEST_F(DriverDialogs, ThePenTableOpensDirectlyOnAParentAndARecord) {
   dialog = ZAVPrintDriverDialog::Make<ZAVPrintHPGLDialog>(&father, nullptr);
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->OwnsRecord(), 1);
+  ZAVCommandDeletion(dialog);
+  // Made by its late type, it keeps the block's parent too: Reset reopens on it.
+  ZAVPrintDriverDialogBlock block{&father, &pens, 0, 0};
+  dialog = dynamic_cast<ZAVPrintHPGLDialog*>(Make("ZAVPrintHPGLDialog", &block));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetOpenerParent(), &father);
   ZAVCommandDeletion(dialog);
 }
 

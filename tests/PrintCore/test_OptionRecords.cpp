@@ -107,6 +107,16 @@ TEST_F(OptionRecords, TheTypedAccessorsAreTheTablesFields) {
     if (std::string(f.name) == "CGMScale") {
       EXPECT_EQ(f.get(cgm), ZAVPrintOptionValue(0.5f));
     }
+  // The substitutes are two parallel lists, the values stored as actions and the
+  // labels offered, which the font frame takes together.
+  ZAVListValZAVUnicodeString values, labels, gotValues, gotLabels;
+  values.Append("Helvetica");
+  labels.Append("Helvetica (Type 1)");
+  cgm.SetCGMListOfSubFont(values);
+  cgm.SetCGMListOfSubFontLabel(labels);
+  cgm.GetCGMListOfSubFont(gotValues, gotLabels);
+  EXPECT_EQ(gotValues, values);
+  EXPECT_EQ(gotLabels, labels);
 
   // The HP 4000 record is an HP-GL/2 record: its table lists those fields first.
   ZAVPrintHP4000Properties hp;

@@ -6,4 +6,12 @@
 class ZAV_EXPORT ZAVPrintCGMProperties : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPrintCGMProperties)
   ZAV_PRINT_OPTION_FIELDS(ZAV_PRINT_CGM_FIELDS)
+public:
+  // The substitutes as the font frame takes them: their values
+  // (GetCGMListOfSubFont()) and, in parallel, their labels
+  // (GetCGMListOfSubFontLabel()).
+  void GetCGMListOfSubFont(ZAVListValZAVUnicodeString& values, ZAVListValZAVUnicodeString& labels) const {
+    values = GetCGMListOfSubFont();
+    labels = GetCGMListOfSubFontLabel();
+  }
 };

@@ -49,8 +49,9 @@ enum ZAVPrintHP4000Resolution : int { ZAVPrintHP4000Dpi300 = 0, ZAVPrintHP4000Dp
 // CGM. Version 3, else 1. Profile 1 ISO, 2 ATA, 3 CALS. VDC type 1 real, 0 integer.
 // Scaling mode 1 metric, 0 abstract; the scale applies in metric mode. Line widths
 // 0 absolute, 1 scaled. Bilevel compression 5 none, 2 group 4, 3 group 3; colour
-// compression 1 none, 0 run-length. The font lists run in parallel: the fonts, their
-// substitutes' labels and the action chosen for each font.
+// compression 1 none, 0 run-length. The fonts and the actions run in parallel (the
+// action chosen for each font); so do the substitutes' values (the texts a
+// substitution stores as a font's action) and their labels (the texts offered).
 #define ZAV_PRINT_CGM_FIELDS(X)                                            \
   X(int, CGMVersion, 3)                                                    \
   X(int, CGMProfile, 1)                                                    \
@@ -65,6 +66,7 @@ enum ZAVPrintHP4000Resolution : int { ZAVPrintHP4000Dpi300 = 0, ZAVPrintHP4000Dp
   X(int, CGMColorCompressionType, 1)                                       \
   X(ZAVListValZAVUnicodeString, CGMListOfFont, ZAVListValZAVUnicodeString())    \
   X(ZAVListValZAVUnicodeString, CGMListOfSubFont, ZAVListValZAVUnicodeString()) \
+  X(ZAVListValZAVUnicodeString, CGMListOfSubFontLabel, ZAVListValZAVUnicodeString()) \
   X(ZAVListValZAVUnicodeString, CGMListOfAction, ZAVListValZAVUnicodeString())
 
 // PDF. The embedding list holds "Embedded" or "NotEmbedded" per font.
