@@ -1,13 +1,15 @@
 // zavprint: the host application. It stands for the platform's interactive
 // application: it loads a document, opens the print dialog on it, and plays a
 // scenario of user actions from a file, from standard input ("-"), or the built-in
-// demo when run with no arguments.
+// demo when run with no arguments. With --printer-manager first, the window is the
+// printer manager instead, where the scenario administers the printers.
 #include "ZAVApplication.h"
 #include "ZAVDlgUser.h"
 #include "ZAVHostExternalService.h"
 #include "ZAVHostScenario.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
+#include "ZAVPrinterManagerDialog.h"
 
 #include <cstring>
 #include <filesystem>
@@ -33,29 +35,41 @@ defaults
 )";
 
 int Usage() {
-  std::cerr << "usage: zavprint [scenario-file | -]\n"
+  std::cerr << "usage: zavprint [--printer-manager] [scenario-file | -]\n"
                "  with no argument, plays the built-in demo on the sample drawing, which\n"
                "  prints it into zavprint-out/ in the current directory;\n"
-               "  '-' reads the scenario from standard input.\n";
+               "  '-' reads the scenario from standard input;\n"
+               "  --printer-manager opens the printer manager in place of the print dialog.\n";
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool printerManager = argc > 1 && !std::strcmp(argv[1], "--printer-manager");
+  if (printerManager) {
+    --argc;
+    ++argv;
+  }
   if (argc > 2 || (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))) return Usage();
 
   ZAVInteractiveApplication application("zavprint");
   ZAVHostInstallExternalService();
   // Boxes nobody scripted get the safe answer of their style; the report says so.
   ZAVPrintDocument* document = ZAVPrintDocument::CreateSampleDrawing();
-  auto* dialog = new ZAVPrintDialog(&application, "PrintDialog", document, 0);
+  ZAVDlgDialog* dialog = printerManager
+                             ? static_cast<ZAVDlgDialog*>(new ZAVPrinterManagerDialog(&application, "PrinterManagerDialog", 0))
+                             : new ZAVPrintDialog(&application, "PrintDialog", document, 0);
   dialog->SetVisibility(ZAVDlgShow);
   ZAVCommand::RunDelayedDestructions();
 
   ZAVHostScenario scenario(std::cout, dialog);
   int failed;
-  if (argc == 1) {
+  if (argc == 1 && printerManager) {
+    std::cout << "zavprint: the printer manager\n";
+    std::istringstream show("show\n");
+    failed = scenario.PlayAll(show, true);
+  } else if (argc == 1) {
     std::cout << "zavprint: the print dialog on \"" << document->GetName().Str() << "\"\n";
     std::error_code error;
     std::filesystem::create_directory(kDemoFolder, error);

@@ -1,0 +1,95 @@
+// The add-printer dialog: its choices and layout, and what OK and Cancel do with
+// a printer manager frame, or any other father.
+#include "PrinterManagerFixture.h"
+#include "ZAVAddPrinterDialog.h"
+#include "ZAVIPrinterManager.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+class AddPrinterTest : public PrinterManagerTest {
+protected:
+  // The add-printer dialog the manager opened from "AddPrinter".
+  ZAVAddPrinterDialog* OpenAdd() {
+    if (!_dialog) Open();
+    if (!Press("AddPrinter")) return nullptr;
+    return static_cast<ZAVAddPrinterDialog*>(ZAVDlgUser::Find(_dialog, "AddPrinterDialog"));
+  }
+  static std::vector<std::string> Rows(ZAVDialog* dialog) {
+    std::vector<std::string> rows(8, "-");
+    for (ZAVDialog* c : dialog->GetChildren()) {
+      const auto& g = c->GetGridConstraints();
+      if (g.row >= 0 && g.row < 8) rows[static_cast<size_t>(g.row)] = c->GetName().Str() + "/" + std::to_string(g.justification);
+    }
+    return rows;
+  }
+};
+
+TEST_F(AddPrinterTest, WithoutAnExternalManagerTwoChoicesInOneColumnAndOwnDriversChecked) {
+  FivePrinters(0);
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->GetStyle(), 0x40e01u);
+  EXPECT_THAT(Rows(add), ElementsAre("AddPrtLabel/30", "BlancLabel/30", "WindowsAddPrtButn/30",
+                                     "WindowsAddPrtLabel/30", "UnixAddDrvButn/30", "UnixAddDrvLabel/30", "-", "-"));
+  auto* own = static_cast<ZAVDlgRadioButton*>(ZAVDlgUser::Find(add, "UnixAddDrvButn"));
+  EXPECT_EQ(own->GetState(), ZAVDlgCheck);
+  EXPECT_EQ(add->GetPrinterType(), 0);
+  ASSERT_TRUE(ZAVDlgUser::Check(ZAVDlgUser::Find(add, "WindowsAddPrtButn"), 1));
+  EXPECT_EQ(add->GetPrinterType(), 1);
+  EXPECT_EQ(own->GetState(), ZAVDlgUncheck);
+  // The menu's actions wait for the next selection.
+  EXPECT_FALSE(Sensitive("RemoveItem"));
+  EXPECT_FALSE(Sensitive("ConfigureItem"));
+}
+
+TEST_F(AddPrinterTest, AnExternalManagerAddsTheThirdChoiceOnTheLastRows) {
+  FivePrinters(0);
+  auto external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
+  ZAVPrinterManager::SetIPrinterManager(external.get());
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  const auto rows = Rows(add);
+  EXPECT_EQ(rows[6], "ExternDrvManagButn/30");
+  EXPECT_EQ(rows[7], "ExternDrvManagLabel/2");
+}
+
+TEST_F(AddPrinterTest, CancelAndTheWindowCloseAddNothing) {
+  FivePrinters(0);
+  for (bool close : {false, true}) {
+    SCOPED_TRACE(close ? "close" : "cancel");
+    ZAVAddPrinterDialog* add = OpenAdd();
+    ASSERT_NE(add, nullptr);
+    ASSERT_TRUE(close ? ZAVDlgUser::CloseWindow(add) : ZAVDlgUser::PressCancel(add));
+    EXPECT_EQ(ZAVDlgUser::Find(_dialog, "AddPrinterDialog"), nullptr);
+    EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 5);
+  }
+}
+
+TEST_F(AddPrinterTest, OKIsHandledWhateverTheOldSwitchSays) {
+  FivePrinters(0);
+  ScopedEnv oldFrame("ZAVQTVOldPrinterFrame", nullptr);
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  ZAVNotificationRecorder closes({"ZAVDlgWindCloseNotification"});
+  ASSERT_TRUE(ZAVDlgUser::PressOK(add));
+  EXPECT_EQ(ZAVDlgUser::Find(_dialog, "AddPrinterDialog"), nullptr);
+  ASSERT_EQ(closes.Takers("ZAVDlgWindCloseNotification").size(), 1u);
+  EXPECT_EQ(closes.Takers("ZAVDlgWindCloseNotification")[0], Frame()->GetPath().Str());
+}
+
+TEST_F(AddPrinterTest, AFatherThatIsNoManagerFrameGetsNothingAdded) {
+  FivePrinters(0);
+  auto* window = new ZAVDlgDialog(InteractiveApplication(), "Other", 0x2e00);
+  auto* add = new ZAVAddPrinterDialog(window, "AddPrinterDialog");
+  add->SetVisibility(ZAVDlgShow);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(add));
+  EXPECT_EQ(ZAVDlgUser::Find(window, "AddPrinterDialog"), nullptr);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 5);
+  ZAVCommandDeletion(window);
+}
+
+}  // namespace
