@@ -264,7 +264,7 @@ TEST(SettingText, DamagedTextsAreRefusedWhole) {
   }
   std::map<std::string, ZAVSettingRepository::Value> values;
   EXPECT_EQ(ZAVSettingRepository::ParseText("", values), 0);
-  EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 2\n", values), 0);
+  EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 3\n", values), 0);
   EXPECT_EQ(ZAVSettingRepository::ParseText(header, values), 1);
   EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 1", values), 1);  // no line end at all
 }

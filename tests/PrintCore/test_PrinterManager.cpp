@@ -10,7 +10,9 @@
 #include "ZAVTestSupport.h"
 
 #include <gmock/gmock.h>
+#include <fstream>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -278,7 +280,7 @@ TEST_F(PrinterManager, LockStatesAreKeptPerEntryAndADamagedOneLocks) {
   EXPECT_EQ(locks->HasEntry(name), 1);
   locks->GetLockState(name, state);
   EXPECT_EQ(state, 1);
-  Store()->WriteSetting(ZAVPrintersStore::Key(name, "Lock").c_str(), -4);
+  ASSERT_EQ(Store()->SetLock(name.ConvertToChar(), '?'), S_OK);  // a character of no state
   locks->GetLockState(name, state);
   EXPECT_EQ(state, 2);
   EXPECT_EQ(std::string("VOR"), std::string({ZAVPrintersSettingsCtl::GetLockCharacter(0),
@@ -373,4 +375,55 @@ TEST_F(PrinterManager, ExportedPrintersAreImportedIntoTheStore) {
   ZAVPrinterManager::GeneratePrinterPathAndDescription(device, description);
   EXPECT_EQ(description.Str(), "New printer 1");
   EXPECT_EQ(device.Str(), "Setting : New printer 1");
+}
+
+TEST_F(PrinterManager, LockStatesOfAFileOfTheFirstStoreAreReadAndMovedIntoTheRepositoryLocks) {
+  ZAVPrinterManager::SetPrinters({Stored("A"), Stored("B"), Stored("C")});
+  ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+  // The first store kept a lock state as a value of the entry.
+  Store()->WriteSetting(ZAVPrintersStore::Key(ZAVPrinterSettingName("A"), "Lock").c_str(), 1);
+  Store()->WriteSetting(ZAVPrintersStore::Key(ZAVPrinterSettingName("B"), "Lock").c_str(), 2);
+  Store()->WriteSetting(ZAVPrintersStore::Key(ZAVPrinterSettingName("C"), "Lock").c_str(), -4);
+  ASSERT_EQ(Store()->SaveRepository(), S_OK);
+  ASSERT_TRUE(Store()->GetLocks().empty());
+
+  Restart();
+  ZAVPrintersSettingsCtl* locks = ZAVPrinterManager::GetPrintersSettingsCtl();
+  for (auto [name, expected] : {std::pair{"A", 1}, {"B", 2}, {"C", 2}}) {
+    unsigned char state = 9;
+    locks->GetLockState(ZAVPrinterSettingName(name), state);
+    EXPECT_EQ(state, expected) << name;
+  }
+  EXPECT_EQ(Descriptions().size(), 3u);
+  EXPECT_EQ(Store()->GetLocks(), (ZAVSettingRepository::Locks{
+                                     {"Setting : A", 'O'}, {"Setting : B", 'R'}, {"Setting : C", 'R'}}));
+  ASSERT_EQ(locks->SetLockState(ZAVPrinterSettingName("A"), 0), S_OK);  // saves the moved locks too
+  Restart();
+  for (const std::string& key : Store()->GetKeys()) EXPECT_EQ(key.find(".Lock"), std::string::npos) << key;
+  unsigned char state = 9;
+  ZAVPrinterManager::GetPrintersSettingsCtl()->GetLockState(ZAVPrinterSettingName("B"), state);
+  EXPECT_EQ(state, 2);
+}
+
+TEST_F(PrinterManager, APrinterTheAdministratorLockedIsReadOnlyWhateverTheUserStores) {
+  const std::string reference = SettingFolder() + "/reference";
+  ASSERT_EQ(mkdir(reference.c_str(), 0700), 0);
+  {
+    std::ofstream(reference + "/" + ZAVPrintersStoreName + ".ZAVSettings")
+        << "ZAVSettingRepository 2\nl\tSetting : A\tR\nl\tSetting : B\tO\n";
+  }
+  ZAVSetEnv("ZAVReferenceSettingPath", reference.c_str());
+  Restart();
+  ZAVPrinterManager::SetPrinters({Stored("A"), Stored("B")});
+  ZAVPrintersSettingsCtl* locks = ZAVPrinterManager::GetPrintersSettingsCtl();
+  unsigned char a = 0, b = 0;
+  locks->GetLockState(ZAVPrinterSettingName("A"), a);
+  locks->GetLockState(ZAVPrinterSettingName("B"), b);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(b, 1);  // proposed by the administrator: the user may still take it over
+  EXPECT_EQ(locks->SetLockState(ZAVPrinterSettingName("A"), 0), E_FAIL);
+  EXPECT_EQ(locks->SetLockState(ZAVPrinterSettingName("B"), 0), S_OK);
+  locks->GetLockState(ZAVPrinterSettingName("B"), b);
+  EXPECT_EQ(b, 0);
+  ZAVSetEnv("ZAVReferenceSettingPath", nullptr);
 }

@@ -8,11 +8,11 @@
 // at exit unless SaveRepository runs.
 //
 // Saving is safe against other processes saving the same repository: under a lock
-// (flock on "<file>.lock") the save reads the file again, applies only the keys this
-// process wrote or removed since it last read or saved, writes a new temporary file
-// (created exclusively, never through a symbolic link) and renames it over the file,
-// so a crash never leaves half a file and no process loses another's keys. Leftover
-// temporary files of a killed save are swept by the next save.
+// (flock on "<file>.lock") the save reads the file again, applies only the keys (and
+// locks) this process wrote or removed since it last read or saved, writes a new
+// temporary file (created exclusively, never through a symbolic link) and renames it
+// over the file, so a crash never leaves half a file and no process loses another's
+// keys. Leftover temporary files of a killed save are swept by the next save.
 //
 // A damaged file is reported once on standard error and read as empty; each save
 // that finds it damaged first keeps a numbered copy "<file>.damaged.<n>" (an existing
@@ -20,6 +20,32 @@
 // no permission, a read error) is reported, and no save replaces it: SaveRepository
 // answers E_FAIL until it can be read. A file above 16 MiB is damaged. Lines may end
 // in CRLF. Reads ask the file-access hook (ZAVEnvironment.h) with mode 4, saves with 2.
+//
+// Locks. A setting is a key, or an entry: the keys "<name>.<field>" taken together
+// (the printers store names one entry per printer). Each setting may carry a lock
+// character, at two levels:
+//   - the user's level, in the user's file, written by SetLock;
+//   - the administrator's reference level: the file of the same name in the folder
+//     named by ZAVReferenceSettingPath (when set and not empty), read when the
+//     repository is opened and never written by the platform. Its values are the
+//     user's defaults: a key the user's file lacks reads from it.
+// The lock character GetInfo answers for a setting (ZAVSettingInfo::GetLock):
+//   'R'  the reference locks it ('R' or 'r' there) and the user's file holds it too;
+//   'r'  the reference locks it and only the reference holds it. Either way the
+//        reference's values win over the user's and SetLock is refused: read-only;
+//   'O', 'V'  the user's own lock: locked, unlocked (any other character found in
+//        the user's file is answered as it is);
+//   'o', 'v'  no lock of the user's own; the reference proposes locked ('O' or 'o'
+//        there) or unlocked ('V' or 'v'): a state the user inherits and does not own;
+//   'V'  a known setting with no lock at either level.
+// A setting neither level knows has no info (GetInfo fails). The printers store maps
+// these to its lock states (ZAVPrintersSettingsCtl.h).
+//
+// File format: the line "ZAVSettingRepository 1" or "ZAVSettingRepository 2", then
+// one line per value "type<TAB>key<TAB>value" (type i, f or s; texts escaped), and in
+// version 2 also one line per lock "l<TAB>name<TAB><character>" (one printable,
+// non-blank ASCII character). A save writes version 1 when the repository holds no
+// lock, so that files without locks stay readable by the older reader.
 #include "ZAVBaseUnknown.h"
 #include "ZAVUnicodeString.h"
 #include <map>
@@ -29,10 +55,29 @@
 #include <variant>
 #include <vector>
 
+// What GetInfo tells of one setting.
+class ZAV_EXPORT ZAVSettingInfo {
+public:
+  const std::string& GetName() const { return _name; }
+  // The setting's lock character (see the header comment); 0 before GetInfo filled it.
+  char GetLock() const { return _lock; }
+  // 1 when a lock is recorded for it at either level, 0 for the default 'V'.
+  int HasLock() const { return _hasLock ? 1 : 0; }
+  // 1 when the reference level holds the setting or its lock.
+  int IsFromReference() const { return _fromReference ? 1 : 0; }
+
+private:
+  friend class ZAVSettingRepository;
+  std::string _name;
+  char _lock = 0;
+  bool _hasLock = false, _fromReference = false;
+};
+
 class ZAV_EXPORT ZAVSettingRepository : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVSettingRepository)
 public:
   using Value = std::variant<int, double, std::string>;
+  using Locks = std::map<std::string, char>;
 
   // The repository of that name with one reference for the caller (Release it), or
   // null when the name is not a plain file name. mode and create are accepted for
@@ -70,9 +115,26 @@ public:
   void RemoveAllSettings();
   int HasSetting(const char* key) const;
   std::vector<std::string> GetKeys() const;
-  // Every key with its value, in key order, without copies: for readers that walk a
-  // whole repository (the printers store). Valid until the repository changes.
-  const std::map<std::string, Value>& GetValues() const { return _values; }
+  // Every key with its value, in key order (the user's values over the reference's),
+  // without copies: for readers that walk a whole repository (the printers store).
+  // Valid until the repository changes.
+  const std::map<std::string, Value>& GetValues() const;
+
+  // The setting's info (its lock character, see above): S_OK, or E_FAIL when neither
+  // level knows the setting (no key, no entry, no lock of that name) and info is left.
+  // flags is accepted for the callers' sake.
+  HRESULT GetInfo(const char* name, ZAVSettingInfo& info, int flags = 0) const;
+  // Records the user's lock of the setting (a key or an entry, known or not yet):
+  // 'O' locked, 'V' unlocked, or any printable non-blank ASCII character. E_FAIL (and
+  // nothing changes) for an empty name, a name holding NUL, another character, or a
+  // setting the reference locks. Saved with the values.
+  HRESULT SetLock(const char* name, char lock);
+  // Forgets the user's lock of the setting (the reference's stays).
+  void RemoveLock(const char* name);
+  // The user's own locks, in name order.
+  const Locks& GetLocks() const { return _locks; }
+  // The folder of the reference level; empty when there is none.
+  static std::string GetReferenceFolder();
 
   // Saves as described above; S_OK, or E_FAIL with a message on standard error that
   // gives the real reason (also kept for GetLastSaveError).
@@ -83,20 +145,39 @@ public:
   // last saved), empty when it was read, damaged or absent. Saves refuse while it is set.
   const std::string& GetReadError() const { return _readError; }
 
-  // The text of a setting file: 1 and the values when `text` is a whole valid file,
-  // else 0 and `values` emptied. FormatText writes what ParseText reads back equal.
+  // The text of a setting file: 1 and the values (and locks) when `text` is a whole
+  // valid file of either version, else 0 and both emptied. FormatText writes what
+  // ParseText reads back equal (version 1 when there is no lock).
   static int ParseText(std::string_view text, std::map<std::string, Value>& values);
-  static std::string FormatText(const std::map<std::string, Value>& values);
+  static int ParseText(std::string_view text, std::map<std::string, Value>& values, Locks& locks);
+  static std::string FormatText(const std::map<std::string, Value>& values, const Locks& locks = Locks());
+  // 1 for a character a lock may be: printable, non-blank ASCII.
+  static int IsLockCharacter(char lock) { return lock > ' ' && lock < 127 ? 1 : 0; }
 
   explicit ZAVSettingRepository(std::string name);
 
 private:
   void Load();
+  void LoadReference();
   void Changed(const char* key);
+  // The value a read sees: the reference's for a key it locks, else the user's, else
+  // the reference's; null when there is none.
+  const Value* Find(const char* key) const;
+  // The reference's lock character of the setting holding that key ('R' or 'r'), or 0.
+  char ReferenceLockOf(const std::string& key) const;
   std::string _name;
-  std::map<std::string, Value> _values;
+  std::map<std::string, Value> _values;  // the user's level
   std::set<std::string> _changed;  // written or removed since the file was last read or saved
+  Locks _locks;                    // the user's level
+  std::set<std::string> _changedLocks;
+  std::map<std::string, Value> _refValues;
+  Locks _refLocks;
+  mutable std::map<std::string, Value> _view;  // GetValues with a reference level
+  mutable bool _viewStale = true;
   bool _removeAll = false;
   std::string _readError;
   std::string _lastSaveError;
 };
+
+// The name the dialogs know the repositories by.
+using ZAVSysSettingRepository = ZAVSettingRepository;

@@ -5,7 +5,10 @@
 //   OpenRepositories        the process's shared repositories and the files reported once
 //   Escape / Unescape       the value and key texts of a line
 //   ParseText / FormatText  the whole file: a header line, then "type<TAB>key<TAB>value"
+//                           lines, and in version 2 "l<TAB>name<TAB>lock" lines
 //   ReadFile                one read of the file: absent, read, damaged or unreadable
+//   Load / LoadReference    the user's level and the administrator's reference level
+//   Find / GetInfo          what a read sees of the two levels; a setting's lock
 //   SaveLock / Sweep        the lock file and the leftovers of killed saves
 //   KeepDamagedCopy         a numbered copy of a damaged file, never overwriting one
 //   SaveRepository          lock, read again, merge this process's changes, write, rename
@@ -29,7 +32,8 @@ ZAV_IMPLEMENT_CLASS(ZAVSettingRepository, ZAVBaseUnknown, "ObjectKernel")
 
 namespace {
 
-constexpr std::string_view kHeader = "ZAVSettingRepository 1";
+constexpr std::string_view kHeader1 = "ZAVSettingRepository 1";  // values only
+constexpr std::string_view kHeader2 = "ZAVSettingRepository 2";  // values and locks
 // A setting file above this size is not a setting file (it is read as damaged).
 constexpr off_t kMaxFileBytes = 16 << 20;
 // Numbered copies of damaged files kept beside one repository at most.
@@ -106,6 +110,7 @@ struct Fd {
 struct ReadResult {
   enum Status { Absent, Read, Damaged, Unreadable } status = Absent;
   std::map<std::string, ZAVSettingRepository::Value> values;
+  ZAVSettingRepository::Locks locks;
   std::string reason;  // why it is unreadable
 };
 
@@ -137,7 +142,7 @@ ReadResult ReadFile(const std::string& path) {
     text.append(buffer, static_cast<size_t>(n));
     if (text.size() > static_cast<size_t>(kMaxFileBytes)) return r;  // grew while being read
   }
-  if (ZAVSettingRepository::ParseText(text, r.values)) r.status = ReadResult::Read;
+  if (ZAVSettingRepository::ParseText(text, r.values, r.locks)) r.status = ReadResult::Read;
   return r;
 }
 
@@ -215,7 +220,13 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string, Value>& values) {
+  Locks locks;
+  return ParseText(text, values, locks);
+}
+
+int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string, Value>& values, Locks& locks) {
   values.clear();
+  locks.clear();
   auto nextLine = [&text](std::string_view& line) {
     if (text.empty()) return false;
     size_t end = text.find('\n');
@@ -225,7 +236,8 @@ int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string,
     return true;
   };
   std::string_view line;
-  if (!nextLine(line) || line != kHeader) return 0;
+  if (!nextLine(line) || (line != kHeader1 && line != kHeader2)) return 0;
+  const bool withLocks = line == kHeader2;
   std::string key, value;
   while (nextLine(line)) {
     if (line.empty()) continue;
@@ -236,25 +248,32 @@ int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string,
     ZAVUnicodeString number(value);
     int i;
     double d;
-    if (ok && type == "i" && number.ConvertToNum(&i, "%d")) values[key] = i;
+    if (ok && withLocks && type == "l" && value.size() == 1 && IsLockCharacter(value[0])) locks[key] = value[0];
+    else if (ok && type == "i" && number.ConvertToNum(&i, "%d")) values[key] = i;
     else if (ok && type == "f" && number.ConvertToNum(&d, "%le")) values[key] = d;  // finite only
     else if (ok && type == "s") values[key] = value;
     else {
       values.clear();
+      locks.clear();
       return 0;
     }
   }
   return 1;
 }
 
-std::string ZAVSettingRepository::FormatText(const std::map<std::string, Value>& values) {
-  std::string out(kHeader);
+std::string ZAVSettingRepository::FormatText(const std::map<std::string, Value>& values, const Locks& locks) {
+  std::string out(locks.empty() ? kHeader1 : kHeader2);
   out += '\n';
   for (auto& [key, value] : values) {
     if (std::holds_alternative<int>(value)) out += "i\t" + Escape(key) + '\t' + std::to_string(std::get<int>(value));
     else if (std::holds_alternative<double>(value))
       out += "f\t" + Escape(key) + '\t' + ZAVFormat("%.17g", std::get<double>(value)).Str();
     else out += "s\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value));
+    out += '\n';
+  }
+  for (auto& [name, lock] : locks) {
+    out += "l\t" + Escape(name) + '\t';
+    out += lock;
     out += '\n';
   }
   return out;
@@ -293,11 +312,33 @@ void ZAVSettingRepository::ResetAll() {
   open.reported.clear();
 }
 
+std::string ZAVSettingRepository::GetReferenceFolder() { return ZAVGetEnv("ZAVReferenceSettingPath"); }
+
+void ZAVSettingRepository::LoadReference() {
+  _refValues.clear();
+  _refLocks.clear();
+  _viewStale = true;
+  const std::string folder = GetReferenceFolder();
+  if (folder.empty()) return;
+  const std::string path = folder + "/" + _name + ".ZAVSettings";
+  ReadResult r = ReadFile(path);
+  if (r.status == ReadResult::Read) {
+    _refValues = std::move(r.values);
+    _refLocks = std::move(r.locks);
+  } else if (r.status != ReadResult::Absent && Open().reported.insert(path).second) {
+    std::fprintf(stderr, "ZAVSettingRepository: the reference file %s is %s; it is read as empty\n", path.c_str(),
+                 r.status == ReadResult::Damaged ? "damaged" : ("unreadable (" + r.reason + ")").c_str());
+  }
+}
+
 void ZAVSettingRepository::Load() {
   _values.clear();
   _changed.clear();
+  _locks.clear();
+  _changedLocks.clear();
   _removeAll = false;
   _readError.clear();
+  LoadReference();
   const std::string path = GetFilePath();
   ReadResult r = ReadFile(path);
   bool first = r.status != ReadResult::Read && r.status != ReadResult::Absent && Open().reported.insert(path).second;
@@ -310,21 +351,112 @@ void ZAVSettingRepository::Load() {
       std::fprintf(stderr, "ZAVSettingRepository: the file %s cannot be read (%s); it will not be replaced\n",
                    path.c_str(), r.reason.c_str());
   }
-  if (r.status == ReadResult::Read) _values = std::move(r.values);
+  if (r.status == ReadResult::Read) {
+    _values = std::move(r.values);
+    _locks = std::move(r.locks);
+  }
+}
+
+namespace {
+bool IsLocking(char lock) { return lock == 'R' || lock == 'r'; }
+// 1 when the setting `name` holds the key: the key itself, or one of its entry's fields.
+bool Holds(const std::string& name, const std::string& key) {
+  return key.size() >= name.size() && key.compare(0, name.size(), name) == 0 &&
+         (key.size() == name.size() || key[name.size()] == '.');
+}
+// 1 when the values have the key `name` or a key "<name>.<field>".
+bool HoldsAny(const std::map<std::string, ZAVSettingRepository::Value>& values, const std::string& name) {
+  if (values.count(name)) return true;
+  auto it = values.lower_bound(name + ".");
+  return it != values.end() && Holds(name, it->first);
+}
+}  // namespace
+
+char ZAVSettingRepository::ReferenceLockOf(const std::string& key) const {
+  if (_refLocks.empty()) return 0;
+  // The key itself, then every entry holding it ("a.b.c" is held by "a.b" and "a").
+  for (size_t end = key.size();;) {
+    auto it = _refLocks.find(key.substr(0, end));
+    if (it != _refLocks.end() && IsLocking(it->second)) return it->second;
+    const size_t dot = end == 0 ? std::string::npos : key.rfind('.', end - 1);
+    if (dot == std::string::npos) return 0;
+    end = dot;
+  }
+}
+
+const ZAVSettingRepository::Value* ZAVSettingRepository::Find(const char* key) const {
+  if (!key) return nullptr;
+  if (_refValues.empty()) {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+  }
+  auto ref = _refValues.find(key);
+  if (ref != _refValues.end() && ReferenceLockOf(key)) return &ref->second;
+  auto it = _values.find(key);
+  if (it != _values.end()) return &it->second;
+  return ref == _refValues.end() ? nullptr : &ref->second;
+}
+
+const std::map<std::string, ZAVSettingRepository::Value>& ZAVSettingRepository::GetValues() const {
+  if (_refValues.empty()) return _values;
+  if (_viewStale) {
+    _view = _refValues;
+    for (auto& [key, value] : _values)
+      if (!_view.count(key) || !ReferenceLockOf(key)) _view[key] = value;
+    _viewStale = false;
+  }
+  return _view;
+}
+
+HRESULT ZAVSettingRepository::GetInfo(const char* name, ZAVSettingInfo& info, int) const {
+  if (!name || !*name) return E_FAIL;
+  const std::string n = name;
+  auto own = _locks.find(n);
+  auto ref = _refLocks.find(n);
+  const bool user = own != _locks.end() || HoldsAny(_values, n);
+  const bool reference = ref != _refLocks.end() || HoldsAny(_refValues, n);
+  if (!user && !reference) return E_FAIL;
+  char lock = 'V';
+  if (ref != _refLocks.end() && IsLocking(ref->second)) lock = user ? 'R' : 'r';
+  else if (own != _locks.end()) lock = own->second;
+  else if (ref != _refLocks.end()) {
+    const char c = ref->second;
+    lock = c == 'O' || c == 'o' ? 'o' : c == 'V' || c == 'v' ? 'v' : c;
+  }
+  info._name = n;
+  info._lock = lock;
+  info._hasLock = own != _locks.end() || ref != _refLocks.end();
+  info._fromReference = reference;
+  return S_OK;
+}
+
+HRESULT ZAVSettingRepository::SetLock(const char* name, char lock) {
+  if (!name || !*name || !IsLockCharacter(lock)) return E_FAIL;
+  auto ref = _refLocks.find(name);
+  if (ref != _refLocks.end() && IsLocking(ref->second)) return E_FAIL;
+  _locks[name] = lock;
+  _changedLocks.insert(name);
+  return S_OK;
+}
+
+void ZAVSettingRepository::RemoveLock(const char* name) {
+  if (!name || !*name) return;
+  _locks.erase(name);
+  _changedLocks.insert(name);
 }
 
 int ZAVSettingRepository::ReadSetting(const char* key, int& value) const {
-  auto it = key ? _values.find(key) : _values.end();
-  if (it == _values.end() || !std::holds_alternative<int>(it->second)) return 0;
-  value = std::get<int>(it->second);
+  const Value* v = Find(key);
+  if (!v || !std::holds_alternative<int>(*v)) return 0;
+  value = std::get<int>(*v);
   return 1;
 }
 
 int ZAVSettingRepository::ReadSetting(const char* key, double& value) const {
-  auto it = key ? _values.find(key) : _values.end();
-  if (it == _values.end()) return 0;
-  if (std::holds_alternative<double>(it->second)) value = std::get<double>(it->second);
-  else if (std::holds_alternative<int>(it->second)) value = std::get<int>(it->second);
+  const Value* v = Find(key);
+  if (!v) return 0;
+  if (std::holds_alternative<double>(*v)) value = std::get<double>(*v);
+  else if (std::holds_alternative<int>(*v)) value = std::get<int>(*v);
   else return 0;
   return 1;
 }
@@ -337,13 +469,16 @@ int ZAVSettingRepository::ReadSetting(const char* key, float& value) const {
 }
 
 int ZAVSettingRepository::ReadSetting(const char* key, ZAVUnicodeString& value) const {
-  auto it = key ? _values.find(key) : _values.end();
-  if (it == _values.end() || !std::holds_alternative<std::string>(it->second)) return 0;
-  value = ZAVUnicodeString(std::get<std::string>(it->second));
+  const Value* v = Find(key);
+  if (!v || !std::holds_alternative<std::string>(*v)) return 0;
+  value = ZAVUnicodeString(std::get<std::string>(*v));
   return 1;
 }
 
-void ZAVSettingRepository::Changed(const char* key) { _changed.insert(key); }
+void ZAVSettingRepository::Changed(const char* key) {
+  _changed.insert(key);
+  _viewStale = true;
+}
 
 void ZAVSettingRepository::WriteSetting(const char* key, int value) {
   if (!key || !*key) return;
@@ -378,14 +513,17 @@ void ZAVSettingRepository::RemoveSetting(const char* key) {
 void ZAVSettingRepository::RemoveAllSettings() {
   _values.clear();
   _changed.clear();
+  _locks.clear();
+  _changedLocks.clear();
   _removeAll = true;
+  _viewStale = true;
 }
 
-int ZAVSettingRepository::HasSetting(const char* key) const { return key && _values.count(key) ? 1 : 0; }
+int ZAVSettingRepository::HasSetting(const char* key) const { return Find(key) ? 1 : 0; }
 
 std::vector<std::string> ZAVSettingRepository::GetKeys() const {
   std::vector<std::string> keys;
-  for (auto& [k, v] : _values) keys.push_back(k);
+  for (auto& [k, v] : GetValues()) keys.push_back(k);
   return keys;
 }
 
@@ -420,7 +558,13 @@ HRESULT ZAVSettingRepository::SaveRepository() {
     if (mine == _values.end()) merged.erase(key);
     else merged[key] = mine->second;
   }
-  const std::string text = FormatText(merged);
+  Locks mergedLocks = _removeAll ? Locks() : std::move(current.locks);
+  for (const std::string& name : _changedLocks) {
+    auto mine = _locks.find(name);
+    if (mine == _locks.end()) mergedLocks.erase(name);
+    else mergedLocks[name] = mine->second;
+  }
+  const std::string text = FormatText(merged, mergedLocks);
 
   static std::atomic<unsigned> s_counter{0};
   const std::string temp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_counter);
@@ -439,6 +583,9 @@ HRESULT ZAVSettingRepository::SaveRepository() {
   SyncFolder(folder);
   _values = std::move(merged);
   _changed.clear();
+  _locks = std::move(mergedLocks);
+  _changedLocks.clear();
+  _viewStale = true;
   _removeAll = false;
   _readError.clear();
   _lastSaveError.clear();

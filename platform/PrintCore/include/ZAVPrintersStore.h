@@ -47,7 +47,8 @@ inline constexpr int ZAVPrinterMaxScriptLines = 10000;
 //   DefaultMargins, PhysicalMargins   "left right top bottom", mm
 //   WindowsRuntimeScript, UnixRuntimeScript, WindowsExecutionScript,
 //   UnixExecutionScript               the lines, one a line
-// The store adds Order (an integer) and Lock (0, 1, 2: see ZAVPrintersSettingsCtl.h).
+// The store adds Order (an integer). An entry's lock is the repository's lock of the
+// setting named by the device name (ZAVSettingRepository.h, ZAVPrintersSettingsCtl.h).
 using ZAVPrinterFields = std::map<std::string, std::string>;
 
 // The names above, in that order (not Order and Lock).
@@ -91,8 +92,13 @@ public:
   static void WritePrinter(ZAVSettingRepository& repository, const ZAVPrinter& printer, int order);
   // Writes only the order of an entry (a printer described in its own file).
   static void WriteOrder(ZAVSettingRepository& repository, const ZAVUnicodeString& deviceName, int order);
-  // Removes every value of the entry, its lock state too.
+  // Removes every value of the entry, its lock too.
   static void RemoveEntry(ZAVSettingRepository& repository, const ZAVUnicodeString& deviceName);
+  // Files of the first store kept an entry's lock state as the value "<entry>.Lock"
+  // (0, 1, 2). Each such value becomes the entry's lock in the repository (unless it
+  // has one already; a value out of range locks, 2) and is removed. Not saved;
+  // answers how many values were moved.
+  static int MigrateLocks(ZAVSettingRepository& repository);
   // 1 when the entry has any value, else 0.
   static int HasEntry(const ZAVSettingRepository& repository, const ZAVUnicodeString& deviceName);
   // 1 when the store holds the user's own list of printers (written by a save), which

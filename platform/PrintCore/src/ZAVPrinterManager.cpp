@@ -86,7 +86,10 @@ void RebuildList(ManagerState& s) {
 void Load(ManagerState& s) {
   std::vector<ZAVPrinter_var> read;
   auto repo = Store();
-  if (repo && ZAVPrintersStore::HoldsUserList(*repo.get())) read = ZAVPrintersStore::ReadPrinters(*repo.get());
+  if (repo && ZAVPrintersStore::HoldsUserList(*repo.get())) {
+    ZAVPrintersStore::MigrateLocks(*repo.get());  // a file of the first store
+    read = ZAVPrintersStore::ReadPrinters(*repo.get());
+  }
   else read = ZAVPrinterManager::GetDefaultPrinterSet();
   std::unordered_map<std::string, ZAVPrinter_var> kept;
   for (ZAVPrinter_var& p : s.printers) kept.emplace(p->GetDeviceName().Str(), std::move(p));

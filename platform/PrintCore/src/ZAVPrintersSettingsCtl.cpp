@@ -12,16 +12,26 @@ ZAVSmartPtr<ZAVSettingRepository> Store() {
 
 HRESULT ZAVPrintersSettingsCtl::GetLockState(const ZAVUnicodeString& name, unsigned char& state) const {
   auto repo = Store();
+  if (!repo) return S_OK;
+  ZAVSettingInfo info;
+  if (repo->GetInfo(name.ConvertToChar(), info, 0) == S_OK && info.HasLock()) {
+    state = GetLockStateOf(info.GetLock());
+    return S_OK;
+  }
+  // A store not read since a file of the first store was opened keeps the old value.
   int stored = 0;
-  if (repo && repo->ReadSetting(ZAVPrintersStore::Key(name, "Lock").c_str(), stored))
+  if (repo->ReadSetting(ZAVPrintersStore::Key(name, "Lock").c_str(), stored))
     state = static_cast<unsigned char>(stored >= 0 && stored <= 2 ? stored : 2);
   return S_OK;
 }
 
 HRESULT ZAVPrintersSettingsCtl::SetLockState(const ZAVUnicodeString& name, unsigned char state) {
   auto repo = Store();
-  if (!repo || state > 2 || name.IsEmpty()) return E_FAIL;
-  repo->WriteSetting(ZAVPrintersStore::Key(name, "Lock").c_str(), static_cast<int>(state));
+  const std::string& text = name.Str();
+  if (!repo || state > 2 || text.find_first_not_of(" \t") == std::string::npos || text.find('\0') != std::string::npos)
+    return E_FAIL;
+  if (FAILED(repo->SetLock(name.ConvertToChar(), GetLockCharacter(state)))) return E_FAIL;
+  repo->RemoveSetting(ZAVPrintersStore::Key(name, "Lock").c_str());
   return repo->SaveRepository();
 }
 
@@ -32,4 +42,12 @@ int ZAVPrintersSettingsCtl::HasEntry(const ZAVUnicodeString& name) const {
 
 char ZAVPrintersSettingsCtl::GetLockCharacter(unsigned char state) {
   return state == 0 ? 'V' : state == 1 ? 'O' : 'R';
+}
+
+unsigned char ZAVPrintersSettingsCtl::GetLockStateOf(char lock) {
+  switch (lock) {
+    case 'V': case 'v': return 0;
+    case 'O': case 'o': return 1;
+    default: return 2;
+  }
 }

@@ -2,6 +2,7 @@
 // description files), the forms-list cache, and the entries of the repository
 // "ZAVPrintersSettings".
 #include "ZAVPrintersStore.h"
+#include "ZAVPrintersSettingsCtl.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVSettingRepository.h"
 
@@ -406,13 +407,32 @@ void ZAVPrintersStore::RemoveEntry(ZAVSettingRepository& repo, const ZAVUnicodeS
   for (const std::string& field : ZAVPrinterFieldNames()) repo.RemoveSetting(Key(deviceName, field.c_str()).c_str());
   repo.RemoveSetting(Key(deviceName, "Order").c_str());
   repo.RemoveSetting(Key(deviceName, "Lock").c_str());
+  repo.RemoveLock(deviceName.ConvertToChar());
 }
 
 int ZAVPrintersStore::HasEntry(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName) {
-  if (repo.HasSetting(Key(deviceName, "Order").c_str()) || repo.HasSetting(Key(deviceName, "Lock").c_str())) return 1;
+  if (repo.HasSetting(Key(deviceName, "Order").c_str()) || repo.HasSetting(Key(deviceName, "Lock").c_str()) ||
+      repo.GetLocks().count(deviceName.Str()))
+    return 1;
   for (const std::string& field : ZAVPrinterFieldNames())
     if (repo.HasSetting(Key(deviceName, field.c_str()).c_str())) return 1;
   return 0;
+}
+
+int ZAVPrintersStore::MigrateLocks(ZAVSettingRepository& repo) {
+  std::vector<std::pair<std::string, int>> old;
+  for (const auto& [key, stored] : repo.GetValues()) {
+    const size_t dot = key.rfind('.');
+    if (dot == std::string::npos || key.compare(dot + 1, std::string::npos, "Lock") != 0) continue;
+    const int* state = std::get_if<int>(&stored);
+    old.emplace_back(key.substr(0, dot), state ? *state : 2);
+  }
+  for (const auto& [name, state] : old) {
+    const unsigned char s = state >= 0 && state <= 2 ? static_cast<unsigned char>(state) : 2;
+    if (!repo.GetLocks().count(name)) repo.SetLock(name.c_str(), ZAVPrintersSettingsCtl::GetLockCharacter(s));
+    repo.RemoveSetting((name + ".Lock").c_str());
+  }
+  return static_cast<int>(old.size());
 }
 
 namespace {
