@@ -1,15 +1,101 @@
 #pragma once
-// ZAVPrintPageSetupDialog: the page setup dialog of the print dialog. For now it
-// offers the one closing callback that the library's small dialogs share (the
-// printer filter dialog, the print-to-file names dialog, the printer-properties
-// notice, and later the page setup and the driver option dialogs).
+// ZAVPrintPageSetupDialog: the page setup dialog "PageSetup" that the print dialog
+// opens. It holds the paper form frame "Paper" (ZAVPrintFormDialog), the margins
+// frame "Margins" (ZAVPrintMarginsDialog, one column), the push button "Defaults",
+// which reloads the printer's physical margins and default form, and the check
+// "ImageFormat", which sets the paper to the size of the image being printed.
+//
+// The dialog handles neither its OK nor the values: its father (the print dialog)
+// subscribes to the OK and to GetCheckImageFormatNotification and reads
+// GetCurrentForm, GetMargins and GetImageFormatState back, and judges them. Cancel
+// and the window close destroy the dialog (cb_CANCEL) and write nothing back.
+//
+// "ImageFormat" checked: "Paper", "Margins" and "Defaults" are insensitive;
+// unchecked: sensitive. When the print will be rasterised the father gives the
+// data of one raster check (SetDataForDpiCheck or SetDataForResolutionCheck); when
+// the image could not be rasterised at its own format, "ImageFormat" is made
+// insensitive for good and its short help says why (the catalog
+// "ZAVPrintPageSetupDialog": "UseImageFormatLimitationCustom" with the highest
+// usable DPI, or "UseImageFormatLimitation").
+//
+// Lengths are float millimetres, margins left, right, top, bottom. Check states
+// are the toolkit's (ZAVDlgCheck 0x40000, ZAVDlgUncheck 0x80000).
+#include "ZAVDlgControls.h"
 #include "ZAVDlgDialog.h"
+#include "ZAVPrintForm.h"
 
-class ZAV_EXPORT ZAVPrintPageSetupDialog {
+class ZAVPrinter;
+class ZAVPrintFormDialog;
+class ZAVPrintMarginsDialog;
+
+class ZAV_EXPORT ZAVPrintPageSetupDialog : public ZAVDlgDialog {
+  ZAV_DECLARE_CLASS(ZAVPrintPageSetupDialog)
 public:
-  // The Cancel and window-close callback: the dialog that sent it (sender) asks for
-  // its delayed destruction. Nothing else is done and nothing is written back.
+  // The window's style is always 0xc0e00 (modal, OK, Cancel): `style` is not used.
+  // The printer is borrowed and may be null ("Defaults" and the image-format toggle
+  // then do nothing).
+  ZAVPrintPageSetupDialog(ZAVDialog* parent, const ZAVString& name, ZAVPrinter* printer, uint64_t style);
+  ~ZAVPrintPageSetupDialog() override;
+  // A window owns its control tree: it is not copied.
+  ZAVPrintPageSetupDialog(const ZAVPrintPageSetupDialog&) = delete;
+  ZAVPrintPageSetupDialog& operator=(const ZAVPrintPageSetupDialog&) = delete;
+  ZAVString GetResourceFilename(int level = 0) const override;
+
+  // The margins frame's margins (mm).
+  void SetMargins(float left, float right, float top, float bottom);
+  void GetMargins(float& left, float& right, float& top, float& bottom) const;
+  // The paper form frame's form, set without notification.
+  void SetCurrentForm(const ZAVPrintForm& form);
+  const ZAVPrintForm& GetCurrentForm() const;
+
+  // The data of the raster check by DPI (the resolutions the print would use,
+  // across and up) or by resolution (a custom DPI); checkFlag 0 switches the check
+  // off. The last one given decides.
+  void SetDataForDpiCheck(float dpiX, float dpiY, unsigned char checkFlag);
+  void SetDataForResolutionCheck(int resolution, unsigned char checkFlag);
+
+  // Sets "ImageFormat" without notification and keeps the image's size (mm).
+  // Checked: the paper becomes the image-format form (with a printer) and the
+  // frames and "Defaults" insensitive; unchecked: they are sensitive and the raster
+  // check runs.
+  void SetImageFormatState(unsigned long state, float imageWidth, float imageHeight);
+  unsigned long GetImageFormatState() const;
+
+  // Sent by the dialog to itself when the user checks "ImageFormat" (one shared
+  // ZAVPrintCheckImageFormNotification).
+  static ZAVNotification* GetCheckImageFormatNotification();
+
+  // The Cancel and window-close callback that the library's small dialogs share:
+  // the dialog that sent it (sender) asks for its delayed destruction. Nothing else
+  // is done and nothing is written back.
   static void cb_CANCEL(ZAVCommand* sender, ZAVNotification* n, void* data);
   // Subscribes the dialog's own Cancel and window close to cb_CANCEL.
   static void CloseOnCancel(ZAVDlgDialog* dialog);
+
+  // The short help texts (English defaults when the catalog has none).
+  static ZAVUnicodeString ImageFormatShortHelp();
+  // The reason "ImageFormat" cannot be used: with the highest usable DPI when
+  // `maxDpi` is given, else the plain one.
+  static ZAVUnicodeString ImageFormatLimitation(const ZAVUnicodeString* maxDpi);
+
+private:
+  void CreateLayout();
+  void cb_Defaults(ZAVCommand*, ZAVNotification*, void*);
+  void cb_ImageFormat(ZAVCommand*, ZAVNotification*, void*);
+  // "USER" of the image's size (shorter side across) in the orientation of the
+  // printer's default form, or the printer's form of that size.
+  ZAVPrintForm ImageFormatForm() const;
+  void SetFramesSensitivity(unsigned long sensitivity);
+  void RasterCheck();
+
+  ZAVPrintFormDialog* _paper = nullptr;
+  ZAVPrintMarginsDialog* _margins = nullptr;
+  ZAVDlgPushButton* _defaults = nullptr;
+  ZAVDlgCheckButton* _imageFormat = nullptr;
+  ZAVPrinter* _printer = nullptr;  // borrowed
+  float _imageWidth = 0.f, _imageHeight = 0.f;  // mm
+  float _dpiX = 1.f, _dpiY = 1.f;
+  unsigned char _rasterCheck = 0;
+  int _resolution = 1;
+  int _checkMode = 0;  // 0 none, 1 by DPI, 2 by resolution
 };

@@ -3,6 +3,7 @@
 #include "ZAVPrinterManager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr uint64_t kRealEditorStyle = 0x20000;
@@ -24,7 +25,14 @@ constexpr struct {
 constexpr ZAVPrintLengthUnitChoice kMillimetres = {45, 45, 1, 0.0001};
 
 double MetresFromMm(float millimetres) { return static_cast<double>(millimetres) / 1000.0; }
-float MmFromMetres(double metres) { return static_cast<float>(metres * 1000.0); }
+// A length beyond what a float holds becomes an infinity of its sign: a plain cast
+// of it is undefined, and a typed "1e40" reaches here.
+float MmFromMetres(double metres) {
+  const double mm = metres * 1000.0;
+  if (std::fabs(mm) > static_cast<double>(std::numeric_limits<float>::max()))
+    return mm > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+  return static_cast<float>(mm);
+}
 }  // namespace
 
 ZAVPrintLengthUnitChoice ZAVPrintChooseLengthUnit(int defaultUnit) {

@@ -1,4 +1,230 @@
+// The page setup dialog: paper form, margins, defaults and the image's own format,
+// with the raster check of that format. Also the small dialogs' shared closing
+// callback.
 #include "ZAVPrintPageSetupDialog.h"
+#include "ZAVMsgCatalog.h"
+#include "ZAVPrintFormDialog.h"
+#include "ZAVPrintMarginsDialog.h"
+#include "ZAVPrintModifyNotificationInstances.h"
+#include "ZAVPrintNumbers.h"
+#include "ZAVPrintResolution.h"
+#include "ZAVPrinter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+ZAV_IMPLEMENT_CLASS(ZAVPrintPageSetupDialog, ZAVDlgDialog, "Velorin")
+
+namespace {
+constexpr const char* kCatalog = "ZAVPrintPageSetupDialog";
+constexpr uint64_t kWindowStyle = 0xc0e00;
+constexpr const char* kShortHelpDefault = "Set the paper size to the image size";
+constexpr const char* kLimitationDefault = "Invalid option : the image dimensions are too large.";
+constexpr const char* kLimitationCustomDefault =
+    "Invalid option : the image dimensions are too large. Please choose first a custom rendering quality with a "
+    "maximum dpi value of ";
+enum CheckMode { kNoCheck = 0, kDpiCheck = 1, kResolutionCheck = 2 };
+
+// The catalog's text, or the default when the catalog does not load or the text is empty.
+ZAVUnicodeString CatalogText(const char* key, const ZAVUnicodeString* params, int nParams,
+                             const ZAVUnicodeString& defaultText) {
+  ZAVUnicodeString text;
+  if (ZAVMsgCatalog::LoadCatalog(kCatalog)) text = ZAVMsgCatalog::BuildMessage(kCatalog, key, params, nParams);
+  return text.IsEmpty() ? defaultText : text;
+}
+
+// An image side the image-format form can be made of (NaN, infinities and sizes
+// not above 0 are not).
+bool UsableSide(float mm) { return std::isfinite(mm) && mm > 0.f; }
+}  // namespace
+
+ZAVPrintPageSetupDialog::ZAVPrintPageSetupDialog(ZAVDialog* parent, const ZAVString& name, ZAVPrinter* printer,
+                                                 uint64_t)
+    : ZAVDlgDialog(parent, name, kWindowStyle), _printer(printer) {
+  CloseOnCancel(this);
+
+  _paper = new ZAVPrintFormDialog(this, "Paper", _printer, 0);
+  _defaults = new ZAVDlgPushButton(this, "Defaults");
+  AddAnalyseNotificationCB(_defaults, _defaults->GetPushBActivateNotification(),
+                           &ZAVPrintPageSetupDialog::cb_Defaults, nullptr);
+  _margins = new ZAVPrintMarginsDialog(this, "Margins", 0, ZAVPrintMarginsDialog::OneColumn);
+  _imageFormat = new ZAVDlgCheckButton(this, "ImageFormat");
+  _imageFormat->SetShortHelp(ImageFormatShortHelp());
+  AddAnalyseNotificationCB(_imageFormat, _imageFormat->GetChkBModifyNotification(),
+                           &ZAVPrintPageSetupDialog::cb_ImageFormat, nullptr);
+  CreateLayout();
+}
+
+ZAVPrintPageSetupDialog::~ZAVPrintPageSetupDialog() {
+  // The toolkit destroys the controls with the window; the printer is not ours.
+  _paper = nullptr;
+  _margins = nullptr;
+  _defaults = nullptr;
+  _imageFormat = nullptr;
+  _printer = nullptr;
+}
+
+ZAVString ZAVPrintPageSetupDialog::GetResourceFilename(int level) const {
+  return level <= 0 ? ZAVString("ZAVPrintPageSetupDialog") : ZAVDlgDialog::GetResourceFilename(level - 1);
+}
+
+void ZAVPrintPageSetupDialog::CreateLayout() {
+  // First column: the check, the paper, the button; the margins beside the paper.
+  _imageFormat->SetGridConstraints(0, 0);
+  _paper->SetGridConstraints(1, 0);
+  _defaults->SetGridConstraints(2, 0);
+  _margins->SetGridConstraints(1, 1);
+}
+
+// ---------------------------------------------------------------- values
+
+void ZAVPrintPageSetupDialog::SetMargins(float left, float right, float top, float bottom) {
+  if (_margins) _margins->SetMargins(left, right, top, bottom);
+}
+
+void ZAVPrintPageSetupDialog::GetMargins(float& left, float& right, float& top, float& bottom) const {
+  if (_margins) _margins->GetMargins(left, right, top, bottom);
+}
+
+void ZAVPrintPageSetupDialog::SetCurrentForm(const ZAVPrintForm& form) {
+  if (_paper) _paper->SetCurrentForm(form);
+}
+
+const ZAVPrintForm& ZAVPrintPageSetupDialog::GetCurrentForm() const {
+  static const ZAVPrintForm none;
+  return _paper ? _paper->GetCurrentForm() : none;
+}
+
+void ZAVPrintPageSetupDialog::SetDataForDpiCheck(float dpiX, float dpiY, unsigned char checkFlag) {
+  _dpiX = dpiX;
+  _dpiY = dpiY;
+  _rasterCheck = checkFlag;
+  _checkMode = kDpiCheck;
+}
+
+void ZAVPrintPageSetupDialog::SetDataForResolutionCheck(int resolution, unsigned char checkFlag) {
+  _resolution = resolution;
+  _rasterCheck = checkFlag;
+  _checkMode = kResolutionCheck;
+}
+
+unsigned long ZAVPrintPageSetupDialog::GetImageFormatState() const {
+  return _imageFormat ? _imageFormat->GetState() : ZAVDlgUncheck;
+}
+
+ZAVNotification* ZAVPrintPageSetupDialog::GetCheckImageFormatNotification() {
+  return GetZAVPrintCheckImageFormNotificationInstance();
+}
+
+// ---------------------------------------------------------------- image format
+
+ZAVPrintForm ZAVPrintPageSetupDialog::ImageFormatForm() const {
+  const int orientation = _printer ? _printer->GetDefaultForm().GetOrientation() : 0;
+  ZAVPrintForm form(ZAVUnicodeString("USER"), std::min(_imageWidth, _imageHeight), std::max(_imageWidth, _imageHeight),
+                    0, orientation);
+  if (!_printer) return form;
+  const ZAVListValZAVPrintForm& forms = _printer->GetFormsList();
+  if (const int similar = ZAVPrintForm::GetSimilarFormat(form, forms)) {
+    // The printer's form of that size, fed as the default form is.
+    ZAVPrintForm match = forms[similar];
+    match.SetOrientation(orientation);
+    return match;
+  }
+  return form;
+}
+
+void ZAVPrintPageSetupDialog::SetFramesSensitivity(unsigned long sensitivity) {
+  _paper->SetSensitivity(sensitivity);
+  _margins->SetSensitivity(sensitivity);
+  _defaults->SetSensitivity(sensitivity);
+}
+
+void ZAVPrintPageSetupDialog::SetImageFormatState(unsigned long state, float imageWidth, float imageHeight) {
+  if (!_imageFormat) return;
+  _imageWidth = imageWidth;
+  _imageHeight = imageHeight;
+  _imageFormat->SetState(state, 0);
+  if (!_paper || !_margins || !_defaults) return;
+  if (_imageFormat->GetState() == ZAVDlgCheck) {
+    if (_printer) _paper->SetCurrentForm(ImageFormatForm());
+    SetFramesSensitivity(ZAVDlgDisable);
+  } else {
+    SetFramesSensitivity(ZAVDlgEnable);
+    RasterCheck();
+  }
+}
+
+void ZAVPrintPageSetupDialog::cb_ImageFormat(ZAVCommand*, ZAVNotification*, void*) {
+  if (!_printer || !_paper || !_margins || !_defaults || !_imageFormat) return;
+  if (!UsableSide(_imageWidth) || !UsableSide(_imageHeight)) return;
+  if (_imageFormat->GetState() == ZAVDlgCheck) {
+    float left, right, top, bottom;
+    _printer->GetPhysicalMargins(left, right, top, bottom);
+    _margins->SetMargins(left, right, top, bottom);
+    _paper->SetCurrentForm(ImageFormatForm());
+    SetFramesSensitivity(ZAVDlgDisable);
+    SendNotification(this, GetCheckImageFormatNotification());
+  } else {
+    SetFramesSensitivity(ZAVDlgEnable);
+    RasterCheck();
+  }
+}
+
+void ZAVPrintPageSetupDialog::cb_Defaults(ZAVCommand*, ZAVNotification*, void*) {
+  if (!_printer) return;
+  float left, right, top, bottom;
+  _printer->GetPhysicalMargins(left, right, top, bottom);
+  if (_margins) _margins->SetMargins(left, right, top, bottom);
+  if (_paper) _paper->SetCurrentForm(_printer->GetDefaultForm());
+}
+
+// ---------------------------------------------------------------- raster check
+
+ZAVUnicodeString ZAVPrintPageSetupDialog::ImageFormatShortHelp() {
+  return CatalogText("ImageFormatShortHelp", nullptr, 0, ZAVUnicodeString(kShortHelpDefault));
+}
+
+ZAVUnicodeString ZAVPrintPageSetupDialog::ImageFormatLimitation(const ZAVUnicodeString* maxDpi) {
+  if (maxDpi && !maxDpi->IsEmpty())
+    return CatalogText("UseImageFormatLimitationCustom", maxDpi, 1,
+                       ZAVUnicodeString(std::string(kLimitationCustomDefault) + maxDpi->Str()));
+  return CatalogText("UseImageFormatLimitation", nullptr, 0, ZAVUnicodeString(kLimitationDefault));
+}
+
+void ZAVPrintPageSetupDialog::RasterCheck() {
+  if (!_rasterCheck || !_imageFormat) return;
+  ZAVUnicodeString message;
+  if (_checkMode == kDpiCheck) {
+    float proposed = 0.f;
+    // A DPI that is no int (NaN, huge) is no usable resolution: the core refuses 0.
+    if (!IsDPITooSmall(_imageWidth, _imageHeight, 1.f, ZAVPrintIntFromReal(_dpiX).value_or(0),
+                       ZAVPrintIntFromReal(_dpiY).value_or(0), proposed))
+      return;
+    const int maxResolution = ZAVPrintIntFromReal(GetMaxResolution()).value_or(0);
+    float atMaximum = 0.f;
+    const bool tooLargeAtMaximum = IsDPITooSmall(_imageWidth, _imageHeight, 1.f, maxResolution, maxResolution, atMaximum);
+    const std::optional<int> maxDpi = ZAVPrintIntFromReal(atMaximum);
+    if (!tooLargeAtMaximum && maxDpi) {
+      const ZAVUnicodeString n(std::to_string(*maxDpi));
+      message = ImageFormatLimitation(&n);
+    } else {
+      message = ImageFormatLimitation(nullptr);
+    }
+  } else if (_checkMode == kResolutionCheck) {
+    float usable = 0.f;
+    if (GetResolutionInfo(_imageWidth, _imageHeight, 1.f, static_cast<float>(_resolution), usable, false, false) ==
+        ZAVPrintResolutionFits)
+      return;
+    message = ImageFormatLimitation(nullptr);
+  } else {
+    return;
+  }
+  _imageFormat->SetSensitivity(ZAVDlgDisable);
+  _imageFormat->SetShortHelp(message);
+}
+
+// ---------------------------------------------------------------- shared closing
 
 void ZAVPrintPageSetupDialog::cb_CANCEL(ZAVCommand* sender, ZAVNotification*, void*) {
   if (sender && ZAVCommand::IsAlive(sender)) sender->RequestDelayedDestruction();

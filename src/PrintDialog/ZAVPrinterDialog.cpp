@@ -13,6 +13,7 @@
 #include "ZAVPrintOutputExtensions.h"
 #include "ZAVPrintRastProperties.h"
 #include "ZAVPrintSheetVariable.h"
+#include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterFilterDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVWinSpooler.h"
@@ -474,8 +475,13 @@ void ZAVPrinterDialog::cb_Configure(ZAVCommand*, ZAVNotification*, void*) {
     SendNotification(this, GetModifyNotification());
     return;
   }
-  // An own-driver printer opens the printer configuration dialog, whose OK comes
-  // back to cb_OKConfigureDlg; that dialog is not part of this library yet.
+  // An own-driver printer opens the printer configuration dialog on the manager's
+  // own printer; its OK comes back to cb_OKConfigureDlg, which saves the printer.
+  auto* configure = new ZAVPrinterConfigureDialog(this, "PrinterConfigureDialog", *printer, 0);
+  configure->SetFather(this);
+  configure->SetVisibility(ZAVDlgShow);
+  AddAnalyseNotificationCB(configure, configure->GetDiaOKNotification(), &ZAVPrinterDialog::cb_OKConfigureDlg,
+                           nullptr);
 }
 
 void ZAVPrinterDialog::cb_OKConfigureDlg(ZAVCommand*, ZAVNotification*, void*) {

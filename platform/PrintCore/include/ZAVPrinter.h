@@ -68,6 +68,10 @@ public:
   void SetDefaultForm(const ZAVPrintForm& f) { _defaultForm = f; }
   const ZAVPrintForm& GetMaxForm() const { return _maxForm; }
   void SetMaxForm(const ZAVPrintForm& f) { _maxForm = f; }
+  // Writes the maximum form alone where the printer is described: what is stored
+  // there keeps every other field as it was stored (a printer stored nowhere yet is
+  // written whole). S_OK, or E_FAIL as SaveDescription answers it.
+  HRESULT SaveMaxForm() const;
   // The printer's forms, 1-based (an empty list when it has none).
   const ZAVListValZAVPrintForm& GetFormsList() const;
   // Gives the printer its own copy of the forms.

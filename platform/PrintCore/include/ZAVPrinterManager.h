@@ -126,6 +126,9 @@ public:
   // null removes it); the class reset removes it.
   static ZAVIPrinterManager* GetIPrinterManager();
   static void SetIPrinterManager(ZAVIPrinterManager* manager);
+  // The system spooler's queues (ZAVWinSpooler.h) by name, 1-based, in the
+  // spooler's order: where an own-driver printer's execution script may copy to.
+  static ZAVListValZAVUnicodeString GetQueueList();
   // The embedded default set, new printers each time.
   static std::vector<ZAVPrinter_var> GetDefaultPrinterSet();
 

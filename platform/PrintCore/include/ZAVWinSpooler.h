@@ -15,6 +15,7 @@
 #include "ZAVExport.h"
 #include "ZAVUnicodeString.h"
 #include <cstdint>
+#include <vector>
 
 class ZAVPrinter;
 
@@ -66,4 +67,6 @@ public:
   static int GetCloseCount();  // successful closes
   static int GetOpenHandleCount();
   static int GetPropertiesCount();
+  // The names of the queues, in the order of their names.
+  static std::vector<ZAVUnicodeString> GetQueueNames();
 };

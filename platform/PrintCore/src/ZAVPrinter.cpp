@@ -155,6 +155,13 @@ HRESULT ZAVPrinter::SaveDescription() const {
   return repo->SaveRepository();
 }
 
+HRESULT ZAVPrinter::SaveMaxForm() const {
+  ZAVPrinter stored(*this);
+  if (FAILED(ReadFromHome(*this, stored))) stored = *this;  // stored nowhere yet: the whole printer
+  stored.SetMaxForm(_maxForm);
+  return stored.SaveDescription();
+}
+
 HRESULT ZAVPrinter::RetrieveDescription() {
   ZAVPrinter read(*this);
   HRESULT hr = ReadFromHome(*this, read);

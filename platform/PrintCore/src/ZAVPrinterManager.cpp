@@ -2,6 +2,7 @@
 // default parameters and unit, the printer groups, the embedded default set, and
 // the manager instance that carries the events.
 #include "ZAVPrinterManager.h"
+#include "ZAVWinSpooler.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVPrinterXml.h"
@@ -432,3 +433,9 @@ void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int
 namespace {
 const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrinterManager::Reset(); });
 }  // namespace
+
+ZAVListValZAVUnicodeString ZAVPrinterManager::GetQueueList() {
+  ZAVListValZAVUnicodeString queues;
+  for (const ZAVUnicodeString& name : ZAVWinSpooler::GetQueueNames()) queues.Append(name);
+  return queues;
+}

@@ -89,3 +89,9 @@ int ZAVWinSpooler::GetOpenCount() { return TheSpooler().opens; }
 int ZAVWinSpooler::GetCloseCount() { return TheSpooler().closes; }
 int ZAVWinSpooler::GetOpenHandleCount() { return static_cast<int>(TheSpooler().open.size()); }
 int ZAVWinSpooler::GetPropertiesCount() { return TheSpooler().properties; }
+
+std::vector<ZAVUnicodeString> ZAVWinSpooler::GetQueueNames() {
+  std::vector<ZAVUnicodeString> names;
+  for (const auto& [name, queue] : TheSpooler().queues) names.push_back(name);
+  return names;
+}

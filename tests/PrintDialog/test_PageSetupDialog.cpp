@@ -1,0 +1,243 @@
+// The page setup dialog: defaults, the image's own format and its raster check,
+// and how it closes.
+#include "ZAVCheckFailure.h"
+#include "ZAVMsgCatalog.h"
+#include "ZAVPrintFormDialog.h"
+#include "ZAVPrintLengthEditor.h"
+#include "ZAVPrintMarginsDialog.h"
+#include "ZAVPrintPageSetupDialog.h"
+#include "ZAVPrinterManager.h"
+#include "ZAVTestSupport.h"
+
+#include <array>
+#include <gmock/gmock.h>
+
+namespace {
+constexpr const char* kCheckImageForm = "ZAVPrintCheckImageFormNotification";
+
+class PageSetupDialogTest : public ZAVTestFixture {
+protected:
+  ZAVPrintPageSetupDialog* Open(ZAVPrinter* printer) {
+    dialog = new ZAVPrintPageSetupDialog(nullptr, "PageSetup", printer, 0x40200);
+    dialog->SetVisibility(ZAVDlgShow);
+    SetWindow(dialog);
+    return dialog;
+  }
+  static ZAVPrinter* Printer(const char* description = "PDF file") {
+    ZAVPrinter* printer = ZAVPrinterManager::GetPrinterFromName(description);
+    EXPECT_NE(printer, nullptr) << description;
+    return printer;
+  }
+  std::array<float, 4> Margins() const {
+    std::array<float, 4> m{};
+    dialog->GetMargins(m[0], m[1], m[2], m[3]);
+    return m;
+  }
+  static void ExpectMargins(const std::array<float, 4>& actual, const std::array<float, 4>& expected) {
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-4f) << "margin " << i;
+  }
+  unsigned long Sensitivity(const char* path) { return Control(path)->GetSensitivity(); }
+  std::string ImageFormatHelp() { return Control("ImageFormat")->GetShortHelp().Str(); }
+  void ExpectFramesSensitivity(unsigned long sensitivity) {
+    for (const char* path : {"Paper", "Margins", "Defaults"}) EXPECT_EQ(Sensitivity(path), sensitivity) << path;
+  }
+
+  ZAVPrintPageSetupDialog* dialog = nullptr;
+};
+}  // namespace
+
+TEST_F(PageSetupDialogTest, TheDialogShowsItsFramesWithTheirNamesAndTitles) {
+  Open(Printer());
+  EXPECT_EQ(dialog->GetStyle(), 0xc0e00u);  // whatever style was asked
+  EXPECT_STREQ(dialog->IsA(), "ZAVPrintPageSetupDialog");
+  EXPECT_EQ(dialog->GetResourceFilename(0).Str(), "ZAVPrintPageSetupDialog");
+  EXPECT_EQ(dialog->GetResourceFilename(1).Str(), ZAVDlgDialog(nullptr, "X").GetResourceFilename(0).Str());
+  EXPECT_EQ(ImageFormatHelp(), "Set the paper size to the image size");
+  EXPECT_EQ(dialog->GetImageFormatState(), ZAVDlgUncheck);
+  ExpectMargins(Margins(), {10.f, 10.f, 10.f, 10.f});
+  const std::string text = Render();
+  for (const char* shown : {"\"Page Setup\"", "Paper", "Margins", "Defaults", "ImageFormat", "\"Image format\"",
+                            "Combo", "widthEdit", "heightEdit", "leftEdit", "rightEdit", "topEdit", "bottomEdit"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+  EXPECT_EQ(Control("Margins/leftEdit")->GetGridConstraints().column, 2);  // one column
+}
+
+TEST_F(PageSetupDialogTest, DefaultsBringThePhysicalMarginsAndTheDefaultForm) {
+  ZAVPrinter* printer = Printer("CGM file");
+  printer->SetPhysicalMargins(1.f, 2.f, 3.f, 4.f);
+  Open(printer);
+  dialog->SetMargins(20.f, 21.f, 22.f, 23.f);
+  dialog->SetCurrentForm(ZAVPrintForm("USER", 100.f, 120.f));
+  ExpectMargins(Margins(), {20.f, 21.f, 22.f, 23.f});
+  EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "USER");
+
+  ASSERT_TRUE(Press("Defaults"));
+  ExpectMargins(Margins(), {1.f, 2.f, 3.f, 4.f});
+  EXPECT_EQ(dialog->GetCurrentForm(), printer->GetDefaultForm());
+  EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A3");
+}
+
+TEST_F(PageSetupDialogTest, WithoutAPrinterDefaultsAndTheToggleDoNothing) {
+  ZAVNotificationRecorder sent({kCheckImageForm});
+  Open(nullptr);
+  dialog->SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  dialog->SetImageFormatState(ZAVDlgUncheck, 300.f, 200.f);
+  ASSERT_TRUE(Press("Defaults"));
+  ASSERT_TRUE(Check("ImageFormat", true));
+  EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A4");
+  ExpectMargins(Margins(), {10.f, 10.f, 10.f, 10.f});
+  ExpectFramesSensitivity(ZAVDlgEnable);
+  EXPECT_TRUE(sent.Entries().empty());
+
+  dialog->SetImageFormatState(ZAVDlgCheck, 300.f, 200.f);  // only the check and the sensitivities
+  EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A4");
+  ExpectFramesSensitivity(ZAVDlgDisable);
+}
+
+TEST_F(PageSetupDialogTest, CheckingImageFormatShowsTheImagesFormAndTellsTheFather) {
+  struct Row { const char* name; float width, height; std::string form; float formWidth, formHeight; };
+  const Row rows[] = {
+      {"wide image", 300.f, 200.f, "USER", 200.f, 300.f},
+      {"square image", 250.f, 250.f, "USER", 250.f, 250.f},
+      {"an A3 image lying", 420.f, 297.f, "A3", 297.f, 420.f},
+      {"nearly A4", 210.4f, 296.6f, "A4", 210.f, 297.f},
+  };
+  ZAVPrinter* printer = Printer();
+  printer->SetDefaultForm(ZAVPrintForm("A4", 0.f, 0.f, 0, 1));
+  printer->SetPhysicalMargins(4.f, 3.f, 2.f, 1.f);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open(printer);
+    dialog->SetCurrentForm(ZAVPrintForm("A0", 0.f, 0.f));
+    dialog->SetImageFormatState(ZAVDlgUncheck, row.width, row.height);
+    ZAVNotificationRecorder sent({kCheckImageForm});
+    ASSERT_TRUE(Check("ImageFormat", true));
+    const ZAVPrintForm& form = dialog->GetCurrentForm();
+    EXPECT_EQ(form.GetUnicodeName().Str(), row.form);
+    EXPECT_FLOAT_EQ(form.GetWidth(), row.formWidth);
+    EXPECT_FLOAT_EQ(form.GetHeight(), row.formHeight);
+    EXPECT_EQ(form.GetOrientation(), 1);  // the default form's
+    ExpectMargins(Margins(), {4.f, 3.f, 2.f, 1.f});
+    ExpectFramesSensitivity(ZAVDlgDisable);
+    EXPECT_EQ(dialog->GetImageFormatState(), ZAVDlgCheck);
+    EXPECT_THAT(sent.Entries(), testing::ElementsAre("PageSetup ZAVPrintCheckImageFormNotification"));
+
+    ASSERT_TRUE(Check("ImageFormat", false));
+    ExpectFramesSensitivity(ZAVDlgEnable);
+    EXPECT_EQ(sent.Entries().size(), 1u);  // only checking tells the father
+    ZAVCommandDeletion(dialog);
+  }
+}
+
+TEST_F(PageSetupDialogTest, AnImageWithoutSizeLeavesTheToggleWithoutEffect) {
+  Open(Printer());
+  dialog->SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  ZAVNotificationRecorder sent({kCheckImageForm});
+  for (const std::array<float, 2> size : {std::array<float, 2>{0.f, 200.f}, std::array<float, 2>{300.f, 0.f}}) {
+    dialog->SetImageFormatState(ZAVDlgUncheck, size[0], size[1]);
+    ASSERT_TRUE(Check("ImageFormat", true));
+    EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A4");
+    ExpectMargins(Margins(), {10.f, 10.f, 10.f, 10.f});
+    ExpectFramesSensitivity(ZAVDlgEnable);
+  }
+  EXPECT_TRUE(sent.Entries().empty());
+}
+
+TEST_F(PageSetupDialogTest, SettingTheImageFormatStateShowsTheFormWithoutTellingTheFather) {
+  ZAVPrinter* printer = Printer();
+  Open(printer);
+  dialog->SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  ZAVNotificationRecorder sent({kCheckImageForm, "ZAVDlgChkBModifyNotification"});
+  dialog->SetImageFormatState(ZAVDlgCheck, 420.f, 297.f);
+  EXPECT_EQ(dialog->GetImageFormatState(), ZAVDlgCheck);
+  EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A3");
+  ExpectMargins(Margins(), {10.f, 10.f, 10.f, 10.f});  // the margins stay as the father set them
+  ExpectFramesSensitivity(ZAVDlgDisable);
+  dialog->SetImageFormatState(ZAVDlgUncheck, 420.f, 297.f);
+  ExpectFramesSensitivity(ZAVDlgEnable);
+  EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A3");
+  EXPECT_TRUE(sent.Entries().empty());
+}
+
+TEST_F(PageSetupDialogTest, TheRasterCheckDisablesImageFormatForGoodAndSaysWhy) {
+  const std::string plain = "Invalid option : the image dimensions are too large.";
+  const std::string custom = plain + " Please choose first a custom rendering quality with a maximum dpi value of ";
+  struct Row {
+    const char* name;
+    int mode;  // 1 DPI, 2 resolution
+    float dpiX, dpiY;
+    int resolution;
+    unsigned char flag;
+    float width, height;
+    std::string help;  // empty: "ImageFormat" stays usable
+  };
+  const Row rows[] = {
+      {"the flag off", 1, 300.f, 300.f, 0, 0, 5000.f, 5000.f, ""},
+      {"fits at its DPI", 1, 300.f, 300.f, 0, 1, 200.f, 100.f, ""},
+      // 20 mm at 20000 dpi is 15748 pixels; at the maximum it fits, up to 12700 dpi.
+      {"fits at the maximum", 1, 20000.f, 300.f, 0, 1, 20.f, 10.f, custom + "12700"},
+      {"too large even at the maximum", 1, 300.f, 300.f, 0, 1, 2000.f, 1000.f, plain},
+      {"a DPI that is no number", 1, NAN, 300.f, 0, 1, 200.f, 100.f, plain},
+      {"resolution fits", 2, 0.f, 0.f, 300, 1, 200.f, 100.f, ""},
+      {"resolution too high", 2, 0.f, 0.f, 300, 1, 2000.f, 1000.f, plain},
+      {"resolution check off", 2, 0.f, 0.f, 300, 0, 2000.f, 1000.f, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open(Printer());
+    if (row.mode == 1) dialog->SetDataForDpiCheck(row.dpiX, row.dpiY, row.flag);
+    else dialog->SetDataForResolutionCheck(row.resolution, row.flag);
+    dialog->SetImageFormatState(ZAVDlgUncheck, row.width, row.height);
+    if (row.help.empty()) {
+      EXPECT_EQ(Sensitivity("ImageFormat"), ZAVDlgEnable);
+      EXPECT_EQ(ImageFormatHelp(), "Set the paper size to the image size");
+    } else {
+      EXPECT_EQ(Sensitivity("ImageFormat"), ZAVDlgDisable);
+      EXPECT_EQ(ImageFormatHelp(), row.help);
+      // It stays so: nothing the father sets enables it again.
+      dialog->SetImageFormatState(ZAVDlgCheck, 10.f, 10.f);
+      dialog->SetImageFormatState(ZAVDlgUncheck, 10.f, 10.f);
+      EXPECT_EQ(Sensitivity("ImageFormat"), ZAVDlgDisable);
+    }
+    ZAVCommandDeletion(dialog);
+  }
+}
+
+TEST_F(PageSetupDialogTest, TheRasterCheckRunsWhenTheUserUnchecksImageFormat) {
+  Open(Printer());
+  dialog->SetDataForResolutionCheck(600, 1);
+  dialog->SetImageFormatState(ZAVDlgCheck, 1000.f, 800.f);
+  EXPECT_EQ(Sensitivity("ImageFormat"), ZAVDlgEnable);  // no check while checked
+  ASSERT_TRUE(Check("ImageFormat", false));
+  EXPECT_EQ(Sensitivity("ImageFormat"), ZAVDlgDisable);
+  ExpectFramesSensitivity(ZAVDlgEnable);
+}
+
+TEST_F(PageSetupDialogTest, TheMessagesComeFromTheCatalogAndAnEmptyOneGivesTheDefault) {
+  ZAVMsgCatalog::SetEntry("ZAVPrintPageSetupDialog", "UseImageFormatLimitationCustom",
+                          "At most /p1 dpi, please.");
+  ZAVMsgCatalog::SetEntry("ZAVPrintPageSetupDialog", "UseImageFormatLimitation", "");
+  ZAVMsgCatalog::SetEntry("ZAVPrintPageSetupDialog", "ImageFormatShortHelp", "Paper as the image");
+  const ZAVUnicodeString n("127");
+  EXPECT_EQ(ZAVPrintPageSetupDialog::ImageFormatLimitation(&n).Str(), "At most 127 dpi, please.");
+  EXPECT_EQ(ZAVPrintPageSetupDialog::ImageFormatLimitation(nullptr).Str(),
+            "Invalid option : the image dimensions are too large.");
+  Open(Printer());
+  EXPECT_EQ(ImageFormatHelp(), "Paper as the image");
+}
+
+TEST_F(PageSetupDialogTest, CancelAndTheWindowCloseDestroyTheDialogAndOKLeavesItToTheFather) {
+  ZAVPrinter* printer = Printer();
+  const ZAVPrintForm defaultForm = printer->GetDefaultForm();
+  Open(printer);
+  ASSERT_TRUE(OK());
+  EXPECT_TRUE(ZAVCommand::IsAlive(dialog));
+  ASSERT_TRUE(Cancel());
+  EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+
+  Open(printer);
+  ASSERT_TRUE(SelectText("Paper/Combo", "A2"));
+  ASSERT_TRUE(CloseWindow());
+  EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+  EXPECT_EQ(printer->GetDefaultForm(), defaultForm);  // nothing was written back
+}
