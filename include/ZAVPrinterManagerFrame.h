@@ -29,7 +29,7 @@
 
 class ZAVDlgDialog;
 class ZAVDlgFile;
-class ZAVDlgMultiList;
+class ZAVDlgSettingsMultiList;
 class ZAVDlgContextualMenu;
 class ZAVDlgMenuItem;
 class ZAVAddPrinterDialog;
@@ -115,9 +115,9 @@ private:
   void SetPrinterLine(int line, const ZAVPrinter& printer);
   void SetDescriptionCell(int line, const ZAVPrinter& printer);
   ZAVUnicodeString DriverText(const ZAVPrinter& printer) const;
-  // The lock flags of a bound line: 1 when the line is bound to a setting the
-  // store knows, with what it allows.
-  int LineLockFlags(int line, int& removalAllowed, int& lockChangeAllowed) const;
+  // What the lock of printer `index`'s line allows: 1 when the line is bound to
+  // its setting, else 0 (and both 0).
+  int LineLockFlags(int index, int& removalAllowed, int& lockChangeAllowed) const;
   void ToggleLock(int index);
   // Boxes: a blocking box of that name, style, text and title; answers its button.
   int AskBox(const char* name, uint64_t style, const ZAVUnicodeString& text, const ZAVUnicodeString& title);
@@ -125,7 +125,7 @@ private:
   ZAVUnicodeString StartFolder() const;
   void PrintTestPage(const ZAVUnicodeString& path, ZAVPrinter& printer);
 
-  ZAVDlgMultiList* _list = nullptr;
+  ZAVDlgSettingsMultiList* _list = nullptr;  // "PrinterListDlg" on the printers store
   ZAVDlgPushButton *_addButton = nullptr, *_importButton = nullptr;
   ZAVDlgContextualMenu* _menu = nullptr;
   ZAVDlgMenuItem *_removeItem = nullptr, *_testItem = nullptr, *_configureItem = nullptr,

@@ -7,12 +7,13 @@
 #include "ZAVPrinterManagerFrame.h"
 #include "ZAVAddPrinterDialog.h"
 #include "ZAVApplication.h"
-#include "ZAVDlgMultiList.h"
+#include "ZAVDlgSettingsMultiList.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVDlgStdFile.h"
 #include "ZAVEnvironment.h"
 #include "ZAVIPrinterManager.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
@@ -75,20 +76,15 @@ ZAVPrinterManagerFrame::ZAVPrinterManagerFrame(ZAVDialog* parent, const ZAVStrin
   _parentDialog = parent;
   if (!_parentDialog) return;
 
-  _list = new ZAVDlgMultiList(this, "PrinterListDlg", 0x400000);
+  _list = new ZAVDlgSettingsMultiList(this, "PrinterListDlg", ZAVPrintersStoreName, 0x400000);
   _list->SetGridConstraints(0, 0, 1, 4, 94);
-  // The hidden column 0 comes first; the frame's columns follow it.
-  ZAVUnicodeString titles[4];
+  ZAVUnicodeString titles[3];
   for (int k = 0; k < 3; ++k) {
     char key[32];
     std::snprintf(key, sizeof key, "List.Title%d", k);
-    GetResourceValueFromKey(key, titles[k + 1]);  // empty when missing
+    GetResourceValueFromKey(key, titles[k]);  // empty when missing
   }
-  _list->SetColumnTitles(4, titles);
-  _list->SetColumnPixelWidth(0, 0);
-  _list->SetColumnVisibility(0, ZAVDlgHide);
-  _list->SetColumnPixelWidth(kListLockColumn, 40);
-  _list->SetColumnSortMethod(kDescriptionColumn + 1, 1);
+  _list->SetColumnTitlesWithLock(3, titles);
   _list->SetColumnTextWidth(kDescriptionColumn + 1, 15);
   _list->SetColumnTextWidth(kDriverColumn + 1, 10);
   _list->SetVisibleTextWidth(32);
@@ -174,28 +170,24 @@ ZAVUnicodeString ZAVPrinterManagerFrame::DriverText(const ZAVPrinter& printer) c
 
 void ZAVPrinterManagerFrame::SetDescriptionCell(int line, const ZAVPrinter& printer) {
   if (!_list) return;
-  _list->SetColumnItem(0, ZAVUnicodeString(), line, kLineFlags);
-  _list->SetColumnItem(kDescriptionColumn + 1, printer.GetDescription(),
-                       IconFormat(printer, line == _defaultPrinterIndex), line, kLineFlags);
+  _list->SetColumnItemWithLock(kDescriptionColumn, printer.GetDescription(),
+                               IconFormat(printer, line == _defaultPrinterIndex), line, kLineFlags);
 }
 
 void ZAVPrinterManagerFrame::SetPrinterLine(int line, const ZAVPrinter& printer) {
-  _list->SetColumnItem(0, ZAVUnicodeString(), line, kLineFlags);
-  _list->SetColumnItem(kLockColumn + 1, "  ", line, kLineFlags);
+  _list->SetColumnItemWithLock(kLockColumn, "  ", line, kLineFlags);
   SetDescriptionCell(line, printer);
-  _list->SetColumnItem(kDriverColumn + 1, DriverText(printer), line, kLineFlags);
+  _list->SetColumnItemWithLock(kDriverColumn, DriverText(printer), line, kLineFlags);
 }
 
-int ZAVPrinterManagerFrame::LineLockFlags(int line, int& removalAllowed, int& lockChangeAllowed) const {
+int ZAVPrinterManagerFrame::LineLockFlags(int index, int& removalAllowed, int& lockChangeAllowed) const {
   removalAllowed = lockChangeAllowed = 0;
-  const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(line);
-  if (!p || !IsOwnDriver(*p)) return 0;
-  ZAVPrintersSettingsCtl* ctl = ZAVPrinterManager::GetPrintersSettingsCtl();
-  if (!ctl || !ctl->HasEntry(p->GetDeviceName())) return 1;  // bound, to a setting the store does not know
-  unsigned char state = 0;
-  ctl->GetLockState(p->GetDeviceName(), state);
-  // 'V' unlocked and 'O' locked by the user allow both; the administrator's 'R' neither.
-  removalAllowed = lockChangeAllowed = state == 2 ? 0 : 1;
+  const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(index);
+  const ZAVDlgSettingsMultiList::AttributeDisplay* line =
+      p && _list ? _list->GetAttributeDisplayProperties(p->GetDeviceName()) : nullptr;
+  if (!line) return 0;
+  removalAllowed = line->GetRemovalAllowed();
+  lockChangeAllowed = line->GetLockChangeAllowed();
   return 1;
 }
 
@@ -217,17 +209,13 @@ void ZAVPrinterManagerFrame::UpdatePrinterList(int reread) {
 
   const int selection = GetSelectedPrinterIndex();
   _list->ClearLine();
-  for (int i = 0; i < count; ++i)
-    if (const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(i)) SetPrinterLine(i, *p);
-  // The lock icons of the bound lines.
+  _list->ClearAttributes();
   for (int i = 0; i < count; ++i) {
     const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(i);
-    ZAVPrintersSettingsCtl* ctl = ZAVPrinterManager::GetPrintersSettingsCtl();
-    if (!p || !IsOwnDriver(*p) || !ctl || !ctl->HasEntry(p->GetDeviceName())) continue;
-    unsigned char state = 0;
-    ctl->GetLockState(p->GetDeviceName(), state);
-    const char* icons[] = {"CheckUnlock", "CheckLock", "CheckHighLock"};
-    _list->SetColumnItem(kLockColumn + 1, "", icons[state <= 2 ? state : 2], i, kLineFlags);
+    if (!p) continue;
+    SetPrinterLine(i, *p);
+    // Its setting draws the lock icon of an own-driver printer's line.
+    if (p->IsDriverUnix()) _list->SetLineSettingsAttribute(static_cast<unsigned>(i), p->GetDeviceName());
   }
   if (selection >= 0 && selection < _list->GetLineCount()) _list->SetSelect(selection, 0);
   ConfigureCtxMenu();
@@ -248,10 +236,9 @@ void ZAVPrinterManagerFrame::ConfigureCtxMenu() {
   }
   if (IsOwnDriver(*p)) {
     int removal = 0, lockChange = 0;
-    if (LineLockFlags(s, removal, lockChange)) {
-      set(_changeLockItem, lockChange != 0);
-      set(_removeItem, removal != 0);
-    }
+    LineLockFlags(s, removal, lockChange);  // a line not bound allows neither
+    set(_changeLockItem, lockChange != 0);
+    set(_removeItem, removal != 0);
     set(_exportItem, true);
   } else {
     set(_removeItem, false);
@@ -295,7 +282,8 @@ void ZAVPrinterManagerFrame::ToggleLock(int index) {
   unsigned char state = 0;
   ctl->GetLockState(p->GetDeviceName(), state);
   ctl->SetLockState(p->GetDeviceName(), state == 0 ? 1 : 0);
-  UpdatePrinterList(0);
+  _list->Update();
+  ConfigureCtxMenu();
 }
 
 void ZAVPrinterManagerFrame::cb_ChangeLockStatus(ZAVCommand*, ZAVNotification*, void*) {
@@ -455,9 +443,14 @@ ZAVPrinter_var ZAVPrinterManagerFrame::CreatePrinterToAdd() {
 void ZAVPrinterManagerFrame::OpenConfigureDialog(ZAVPrinter* printer) {
   if (GetConfigureDialog() || !printer) return;
   _pendingPrinter = ZAVPrinter_var(printer);
-  // The configuration dialog is not part of this library yet: nothing to confirm.
-  _pendingPrinter = ZAVPrinter_var();
-  _mode = eIdle;
+  auto* dialog = new ZAVPrinterConfigureDialog(_parentDialog, "PrinterConfigureDialog", *printer, 0x40200);
+  dialog->SetFather(this);
+  AddAnalyseNotificationCB(dialog, dialog->GetDiaOKNotification(), &ZAVPrinterManagerFrame::cb_OKConfigureDlg,
+                           nullptr);
+  AddAnalyseNotificationCB(dialog, dialog->GetDiaCANCELNotification(),
+                           &ZAVPrinterManagerFrame::cb_CancelConfigureDlg, nullptr);
+  _configureDialog = dialog;
+  dialog->SetVisibility(ZAVDlgShow);
 }
 
 void ZAVPrinterManagerFrame::DisplayZAVEXDriver() {
@@ -513,7 +506,11 @@ void ZAVPrinterManagerFrame::cb_AddPrinter(ZAVCommand*, ZAVNotification*, void*)
   UpdatePrinterList(1);
 }
 
-void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand*, ZAVNotification*, void*) {
+void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand* sender, ZAVNotification*, void*) {
+  // A new description that replaced another printer changed the list's shape.
+  if (_mode == eConfiguring && sender && sender == GetConfigureDialog() &&
+      static_cast<ZAVPrinterConfigureDialog*>(_configureDialog)->HasReplacedPrinter())
+    _mode = eRereadAll;
   if (ZAVPrinter* p = _pendingPrinter.get()) {
     if (_mode == eAddingPrinter) {
       if (AddZAVEXDriver() >= 0) UpdatePrinterList(1);
@@ -525,7 +522,7 @@ void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand*, ZAVNotification*, vo
         for (int line = 0; line < printers.Size(); ++line)
           if (printers[line + 1] == p) {
             SetDescriptionCell(line, *p);
-            _list->SetColumnItem(kDriverColumn + 1, DriverText(*p), line, kLineFlags);
+            _list->SetColumnItemWithLock(kDriverColumn, DriverText(*p), line, kLineFlags);
           }
       } else if (_mode == eRereadAll) {
         UpdatePrinterList(1);
@@ -597,7 +594,15 @@ void ZAVPrinterManagerFrame::cb_ImportFileDlgOK(ZAVCommand*, ZAVNotification*, v
     return;
   }
   const ZAVUnicodeString description = temporary->GetDescription();
-  if (description.IsEmpty()) {
+  // The configuration's name check decides, with its own boxes; a refused name
+  // lets the user choose another file.
+  unsigned char accepted = 0;
+  {
+    auto* check = new ZAVPrinterConfigureDialog(_parentDialog, "PrinterConfigureDialog", *temporary.get(), 0);
+    accepted = check->ValidatePrinterName(nullptr, description, nullptr);
+    ZAVCommandDeletion(check);
+  }
+  if (!accepted) {
     OpenImportFileBox();
     return;
   }

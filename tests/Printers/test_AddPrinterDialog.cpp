@@ -93,3 +93,95 @@ TEST_F(AddPrinterTest, AFatherThatIsNoManagerFrameGetsNothingAdded) {
 }
 
 }  // namespace
+
+namespace {
+
+class AddOwnDriverPrinterTest : public AddPrinterTest {
+protected:
+  // OK on the add-printer dialog with the own-driver choice: the configuration opens.
+  ZAVDlgDialog* StartAdding() {
+    ZAVAddPrinterDialog* add = OpenAdd();
+    if (!add || !ZAVDlgUser::PressOK(add)) return nullptr;
+    auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+    // A new printer has no language yet: the user picks the first.
+    if (configure) {
+      EXPECT_TRUE(ZAVDlgUser::Select(ZAVDlgUser::Find(configure, "LangCombo"), 0));
+    }
+    return configure;
+  }
+};
+
+TEST_F(AddOwnDriverPrinterTest, TheConfigurationOfANewPrinterAddsAndStoresItOnOK) {
+  FivePrinters(0);
+  ZAVDlgDialog* configure = StartAdding();
+  ASSERT_NE(configure, nullptr);
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eAddingPrinter);
+  ASSERT_NE(Frame()->GetPendingPrinter(), nullptr);
+  EXPECT_EQ(Frame()->GetPendingPrinter()->GetDescription().Str(), "New printer 1");
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 5);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plot Room PDF"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eIdle);
+  EXPECT_EQ(Frame()->GetPendingPrinter(), nullptr);
+  EXPECT_EQ(Descriptions().back(), "Plot Room PDF");
+  // Stored: a new session finds it.
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  const ZAVPrinter* added = ZAVPrinterManager::GetPrinterFromName("Plot Room PDF");
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(added->IsDriverUnix());
+}
+
+TEST_F(AddOwnDriverPrinterTest, CancellingTheConfigurationAddsNothing) {
+  FivePrinters(0);
+  ZAVDlgDialog* configure = StartAdding();
+  ASSERT_NE(configure, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(configure));
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eIdle);
+  EXPECT_EQ(Frame()->GetPendingPrinter(), nullptr);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 5);
+  EXPECT_EQ(Frame()->GetConfigureDialog(), nullptr);
+}
+
+TEST_F(AddOwnDriverPrinterTest, APrinterTheManagerRefusesIsReportedAndNothingIsSaved) {
+  FivePrinters(0);
+  ZAVDlgDialog* configure = StartAdding();
+  ASSERT_NE(configure, nullptr);
+  // Meanwhile another printer took the new printer's name and storage.
+  ZAVPrinter* pending = Frame()->GetPendingPrinter();
+  auto other = ZAVPrinter_var::Adopt(new ZAVPrinter(pending->GetDescription(), pending->GetDeviceName(), "PDF", 1));
+  ASSERT_GE(ZAVPrinterManager::CreatePrinter(other.get()), 0);
+  ZAVPrinterManager::SavePrinterList();
+  Answer("PrinterNotCreated", ZAVDlgNotifyOK);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().name, "PrinterNotCreated");
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().style, 0x10140200u);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 6);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromIndex(5), other.get());
+  EXPECT_EQ(Frame()->GetPendingPrinter(), nullptr);
+}
+
+TEST_F(PrinterManagerTest, ConfiguringAnOwnDriverPrinterRewritesItsLineOnOKAndOneDialogAtATime) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(ZAVDlgUser::ActivateCell(List(), 1, 2));
+  auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+  ASSERT_NE(configure, nullptr);
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eConfiguring);
+  // A second request while it is open opens nothing more.
+  ASSERT_TRUE(SelectLine(3));
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  EXPECT_EQ(Frame()->GetConfigureDialog(), configure);
+  EXPECT_EQ(Frame()->GetPendingPrinter(), ZAVPrinterManager::GetPrinterFromIndex(1));
+
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plan SVG A1"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  // The configured printer's line, though the selection moved since.
+  EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Plan SVG A1", "Office Laser", "Draft PDF", "Queue A"));
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eIdle);
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Plan SVG A1"), 0);
+}
+
+}  // namespace

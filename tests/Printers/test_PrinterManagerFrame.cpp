@@ -274,11 +274,28 @@ TEST_F(PrinterImportTest, APrinterOfTheSameDescriptionIsReplacedByTheFile) {
   Open();
   const std::string path = WriteDescription("plan.xml", "Plan SVG", "PDF");
   ZAVDlgBoxes::ScriptFile("ImportFileSelect", path);
+  Answer("SameName", ZAVDlgNotifyOK);
   ASSERT_TRUE(Press("ImportPrinter"));
   EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 5);
   const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromName("Plan SVG");
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->GetLanguage().Str(), "PDF");
+  EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Office Laser", "Draft PDF", "Queue A", "Plan SVG"));
+}
+
+TEST_F(PrinterImportTest, ARefusedNameKeepsThePrinterAndOpensTheFileBoxAgain) {
+  FivePrinters(0);
+  SetLock("Plan SVG", 1);
+  Open();
+  AllowUnscriptedBoxes();
+  const std::string path = WriteDescription("plan.xml", "Plan SVG", "PDF");
+  ZAVDlgBoxes::ScriptFile("ImportFileSelect", path);
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Press("ImportPrinter"));
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromName("Plan SVG")->GetLanguage().Str(), "SVG");
+  EXPECT_EQ(LockState("Plan SVG"), 1);
+  EXPECT_THAT(BoxesShown(), ElementsAre("ImportFileSelect", "SameName", "ImportFileSelect"));
+  EXPECT_NE(ZAVDlgUser::Find(Frame(), "ImportFileSelect"), nullptr);
 }
 
 TEST_F(PrinterImportTest, AFileThatIsNoPrinterChangesNothingAndSaysSo) {
