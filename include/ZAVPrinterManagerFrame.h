@@ -21,9 +21,9 @@
 //
 // Boxes ("Error", "UpdatePrinterConfiguration", "ConfirmPrinterRemove",
 // "ReplaceFileDialog", "PrinterNotCreated", "ExportFailed", "ImportFailed",
-// "TestPageMissing", "TestPrintFailed") are parented on the parent dialog and given
-// to delayed destruction after they close; their texts come from the message
-// catalog "ZAVPrinterManagerFrame" with English defaults.
+// "LockNotSaved", "TestPageMissing", "TestPrintFailed") are parented on the parent
+// dialog and given to delayed destruction after they close; their texts come from
+// the message catalog "ZAVPrinterManagerFrame" with English defaults.
 #include "ZAVDlgControls.h"
 #include "ZAVPrinter.h"
 

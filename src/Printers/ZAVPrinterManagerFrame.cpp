@@ -281,9 +281,15 @@ void ZAVPrinterManagerFrame::ToggleLock(int index) {
   if (!p || !ctl) return;
   unsigned char state = 0;
   ctl->GetLockState(p->GetDeviceName(), state);
-  ctl->SetLockState(p->GetDeviceName(), state == 0 ? 1 : 0);
+  const HRESULT changed = ctl->SetLockState(p->GetDeviceName(), state == 0 ? 1 : 0);
   _list->Update();
   ConfigureCtxMenu();
+  if (FAILED(changed)) {
+    const ZAVUnicodeString name = p->GetDescription();
+    AskBox("LockNotSaved", kErrorStyle,
+           Message("LockNotSaved.Message", "The lock of \"/p1\" cannot be saved.", &name),
+           Message("LockNotSaved.Title", "Change Lock Status"));
+  }
 }
 
 void ZAVPrinterManagerFrame::cb_ChangeLockStatus(ZAVCommand*, ZAVNotification*, void*) {

@@ -2,7 +2,9 @@
 // remove, locks, export, import, the test page, and the dialog's end.
 #include "PrinterManagerFixture.h"
 #include "ZAVCheckFailure.h"
+#include "ZAVIPrinterManager.h"
 #include "ZAVPrinterXml.h"
+#include "ZAVWinSpooler.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -166,6 +168,14 @@ TEST_F(PrinterManagerTest, TheLockMenuLocksAnUnlockedPrinterAndUnlocksAnyOther) 
   EXPECT_EQ(LockState("Plan SVG"), 1);
   ASSERT_TRUE(Menu("ChangeLockStatusItem"));
   EXPECT_EQ(LockState("Plan SVG"), 0);
+  // A lock that cannot be saved says so.
+  ZAVSetFileAccessHook([](const std::string&, int mode) { return mode == 2 ? ENOSPC : 0; });
+  Answer("LockNotSaved", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Menu("ChangeLockStatusItem"));
+  ZAVSetFileAccessHook(nullptr);
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().name, "LockNotSaved");
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().text, "The lock of \"Plan SVG\" cannot be saved.");
+  ZAVClearCheckFailures();
 }
 
 TEST_F(PrinterManagerTest, ExportWritesOnlyStoredPrintersAndAsksBeforeReplacingAFile) {
@@ -365,6 +375,57 @@ TEST_F(PrinterManagerTest, TheFrameAnswersItsOwnClass) {
   EXPECT_EQ(_dialog->GetResourceFilename(0), ZAVString("ZAVPrinterManagerDialog"));
   EXPECT_EQ(ZAVPrinterManagerFrame::CreateItself(), nullptr);
   EXPECT_EQ(Frame()->GetStyle() & 1u, 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrinterManagerTest, ASystemPrinterIsConfiguredThroughTheSpoolerAndARefusedOneSaysSo) {
+  FivePrinters(0);
+  ZAVWinSpooler::AddQueue("Office Laser");
+  Open();
+  ZAVWinSpooler::SetPropertiesAnswer(1, 3);
+  ASSERT_TRUE(SelectLine(2));
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  EXPECT_EQ(ZAVWinSpooler::GetPropertiesCount(), 1);
+  EXPECT_EQ(ZAVWinSpooler::GetDevMode("Office Laser")->dmCopies, 3);
+  EXPECT_EQ(ZAVWinSpooler::GetOpenHandleCount(), 0);
+
+  ZAVWinSpooler::SetOpenRefused("Office Laser", 1);
+  Answer("UpdatePrinterConfiguration", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  const auto& box = ZAVDlgBoxes::Shown().back();
+  EXPECT_EQ(box.name, "UpdatePrinterConfiguration");
+  EXPECT_EQ(box.style, 0x10140200u);
+  EXPECT_EQ(box.text, "Insufficient rights to update printer properties.");
+  EXPECT_EQ(box.title, "Printer Properties");
+  EXPECT_EQ(ZAVWinSpooler::GetPropertiesCount(), 1);
+}
+
+TEST_F(PrinterManagerTest, AnExternalPrinterIsConfiguredByItsManagerOrTheFailureIsShown) {
+  FivePrinters(0);
+  auto external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
+  external->AddPrinter("Queue A", "Ready");
+  ZAVPrinterManager::SetIPrinterManager(external.get());
+  Open();
+  ASSERT_TRUE(SelectLine(4));
+  external->SetConfigureDialogFactory(nullptr, "The service does not answer");
+  Answer("Error", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  const auto& box = ZAVDlgBoxes::Shown().back();
+  EXPECT_EQ(box.name, "Error");
+  EXPECT_EQ(box.style, 0x10100000u);
+  EXPECT_EQ(box.text, "The service does not answer");
+  EXPECT_EQ(box.title, "Printer Manager Error");
+
+  external->SetConfigureDialogFactory([](ZAVDialog* parent, const ZAVPrinter&) -> ZAVDialog* {
+    return new ZAVDlgDialog(parent, "ExternalConfigure", 0xe00);
+  });
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  ZAVDialog* shown = ZAVDlgUser::Find(_dialog, "ExternalConfigure");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetVisibility(), ZAVDlgShow);
 }
 
 }  // namespace
