@@ -1,4 +1,5 @@
 #include "ZAVHostExternalService.h"
+#include "ZAVExternalPrinterSetupDialog.h"
 #include "ZAVIPrinterManager.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVSettingRepository.h"
@@ -23,6 +24,7 @@ int ZAVHostInstallExternalService() {
   }
   if (!served) return 0;
   service->SetScheduling(repo->ReadInt("Scheduling", 0) == 1);
+  ZAVInstallExternalSetupDialog(*service.get());
   ZAVPrinterManager::SetIPrinterManager(service.get());
   return 1;
 }

@@ -467,11 +467,22 @@ void ZAVPrinterManagerFrame::DisplayZAVEXDriver() {
 
 void ZAVPrinterManagerFrame::DisplayConnectToPrinterWindows() {
   if (!_parentDialog) return;
+  ConnectToPrinterDlg(nullptr, 0);
   UpdatePrinterList(1);
 }
 
 void ZAVPrinterManagerFrame::DisplayExternalPrinterSetup() {
-  if (!_parentDialog || !ZAVPrinterManager::GetIPrinterManager()) return;
+  ZAVIPrinterManager* external = ZAVPrinterManager::GetIPrinterManager();
+  if (!_parentDialog || !external) return;
+  ZAVDialog* dialog = nullptr;
+  if (external->CreateSetupDialog(_parentDialog, dialog) < 0 || !dialog) return;
+  // Its window close travels up its fathers: through this frame, which then reads
+  // the printers again.
+  dialog->SetFather(this);
+  AddAnalyseNotificationCB(dialog, ZAVDlgWindCloseNotification::ClassName(),
+                           [this](ZAVCommand* sender, ZAVNotification* n, void* data) { cb_AddPrinter(sender, n, data); },
+                           nullptr);
+  dialog->SetVisibility(ZAVDlgShow);
 }
 
 int ZAVPrinterManagerFrame::AddZAVEXDriver() {

@@ -2,7 +2,9 @@
 // a printer manager frame, or any other father.
 #include "PrinterManagerFixture.h"
 #include "ZAVAddPrinterDialog.h"
+#include "ZAVExternalPrinterSetupDialog.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVWinSpooler.h"
 
 #include <gmock/gmock.h>
 
@@ -182,6 +184,39 @@ TEST_F(PrinterManagerTest, ConfiguringAnOwnDriverPrinterRewritesItsLineOnOKAndOn
   ZAVPrinterManager::Reset();
   ZAVPrinterManager::ReadPrinterList();
   EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Plan SVG A1"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddPrinterTest, ASystemPrinterIsConnectedAndListed) {
+  FivePrinters(0);
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::Check(ZAVDlgUser::Find(add, "WindowsAddPrtButn"), 1));
+  ZAVWinSpooler::ScriptConnect("Second Floor Laser");
+  ASSERT_TRUE(ZAVDlgUser::PressOK(add));
+  EXPECT_EQ(ZAVWinSpooler::GetConnectCount(), 1);
+  EXPECT_EQ(Descriptions().back(), "Second Floor Laser");
+  EXPECT_EQ(Cell(5, 2), "Microsoft Driver");
+}
+
+TEST_F(AddPrinterTest, AnExternalPrinterIsSetUpByItsManagerAndListedWhenItsDialogCloses) {
+  FivePrinters(0);
+  auto external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
+  ZAVInstallExternalSetupDialog(*external.get());
+  ZAVPrinterManager::SetIPrinterManager(external.get());
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::Check(ZAVDlgUser::Find(add, "ExternDrvManagButn"), 1));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(add));
+  ZAVDialog* setup = ZAVDlgUser::Find(_dialog, "ExternalPrinterSetupDialog");
+  ASSERT_NE(setup, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(setup, "PrinterName"), "Partner Queue"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(setup));
+  EXPECT_EQ(Descriptions().back(), "Partner Queue");
+  EXPECT_EQ(Cell(5, 2), "Software Partner Driver");
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ class ZAV_EXPORT ZAVIPrinterManager : public ZAVBaseUnknown {
 public:
   // A dialog for (parent, printer); null when it cannot be made.
   using DialogFactory = std::function<ZAVDialog*(ZAVDialog* parent, const ZAVPrinter& printer)>;
+  // The setup dialog for a parent; null when it cannot be made.
+  using SetupDialogFactory = std::function<ZAVDialog*(ZAVDialog* parent)>;
 
   ZAVIPrinterManager() = default;
 
@@ -42,6 +44,17 @@ public:
   int CreateConfigureDialog(ZAVDialog* parent, const ZAVPrinter& printer, ZAVDialog*& dialog);
   int CreateStatusDialog(ZAVDialog* parent, const ZAVPrinter& printer, ZAVDialog*& dialog);
   int CreateScheduleDialog(ZAVDialog* parent, const ZAVPrinter& printer, ZAVDialog*& dialog);
+  // The dialog in which the user sets up a new printer of the service (the
+  // ExternalPrintService library makes it: ZAVExternalPrinterSetupDialog.h); dialog
+  // is set only on success (0). A negative result is a failure.
+  int CreateSetupDialog(ZAVDialog* parent, ZAVDialog*& dialog);
+  // Sets up a printer of the service under that name, as its setup dialog's OK does:
+  // the service serves it (status "Ready"), and the platform's printers hold an
+  // external printer of that description and device name, saved. 0, or a failure
+  // (nothing changes; the reason in GetLastErrorText) for a blank name, a name
+  // holding NUL, a carriage return or a line feed, a name the platform's printers
+  // already use, or a store that cannot be saved (the printer is then taken back).
+  int SetupPrinter(const ZAVUnicodeString& name);
 
   // What the service answers (hosts and tests).
   void AddPrinter(const ZAVUnicodeString& deviceName, const ZAVUnicodeString& status,
@@ -55,6 +68,7 @@ public:
   void SetConfigureDialogFactory(DialogFactory f, const ZAVUnicodeString& reason = "No configuration dialog");
   void SetStatusDialogFactory(DialogFactory f) { _statusFactory = std::move(f); }
   void SetScheduleDialogFactory(DialogFactory f) { _scheduleFactory = std::move(f); }
+  void SetSetupDialogFactory(SetupDialogFactory f) { _setupFactory = std::move(f); }
   // How many times the status text was asked (tests of the refresh).
   int GetStatusRequestCount() const { return _statusRequests; }
 
@@ -73,4 +87,5 @@ private:
   bool _scheduling = false;
   int _statusRequests = 0;
   DialogFactory _configureFactory, _statusFactory, _scheduleFactory;
+  SetupDialogFactory _setupFactory;
 };

@@ -51,6 +51,15 @@ ZAV_EXPORT int ClosePrinter(ZAVPrinterHandle handle);
 ZAV_EXPORT long AdvancedDocumentPropertiesW(void* window, ZAVPrinterHandle handle, const ZAVUnicodeString& deviceName,
                                             ZAVDevMode* output, const ZAVDevMode* input);
 
+// The system's connect-to-printer dialog: the user picks a queue shared on the
+// network, which the spooler then knows, and the platform's printers hold a system
+// printer of that name (description and device name), saved. The dialog answers
+// what the script says (ZAVWinSpooler::ScriptConnect); with no script the user
+// cancels. 1 when a printer was connected; 0 when the user cancelled, or the name
+// was refused (blank, holding NUL, a carriage return or a line feed, a name the
+// platform's printers already use, or a store that cannot be saved: nothing changes).
+ZAV_EXPORT int ConnectToPrinterDlg(void* window, uint32_t flags);
+
 // The device-mode block of the printer's queue, the spooler's own (null when the
 // spooler has no queue of its device name). Valid until the queues change.
 ZAV_EXPORT ZAVDevMode* ZAVGetPrinterDevMode(const ZAVPrinter& printer);
@@ -69,4 +78,9 @@ public:
   static int GetPropertiesCount();
   // The names of the queues, in the order of their names.
   static std::vector<ZAVUnicodeString> GetQueueNames();
+  // The answers of the next connect-to-printer dialogs, in order: a queue's name,
+  // or the user's cancel.
+  static void ScriptConnect(const ZAVUnicodeString& queueName);
+  static void ScriptConnectCancel();
+  static int GetConnectCount();  // dialogs shown
 };

@@ -96,3 +96,26 @@ void ZAVIPrinterManager::SetConfigureDialogFactory(DialogFactory f, const ZAVUni
   _configureFactory = std::move(f);
   _configureRefusal = reason;
 }
+
+int ZAVIPrinterManager::CreateSetupDialog(ZAVDialog* parent, ZAVDialog*& dialog) {
+  ZAVDialog* made = _setupFactory ? _setupFactory(parent) : nullptr;
+  if (!made) return Fail("No setup dialog");
+  dialog = made;
+  return 0;
+}
+
+int ZAVIPrinterManager::SetupPrinter(const ZAVUnicodeString& name) {
+  const std::string& text = name.Str();
+  if (text.find_first_not_of(" \t") == std::string::npos || text.find_first_of(std::string("\0\r\n", 3)) != std::string::npos)
+    return Fail("The printer name \"" + name + "\" cannot be used");
+  auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter(name, name, ZAVUnicodeString(), 0));
+  printer->SetExternal(1);
+  const int index = ZAVPrinterManager::CreatePrinter(printer.get());
+  if (index < 0) return Fail("A printer named \"" + name + "\" exists already");
+  if (FAILED(ZAVPrinterManager::SavePrinterList())) {
+    ZAVPrinterManager::RemovePrinter(index);
+    return Fail("The printer \"" + name + "\" cannot be saved");
+  }
+  AddPrinter(name, "Ready");
+  return 0;
+}

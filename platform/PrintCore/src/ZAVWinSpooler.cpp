@@ -1,8 +1,12 @@
 #include "ZAVWinSpooler.h"
 #include "ZAVClassReset.h"
 #include "ZAVPrinter.h"
+#include "ZAVPrinterManager.h"
+#include "ZAVSettingRepository.h"
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -16,13 +20,31 @@ struct Spooler {
   std::map<ZAVUnicodeString, Queue> queues;
   // Handles are the addresses of these tokens, one per open call.
   std::map<ZAVPrinterHandle, std::unique_ptr<ZAVUnicodeString>> open;
-  int opens = 0, closes = 0, properties = 0;
+  int opens = 0, closes = 0, properties = 0, connects = 0;
+  std::deque<std::optional<ZAVUnicodeString>> connectAnswers;  // nullopt: cancel
+  bool loaded = false;  // the connected queues read
   int answer = 1;
   int16_t copies = 1;
 };
 
+// The queues the user connected stay known to the system between sessions: the
+// spooler keeps them in its own repository, read when the spooler is first used.
+constexpr const char* kConnectedStore = "ZAVWinSpoolerQueues";
+constexpr std::string_view kConnectedPrefix = "Connected.";
+
+ZAVSmartPtr<ZAVSettingRepository> ConnectedStore() {
+  return ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(kConnectedStore));
+}
+
 Spooler& TheSpooler() {
   static Spooler s;
+  if (!s.loaded) {
+    s.loaded = true;
+    if (auto repo = ConnectedStore())
+      for (const auto& [key, value] : repo->GetValues())
+        if (key.compare(0, kConnectedPrefix.size(), kConnectedPrefix) == 0 && key.size() > kConnectedPrefix.size())
+          s.queues[ZAVUnicodeString(key.substr(kConnectedPrefix.size()))];
+  }
   return s;
 }
 
@@ -95,3 +117,32 @@ std::vector<ZAVUnicodeString> ZAVWinSpooler::GetQueueNames() {
   for (const auto& [name, queue] : TheSpooler().queues) names.push_back(name);
   return names;
 }
+
+int ConnectToPrinterDlg(void*, uint32_t) {
+  Spooler& s = TheSpooler();
+  ++s.connects;
+  if (s.connectAnswers.empty()) return 0;
+  const std::optional<ZAVUnicodeString> answer = s.connectAnswers.front();
+  s.connectAnswers.pop_front();
+  if (!answer) return 0;
+  const std::string& text = answer->Str();
+  if (text.find_first_not_of(" \t") == std::string::npos || text.find_first_of(std::string("\0\r\n", 3)) != std::string::npos)
+    return 0;
+  auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter(*answer, *answer, ZAVUnicodeString(), 0));
+  const int index = ZAVPrinterManager::CreatePrinter(printer.get());
+  if (index < 0) return 0;
+  if (FAILED(ZAVPrinterManager::SavePrinterList())) {
+    ZAVPrinterManager::RemovePrinter(index);
+    return 0;
+  }
+  if (!s.queues.count(*answer)) s.queues[*answer] = Queue();
+  if (auto repo = ConnectedStore()) {
+    repo->WriteSetting((std::string(kConnectedPrefix) + text).c_str(), 1);
+    repo->SaveRepository();
+  }
+  return 1;
+}
+
+void ZAVWinSpooler::ScriptConnect(const ZAVUnicodeString& queueName) { TheSpooler().connectAnswers.emplace_back(queueName); }
+void ZAVWinSpooler::ScriptConnectCancel() { TheSpooler().connectAnswers.emplace_back(std::nullopt); }
+int ZAVWinSpooler::GetConnectCount() { return TheSpooler().connects; }
