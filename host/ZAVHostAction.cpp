@@ -77,7 +77,7 @@ struct Word {
 constexpr Word kWindowActions[] = {{"ok", ZAVHostVerb::OK},          {"apply", ZAVHostVerb::Apply},
                                    {"cancel", ZAVHostVerb::Cancel},  {"close", ZAVHostVerb::Close},
                                    {"wait", ZAVHostVerb::Wait},      {"jobs", ZAVHostVerb::Jobs},
-                                   {"defaults", ZAVHostVerb::Defaults}};
+                                   {"defaults", ZAVHostVerb::Defaults}, {"restart", ZAVHostVerb::Restart}};
 
 const std::pair<const char*, ZAVHostAnswer> kAnswers[] = {
     {"ok", ZAVHostAnswer::OK}, {"cancel", ZAVHostAnswer::Cancel}, {"yes", ZAVHostAnswer::Yes}, {"no", ZAVHostAnswer::No}};
@@ -111,6 +111,18 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
     if (rest.empty()) return fail("usage: window <name>");
     action.verb = ZAVHostVerb::Window;
     action.target = rest;
+    return true;
+  }
+  if (verb == "connect") {
+    if (rest.empty()) return fail("usage: connect <queue>|cancel");
+    action.verb = ZAVHostVerb::Connect;
+    if (rest == "cancel") {
+      action.answer = ZAVHostAnswer::Cancel;
+      return true;
+    }
+    action.text = rest;
+    Unquote(action.text);  // "cancel", quoted, is a queue of that name
+    if (action.text.empty()) return fail("connect takes a queue's name");
     return true;
   }
   if (verb == "answer" || verb == "file") {

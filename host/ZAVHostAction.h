@@ -15,6 +15,8 @@ enum class ZAVHostVerb {
   Nothing,  // a blank line or a comment
   Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value,
   OK, Apply, Cancel, Close, Answer, File, FileCancel, Wait, Jobs, Defaults,
+  Restart,  // end the host's session and start it again on the same settings
+  Connect,  // the next connect-to-printer dialog's answer: a queue (text), or Cancel
 };
 
 enum class ZAVHostAnswer { OK, Cancel, Yes, No };
@@ -28,14 +30,14 @@ struct ZAVHostAction {
   // current one) or the box name (Answer, File, FileCancel).
   std::string target;
   // The text typed (Type; the lines of a multi-line editor joined by "\n"), the
-  // line's text (SelectText), the file chosen (File).
+  // line's text (SelectText), the file chosen (File), the queue connected (Connect).
   std::string text;
   // Select and Activate: one line; SelectLines: two or more; Cell and ActivateCell:
   // the line and the column.
   std::vector<int> lines;
   double value = 0;        // Value: finite; Split: the sash's share, 0 to 1
   bool on = false;         // Check
-  ZAVHostAnswer answer = ZAVHostAnswer::OK;
+  ZAVHostAnswer answer = ZAVHostAnswer::OK;  // Answer; Connect: OK or Cancel
 };
 
 // Reads one line: true and the action, or false and why the line cannot be played.

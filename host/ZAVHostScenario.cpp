@@ -4,6 +4,7 @@
 #include "ZAVHostAction.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVWinSpooler.h"
 
 #include <istream>
 #include <ostream>
@@ -62,7 +63,8 @@ bool ZAVHostScenario::Play(const std::string& line) {
   ZAVDlgDialog* window = Window();
   const std::string before = window ? ZAVDlgUser::Render(window) : std::string();
   if (!Act(action)) return false;
-  if (action.verb != ZAVHostVerb::Show && action.verb != ZAVHostVerb::Jobs && action.verb != ZAVHostVerb::Defaults)
+  if (action.verb != ZAVHostVerb::Show && action.verb != ZAVHostVerb::Jobs && action.verb != ZAVHostVerb::Defaults &&
+      action.verb != ZAVHostVerb::Restart && action.verb != ZAVHostVerb::Connect)
     ReportChanges(before);
   return true;
 }
@@ -123,6 +125,22 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
       }
       return true;
     }
+    case ZAVHostVerb::Restart: {
+      if (!_restarter) return fail("this host cannot restart");
+      ZAVDlgDialog* w = _restarter();
+      // A new session: its journal and boxes start empty.
+      _jobsSeen = ZAVPrintDevice::GetJournal().size();
+      _boxesSeen = ZAVDlgBoxes::Shown().size();
+      _window = w;
+      _windowName = w ? w->GetName().Str() : std::string();
+      if (!w) return fail("no window opened after the restart");
+      _out << "  restarted: the window " << _windowName << " is open again\n";
+      return true;
+    }
+    case ZAVHostVerb::Connect:
+      if (action.answer == ZAVHostAnswer::Cancel) ZAVWinSpooler::ScriptConnectCancel();
+      else ZAVWinSpooler::ScriptConnect(ZAVUnicodeString(action.text));
+      return true;
     case ZAVHostVerb::Defaults: {
       const ZAVPrintForm& form = ZAVPrinterManager::GetDefaultParameters().GetCurrentForm();
       const ZAVPrinter* printer = ZAVPrinterManager::GetDefaultPrinter();

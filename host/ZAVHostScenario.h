@@ -23,9 +23,15 @@
 //   wait                      let the pending time-outs fire
 //   jobs                      the print jobs sent so far
 //   defaults                  the printer manager's default printer and paper
+//   restart                   end the host as its process would end (windows closed,
+//                             values not saved lost) and start it again on the same
+//                             settings: its first window opens again (ZAVHostSession.h)
+//   connect <queue>|cancel    the next connect-to-printer dialog connects that queue
+//                             ("\\server\name"; quoted, any name) or is cancelled
 //   # ...                     a comment
 // Paths are names below the window, separated by "/". The lines are read by
 // ZAVHostParseAction (ZAVHostAction.h), which refuses what cannot be played.
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -41,6 +47,10 @@ public:
   // is repeated before its result (a file); with prompt a prompt asks for each (a terminal).
   int PlayAll(std::istream& in, bool echo, bool prompt = false);
   ZAVDlgDialog* Window() const;
+  // What "restart" does: ends the host's session and starts it again, answering the
+  // new first window. Without one, "restart" is refused.
+  using Restarter = std::function<ZAVDlgDialog*()>;
+  void SetRestarter(Restarter restarter) { _restarter = std::move(restarter); }
 
 private:
   bool Act(const ZAVHostAction& action);
@@ -50,4 +60,5 @@ private:
   ZAVDlgDialog* _window;
   std::string _windowName;
   size_t _jobsSeen = 0, _boxesSeen = 0;
+  Restarter _restarter;
 };

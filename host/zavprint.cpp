@@ -5,8 +5,8 @@
 // printer manager instead, where the scenario administers the printers.
 #include "ZAVApplication.h"
 #include "ZAVDlgUser.h"
-#include "ZAVHostExternalService.h"
 #include "ZAVHostScenario.h"
+#include "ZAVHostSession.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
 #include "ZAVPrinterManagerDialog.h"
@@ -54,16 +54,26 @@ int main(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && (!std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "--help")))) return Usage();
 
   ZAVInteractiveApplication application("zavprint");
-  ZAVHostInstallExternalService();
   // Boxes nobody scripted get the safe answer of their style; the report says so.
-  ZAVPrintDocument* document = ZAVPrintDocument::CreateSampleDrawing();
-  ZAVDlgDialog* dialog = printerManager
-                             ? static_cast<ZAVDlgDialog*>(new ZAVPrinterManagerDialog(&application, "PrinterManagerDialog", 0))
-                             : new ZAVPrintDialog(&application, "PrintDialog", document, 0);
-  dialog->SetVisibility(ZAVDlgShow);
-  ZAVCommand::RunDelayedDestructions();
+  ZAVPrintDocument* document = nullptr;
+  ZAVHostOpening opening;
+  opening.open = [&application, &document, printerManager]() -> ZAVDlgDialog* {
+    document = ZAVPrintDocument::CreateSampleDrawing();
+    ZAVDlgDialog* dialog =
+        printerManager ? static_cast<ZAVDlgDialog*>(new ZAVPrinterManagerDialog(&application, "PrinterManagerDialog", 0))
+                       : new ZAVPrintDialog(&application, "PrintDialog", document, 0);
+    dialog->SetVisibility(ZAVDlgShow);
+    return dialog;
+  };
+  opening.close = [&document] {
+    if (document) document->Release();
+    document = nullptr;
+  };
+  ZAVHostSession session(std::move(opening));
+  ZAVDlgDialog* dialog = session.Start();
 
   ZAVHostScenario scenario(std::cout, dialog);
+  scenario.SetRestarter([&session] { return session.Restart(); });
   int failed;
   if (argc == 1 && printerManager) {
     std::cout << "zavprint: the printer manager\n";
@@ -89,9 +99,7 @@ int main(int argc, char** argv) {
     failed = scenario.PlayAll(file, true);
   }
 
-  if (ZAVDlgDialog* w = scenario.Window(); w && w == dialog) ZAVCommandDeletion(dialog);
-  ZAVCommand::RunDelayedDestructions();
-  document->Release();
+  session.End();
   if (failed) std::cout << "zavprint: " << failed << " action(s) refused\n";
   return failed ? 1 : 0;
 }

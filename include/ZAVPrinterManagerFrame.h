@@ -123,7 +123,6 @@ private:
   int AskBox(const char* name, uint64_t style, const ZAVUnicodeString& text, const ZAVUnicodeString& title);
   void OpenImportFileBox();
   ZAVUnicodeString StartFolder() const;
-  void PrintTestPage(const ZAVUnicodeString& path, ZAVPrinter& printer);
 
   ZAVDlgSettingsMultiList* _list = nullptr;  // "PrinterListDlg" on the printers store
   ZAVDlgPushButton *_addButton = nullptr, *_importButton = nullptr;

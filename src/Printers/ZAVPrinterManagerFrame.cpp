@@ -13,6 +13,7 @@
 #include "ZAVEnvironment.h"
 #include "ZAVIPrinterManager.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintFileImage.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
@@ -28,7 +29,6 @@ ZAV_IMPLEMENT_CLASS(ZAVPrinterManagerFrame, ZAVDlgFrame, "Velorin")
 
 namespace {
 constexpr const char* kCatalog = "ZAVPrinterManagerFrame";
-constexpr const char* kTestPage = "PrintTest.cgm";
 constexpr const char* kXml = ".xml";
 constexpr unsigned long kLineFlags = 128;
 // The list's columns: a hidden one, then the frame's own (lock, description, driver).
@@ -361,20 +361,25 @@ void ZAVPrinterManagerFrame::cb_Remove(ZAVCommand*, ZAVNotification*, void*) {
 void ZAVPrinterManagerFrame::cb_Test(ZAVCommand*, ZAVNotification*, void*) {
   if (!_parentDialog || !_list) return;
   SetBusyCursor();
-  ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(GetSelectedPrinterIndex());
+  const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(GetSelectedPrinterIndex());
   if (!p) return;
-  const ZAVUnicodeString path = ZAVFindPath(kTestPage, ZAVUnicodeString(ZAVGetEnv("ZAVGraphicPath")));
-  if (path.IsEmpty()) {
-    const ZAVUnicodeString name(kTestPage);
+  // The test page along "ZAVGraphicPath", fitted on the printer's default form.
+  ZAVUnicodeString path;
+  const ZAVPrintTestPageResult result = ZAVPrintTestPage(*p, &path);
+  if (result == ZAVPrintTestPagePrinted) return;
+  if (result == ZAVPrintTestPageMissing) {
+    const ZAVUnicodeString name(ZAVPrintTestPageName);
     AskBox("TestPageMissing", kInformationStyle,
            Message("TestPageMissing.Message", "The test page /p1 cannot be found.", &name),
            Message("TestPageMissing.Title", "Test Page"));
     return;
   }
-  PrintTestPage(path, *p);
+  const ZAVUnicodeString params[] = {p->GetDescription(), path};
+  AskBox("TestPrintFailed", kInformationStyle,
+         ZAVMsgCatalog::BuildMessage(kCatalog, "TestPrintFailed.Message", params, 2,
+                                     "The test page /p2 could not be printed on \"/p1\"."),
+         Message("TestPrintFailed.Title", "Test Page"));
 }
-
-void ZAVPrinterManagerFrame::PrintTestPage(const ZAVUnicodeString&, ZAVPrinter&) {}
 
 ZAVUnicodeString ZAVPrinterManagerFrame::StartFolder() const {
   const char* variable = ZAVIsEnvSet("WRX_QTV_IN") ? "WRX_QTV_OUT" : "HOME";

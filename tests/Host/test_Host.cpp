@@ -116,3 +116,14 @@ TEST(Host, APrinterChangedAndSavedIsWhatTheNextRunOfTheHostReads) {
   }
   std::filesystem::remove_all(settings);
 }
+
+// A restart within one scenario ends the session (its print jobs and boxes with it)
+// and opens the print dialog again on the same settings.
+TEST(Host, ARestartOpensThePrintDialogAgainOnTheSameSettings) {
+  HostRun host = Host("-", "select Printer/PrinterList \"PDF file\"\nrestart\njobs\nshow\ncancel\n");
+  EXPECT_EQ(host.status, 0) << host.out;
+  EXPECT_THAT(host.out, HasSubstr("restarted: the window PrintDialog is open again"));
+  EXPECT_THAT(host.out, HasSubstr("no print job"));
+  EXPECT_THAT(host.out, HasSubstr("Window \"PrintDialog\" title=\"Print\""));
+  EXPECT_THAT(host.out, HasSubstr("the window PrintDialog closed"));
+}

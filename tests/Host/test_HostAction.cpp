@@ -44,6 +44,10 @@ TEST(HostAction, EachVerbReadsItsTargetAndArgument) {
       {"wait", ZAVHostVerb::Wait, "", ""},
       {"jobs", ZAVHostVerb::Jobs, "", ""},
       {"defaults", ZAVHostVerb::Defaults, "", ""},
+      {"restart", ZAVHostVerb::Restart, "", ""},
+      {"connect \\\\server\\Laser 5", ZAVHostVerb::Connect, "", "\\\\server\\Laser 5"},
+      {"connect \"cancel\"", ZAVHostVerb::Connect, "", "cancel"},
+      {"connect cancel", ZAVHostVerb::Connect, "", ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
@@ -67,6 +71,8 @@ TEST(HostAction, NumbersAnswersAndStatesAreReadWhole) {
   EXPECT_FALSE(Read("check Tiling off").on);
   EXPECT_EQ(Read("answer ReplaceFile yes").answer, ZAVHostAnswer::Yes);
   EXPECT_EQ(Read("answer NoPrinter ok").answer, ZAVHostAnswer::OK);
+  EXPECT_EQ(Read("connect cancel").answer, ZAVHostAnswer::Cancel);
+  EXPECT_EQ(Read("connect Laser").answer, ZAVHostAnswer::OK);
 }
 
 TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
@@ -75,6 +81,8 @@ TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
       {"frobnicate Printer", "unknown action frobnicate"},
       {"press", "usage: press <path>"},
       {"window", "usage: window <name>"},
+      {"connect", "usage: connect <queue>|cancel"},
+      {"connect \"\"", "connect takes a queue's name"},
       {"answer NoPrinter", "usage: answer <box> <answer>"},
       {"answer NoPrinter maybe", "answer must be ok, cancel, yes or no"},
       {"check Tiling yes", "check takes on or off"},

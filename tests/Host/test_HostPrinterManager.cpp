@@ -59,4 +59,24 @@ TEST(HostPrinterManager, PrintersLocksAndTheDefaultLastIntoTheNextSession) {
   std::system(("rm -rf '" + settings + "'").c_str());
 }
 
+TEST(HostPrinterManager, WithinOneScenarioARestartFindsWhatTheManagerSaved) {
+  const std::string settings = FreshFolder();
+  int status = -1;
+  const std::string out = PlayOnManager(settings,
+                                        "cell PrinterListDlg 3,2\n"
+                                        "menu SetAsDefaultItem\n"
+                                        "cell PrinterListDlg 1,2\n"
+                                        "menu ChangeLockStatusItem\n"
+                                        "cancel\n"
+                                        "restart\n"
+                                        "show\n",
+                                        status);
+  ASSERT_EQ(status, 0) << out;
+  const std::string after = out.substr(out.rfind("> show"));
+  // Cancel keeps what Set as default did; the lock was saved at once.
+  EXPECT_THAT(after, HasSubstr("\"\"<CheckLock>,\"PostScript file\"<16_16>"));
+  EXPECT_THAT(after, HasSubstr("\"SVG file\"<AsDft>")) << after;
+  std::system(("rm -rf '" + settings + "'").c_str());
+}
+
 }  // namespace

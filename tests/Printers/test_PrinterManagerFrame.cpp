@@ -3,6 +3,8 @@
 #include "PrinterManagerFixture.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVMsgCatalog.h"
+#include "ZAVPrinterDevice.h"
 #include "ZAVPrinterXml.h"
 #include "ZAVWinSpooler.h"
 
@@ -332,16 +334,33 @@ TEST_F(PrinterImportTest, AFileThatIsNoPrinterChangesNothingAndSaysSo) {
   ZAVClearCheckFailures();
 }
 
-TEST_F(PrinterManagerTest, AMissingTestPageSaysSo) {
+TEST_F(PrinterManagerTest, TheTestPagePrintsOnTheSelectedPrinterOrABoxSaysWhyNot) {
   FivePrinters(0);
-  ScopedEnv graphics("ZAVGraphicPath", SettingFolder().c_str());
   Open();
-  ASSERT_TRUE(SelectLine(0));
-  Answer("TestPageMissing", ZAVDlgNotifyOK);
+  ASSERT_TRUE(SelectLine(1));
+  {
+    ScopedEnv graphics("ZAVGraphicPath", SettingFolder().c_str());
+    Answer("TestPageMissing", ZAVDlgNotifyOK);
+    ASSERT_TRUE(Menu("TestItem"));
+    const auto& box = ZAVDlgBoxes::Shown().back();
+    EXPECT_EQ(box.name, "TestPageMissing");
+    EXPECT_EQ(box.style, 0x4140200u);
+    EXPECT_EQ(box.text, "The test page PrintTest.cgm cannot be found.");
+  }
+  ScopedEnv graphics("ZAVGraphicPath", ZAVMsgCatalog::GetResourceFolders().front().c_str());
+  ZAVPrintDevice::ClearJournal();
+  ASSERT_TRUE(Menu("TestItem"));
+  ASSERT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
+  EXPECT_EQ(ZAVPrintDevice::GetJournal()[0].printer.Str(), "Plan SVG");
+  EXPECT_EQ(ZAVPrintDevice::GetJournal()[0].parameters.GetMapToPaper(), 1);
+
+  ZAVPrintDevice::FailNextJob(1, "Out of paper", 0);
+  Answer("TestPrintFailed", ZAVDlgNotifyOK);
   ASSERT_TRUE(Menu("TestItem"));
   const auto& box = ZAVDlgBoxes::Shown().back();
-  EXPECT_EQ(box.name, "TestPageMissing");
+  EXPECT_EQ(box.name, "TestPrintFailed");
   EXPECT_EQ(box.style, 0x4140200u);
+  ZAVClearCheckFailures();
 }
 
 TEST_F(PrinterManagerTest, OKMakesTheFramesDefaultTheManagersAndCancelKeepsASetAsDefault) {

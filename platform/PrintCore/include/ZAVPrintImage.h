@@ -65,6 +65,8 @@ public:
   // primitive (see the header comment).
   const std::vector<ZAVPrintPrimitive>& GetPrimitives() const { return _primitives; }
   int AddPrimitive(ZAVPrintPrimitive primitive);
+  // 1 when AddPrimitive would take the primitive (see the header comment), else 0.
+  static int IsDrawable(const ZAVPrintPrimitive& primitive);
   int AddPath(std::vector<ZAVPrintPoint> points, const ZAVPrintPen& pen, int closed = 0);
   int AddLine(float x1, float y1, float x2, float y2, const ZAVPrintPen& pen);
   // The outline of the rectangle between two corners, as one closed path.

@@ -36,6 +36,8 @@ bool Drawable(const ZAVPrintPrimitive& p) {
 ZAVPrintImage::ZAVPrintImage(const ZAVUnicodeString& description, float widthMm, float heightMm)
     : _description(description), _width(widthMm), _height(heightMm) {}
 
+int ZAVPrintImage::IsDrawable(const ZAVPrintPrimitive& primitive) { return Drawable(primitive) ? 1 : 0; }
+
 int ZAVPrintImage::AddPrimitive(ZAVPrintPrimitive primitive) {
   if (!Drawable(primitive)) return 0;
   _primitives.push_back(std::move(primitive));
