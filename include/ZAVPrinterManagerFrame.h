@@ -110,6 +110,7 @@ private:
   ZAVPrinter_var CreatePrinterToAdd();
   void OpenConfigureDialog(ZAVPrinter* printer);
   void ConfigureCtxMenu();
+  void NoteDefaultPrinter();
   // Column texts of a line: the description with its icon (the default format on
   // the default line), and the driver.
   void SetPrinterLine(int line, const ZAVPrinter& printer);
@@ -132,6 +133,9 @@ private:
   ZAVDlgSeparator* _separator = nullptr;
   eMODE _mode = eIdle;
   int _defaultPrinterIndex = -1;
+  // The printer of the default line: the line follows it when the list changes
+  // under the frame (a configuration that replaced a printer, a re-read).
+  ZAVPrinter_var _defaultPrinter;
   ZAVPrinter_var _pendingPrinter;
   ZAVDialog* _parentDialog = nullptr;
   ZAVDlgDialog* _configureDialog = nullptr;

@@ -73,6 +73,7 @@ ZAVPrinterManagerFrame::ZAVPrinterManagerFrame(ZAVDialog* parent, const ZAVStrin
     if (store && !ZAVPrintersStore::HoldsUserList(*store.get())) ZAVPrinterManager::SavePrinterList();
   }
   _defaultPrinterIndex = ZAVPrinterManager::GetDefaultPrinterIndex();
+  NoteDefaultPrinter();
   _parentDialog = parent;
   if (!_parentDialog) return;
 
@@ -193,19 +194,21 @@ int ZAVPrinterManagerFrame::LineLockFlags(int index, int& removalAllowed, int& l
 
 void ZAVPrinterManagerFrame::UpdatePrinterList(int reread) {
   if (!_parentDialog || !_list) return;
-  if (reread == 1) {
-    const ZAVPrinter* old = ZAVPrinterManager::GetPrinterFromIndex(_defaultPrinterIndex);
-    const ZAVUnicodeString description = old ? old->GetDescription() : ZAVUnicodeString();
-    ZAVPrinterManager::ReadPrinterList();
-    if (old) {
-      const int index = ZAVPrinterManager::GetPrinterIndex(description);
-      if (index >= 0) _defaultPrinterIndex = index;
-    }
-  }
+  const ZAVUnicodeString description = _defaultPrinter ? _defaultPrinter->GetDescription() : ZAVUnicodeString();
+  if (reread == 1) ZAVPrinterManager::ReadPrinterList();
+  // The default line goes where its printer is now; a printer that is gone leaves
+  // it to the printer of its description after a re-read, else where it was.
+  const ZAVListPtrZAVPrinter& printers = ZAVPrinterManager::GetPrinterList();
+  int found = -1;
+  for (int i = 0; i < printers.Size() && found < 0; ++i)
+    if (_defaultPrinter && printers[i + 1] == _defaultPrinter.get()) found = i;
+  if (found < 0 && reread == 1 && _defaultPrinter) found = ZAVPrinterManager::GetPrinterIndex(description);
+  if (found >= 0) _defaultPrinterIndex = found;
   // The default line always names a printer (or none when there are none).
   const int count = ZAVPrinterManager::GetPrinterCount();
   if (_defaultPrinterIndex >= count) _defaultPrinterIndex = count - 1;
   if (_defaultPrinterIndex < 0 && count > 0) _defaultPrinterIndex = 0;
+  NoteDefaultPrinter();
 
   const int selection = GetSelectedPrinterIndex();
   _list->ClearLine();
@@ -219,6 +222,10 @@ void ZAVPrinterManagerFrame::UpdatePrinterList(int reread) {
   }
   if (selection >= 0 && selection < _list->GetLineCount()) _list->SetSelect(selection, 0);
   ConfigureCtxMenu();
+}
+
+void ZAVPrinterManagerFrame::NoteDefaultPrinter() {
+  _defaultPrinter = ZAVPrinter_var(ZAVPrinterManager::GetPrinterFromIndex(_defaultPrinterIndex));
 }
 
 void ZAVPrinterManagerFrame::ConfigureCtxMenu() {
@@ -336,6 +343,7 @@ void ZAVPrinterManagerFrame::cb_SetAsDefault(ZAVCommand*, ZAVNotification*, void
   if (!chosen) return;
   const int old = _defaultPrinterIndex;
   _defaultPrinterIndex = s;
+  NoteDefaultPrinter();
   if (const ZAVPrinter* previous = ZAVPrinterManager::GetPrinterFromIndex(old)) SetDescriptionCell(old, *previous);
   SetDescriptionCell(s, *chosen);
   ZAVPrinterManager::SetDefaultPrinterIndex(s);
@@ -355,6 +363,7 @@ void ZAVPrinterManagerFrame::cb_Remove(ZAVCommand*, ZAVNotification*, void*) {
   // The default line keeps its printer; removing the default itself moves it to the
   // printer before it.
   if (s <= _defaultPrinterIndex && _defaultPrinterIndex > 0) --_defaultPrinterIndex;
+  NoteDefaultPrinter();
   UpdatePrinterList(0);
 }
 

@@ -220,3 +220,23 @@ TEST_F(AddPrinterTest, AnExternalPrinterIsSetUpByItsManagerAndListedWhenItsDialo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrinterManagerTest, ANameThatReplacesAnotherPrinterReadsTheWholeListAgain) {
+  FivePrinters(3);
+  Open();
+  ASSERT_TRUE(ZAVDlgUser::ActivateCell(List(), 1, 2));
+  auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+  ASSERT_NE(configure, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Office PDF"));
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Office Laser", "Draft PDF", "Queue A"));
+  EXPECT_EQ(Cell(0, 2), "SVG");
+  // The default line stays on its printer.
+  EXPECT_EQ(Frame()->GetDefaultPrinterIndex(), 2);
+  EXPECT_THAT(DefaultLines(), ElementsAre(2));
+}
+
+}  // namespace
