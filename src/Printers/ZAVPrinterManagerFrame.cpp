@@ -416,6 +416,7 @@ void ZAVPrinterManagerFrame::cb_Export(ZAVCommand*, ZAVNotification*, void*) {
 void ZAVPrinterManagerFrame::cb_ExportFileDlgOK(ZAVCommand*, ZAVNotification*, void*) {
   if (!_exportFileBox) return;
   std::string path = _exportFileBox->GetSelection().Str();
+  if (path.empty()) return;  // no file chosen: the box stays open
   if (!EndsWith(path, kXml)) path += kXml;
   const ZAVUnicodeString target(path);
   if (ZAVIsValidPath(target) && ZAVFileStat(target) == 0) {

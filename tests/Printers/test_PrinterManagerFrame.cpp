@@ -320,11 +320,15 @@ TEST_F(PrinterImportTest, AFileThatIsNoPrinterChangesNothingAndSaysSo) {
       {"garbage", "not xml at all"},
       {"entities", "<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY x \"Plan SVG\">]><Printer/>"},
       {"empty", ""},
+      {"named like a store entry", "entry"},
   };
+  // A valid file whose name looks like a store entry: read as a file, never as the entry.
+  const std::string entryLike = SettingFolder() + "/Setting : Plan SVG";
+  { std::ofstream(entryLike) << ZAVWritePrinterXml(ZAVPrinter("Evil", "", "PDF", 1)); }
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string path = SettingFolder() + "/" + row.name + ".xml";
-    std::ofstream(path) << row.text;
+    const std::string path = row.text == "entry" ? entryLike : SettingFolder() + "/" + row.name + ".xml";
+    if (row.text != "entry") std::ofstream(path) << row.text;
     ZAVDlgBoxes::ScriptFile("ImportFileSelect", path);
     Answer("ImportFailed", ZAVDlgNotifyOK);
     ASSERT_TRUE(Press("ImportPrinter"));
