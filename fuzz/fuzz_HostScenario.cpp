@@ -37,8 +37,11 @@ void CheckAction(const ZAVHostAction& a) {
                            a.verb != ZAVHostVerb::OK && a.verb != ZAVHostVerb::Apply &&
                            a.verb != ZAVHostVerb::Cancel && a.verb != ZAVHostVerb::Close &&
                            a.verb != ZAVHostVerb::Wait && a.verb != ZAVHostVerb::Jobs &&
-                           a.verb != ZAVHostVerb::Defaults;
+                           a.verb != ZAVHostVerb::Defaults && a.verb != ZAVHostVerb::Restart &&
+                           a.verb != ZAVHostVerb::Connect;
   if (needsTarget) Check(!a.target.empty());
+  // A connection names its queue, or is the user's cancel.
+  if (a.verb == ZAVHostVerb::Connect) Check(a.answer == ZAVHostAnswer::Cancel ? a.text.empty() : !a.text.empty());
   Check(a.target.find('\0') == std::string::npos && a.text.find('\0') == std::string::npos);
 }
 

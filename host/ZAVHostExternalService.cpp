@@ -25,6 +25,21 @@ int ZAVHostInstallExternalService() {
   if (!served) return 0;
   service->SetScheduling(repo->ReadInt("Scheduling", 0) == 1);
   ZAVInstallExternalSetupDialog(*service.get());
+  // A printer the user sets up is served again in the next session.
+  service->SetSetupListener([](const ZAVUnicodeString& name) {
+    auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVExternalPrinters"));
+    if (!repo) return;
+    // The first free place (the stored count is not trusted), bounded by what is there.
+    const size_t limit = repo->GetKeys().size() + 1;
+    size_t free = 0;
+    while (free < limit && repo->HasSetting(("Printer." + std::to_string(free) + ".DeviceName").c_str())) ++free;
+    const std::string prefix = "Printer." + std::to_string(free) + ".";
+    repo->WriteSetting((prefix + "DeviceName").c_str(), name);
+    repo->WriteSetting((prefix + "Status").c_str(), ZAVUnicodeString("Ready"));
+    const int count = std::clamp(repo->ReadInt("Count", 0), 0, static_cast<int>(limit));
+    repo->WriteSetting("Count", std::max(count, static_cast<int>(free) + 1));
+    repo->SaveRepository();
+  });
   ZAVPrinterManager::SetIPrinterManager(service.get());
   return 1;
 }

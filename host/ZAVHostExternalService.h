@@ -8,7 +8,8 @@
 //   Printer.<i>.Schedule    its schedule text
 //   Scheduling            1 when it offers scheduling
 // Without the repository, or with no printer in it, there is no external service.
-// The service sets up new printers in its own dialog (ZAVExternalPrinterSetupDialog.h).
+// The service sets up new printers in its own dialog (ZAVExternalPrinterSetupDialog.h)
+// and adds each to the repository, so that it is served in the next session.
 
 // Installs the service on the printer manager when one is described; 1 when installed.
 int ZAVHostInstallExternalService();

@@ -108,8 +108,10 @@ void ZAVDlgSettingsMultiList::Update() {
   if (!_repository) return;
   for (const ZAVBaseUnknown_var& item : _attributes) {
     auto* display = static_cast<AttributeDisplay*>(item.get());
+    // A name holding NUL names no setting (cut there, it would name another).
+    const std::string& name = display->GetSettingName().Str();
     ZAVSettingInfo info;
-    if (_repository->GetInfo(display->GetSettingName().ConvertToChar(), info, 0) == 0)
+    if (name.find('\0') == std::string::npos && _repository->GetInfo(name.c_str(), info, 0) == 0)
       RetrieveLockRepresentation(info.GetLock(), display);
     // Drawing on the line just past the last would add a line: only existing lines are drawn.
     if (!display->GetLockIconName().IsEmpty() && display->GetLine() >= 0 && display->GetLine() < GetLineCount())

@@ -3,6 +3,7 @@
 // not is gone.
 #include "ZAVDlgSettingsMultiList.h"
 #include "ZAVHostScenario.h"
+#include "ZAVIPrinterManager.h"
 #include "ZAVHostSession.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
@@ -93,6 +94,38 @@ TEST_F(HostRestart, AQueueConnectedBeforeARestartIsAPrinterAfterIt) {
   ASSERT_TRUE(scenario->Play("restart")) << out.str();
   EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("\\\\print-server\\Laser 5"), 0);
   EXPECT_EQ(LockIcon("\\\\print-server\\Laser 5"), "");  // a system printer has no lock
+}
+
+TEST_F(HostRestart, APrinterSetUpInTheExternalServicesDialogIsServedAgainAfterARestart) {
+  {
+    auto services = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVExternalPrinters"));
+    services->WriteSetting("Count", 1);
+    services->WriteSetting("Printer.0.DeviceName", ZAVUnicodeString("Partner A0"));
+    services->WriteSetting("Printer.0.Status", ZAVUnicodeString("Idle"));
+    ASSERT_EQ(services->SaveRepository(), S_OK);
+  }
+  StartHost();
+  ZAVIPrinterManager* service = ZAVPrinterManager::GetIPrinterManager();
+  ASSERT_NE(service, nullptr);
+  ZAVDialog* setup = nullptr;
+  ASSERT_EQ(service->CreateSetupDialog(scenario->Window(), setup), 0);
+  setup->SetFather(scenario->Window());
+  setup->SetVisibility(ZAVDlgShow);
+  for (const char* line : {"window ExternalPrinterSetupDialog", "type PrinterName Partner A3", "ok"})
+    ASSERT_TRUE(scenario->Play(line)) << line << "\n" << out.str();
+  ASSERT_TRUE(scenario->Play("restart")) << out.str();
+
+  service = ZAVPrinterManager::GetIPrinterManager();
+  ASSERT_NE(service, nullptr);
+  const ZAVPrinter* printer = ZAVPrinterManager::GetPrinterFromName("Partner A3");
+  ASSERT_NE(printer, nullptr);
+  EXPECT_TRUE(printer->IsExternal());
+  ZAVUnicodeString status;
+  EXPECT_EQ(service->GetStatusText(*printer, status), 0) << service->GetLastErrorText().Str();
+  EXPECT_EQ(status.Str(), "Ready");
+  ZAVListValZAVUnicodeString served;
+  service->GetExternalPrinterList(served);
+  EXPECT_EQ(served.Size(), 2);
 }
 
 TEST_F(HostRestart, WithoutARestarterTheLineIsRefused) {

@@ -283,6 +283,10 @@ TEST_F(PrinterManager, LockStatesAreKeptPerEntryAndADamagedOneLocks) {
   ASSERT_EQ(Store()->SetLock(name.ConvertToChar(), '?'), S_OK);  // a character of no state
   locks->GetLockState(name, state);
   EXPECT_EQ(state, 2);
+  unsigned char cut = 7;  // a name holding NUL is not the name before it
+  locks->GetLockState(ZAVUnicodeString(name.Str() + std::string("\0x", 2)), cut);
+  EXPECT_EQ(cut, 7);
+  EXPECT_EQ(locks->SetLockState(ZAVUnicodeString(name.Str() + std::string("\0x", 2)), 0), E_FAIL);
   EXPECT_EQ(std::string("VOR"), std::string({ZAVPrintersSettingsCtl::GetLockCharacter(0),
                                             ZAVPrintersSettingsCtl::GetLockCharacter(1),
                                             ZAVPrintersSettingsCtl::GetLockCharacter(2)}));
@@ -425,5 +429,33 @@ TEST_F(PrinterManager, APrinterTheAdministratorLockedIsReadOnlyWhateverTheUserSt
   EXPECT_EQ(locks->SetLockState(ZAVPrinterSettingName("B"), 0), S_OK);
   locks->GetLockState(ZAVPrinterSettingName("B"), b);
   EXPECT_EQ(b, 0);
+  ZAVSetEnv("ZAVReferenceSettingPath", nullptr);
+}
+
+TEST_F(PrinterManager, APrinterOfTheReferenceLevelTheUserRemovedStaysRemoved) {
+  ZAVPrinterManager::SetPrinters({Stored("Mine")});
+  ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+  const std::string reference = SettingFolder() + "/reference";
+  ASSERT_EQ(mkdir(reference.c_str(), 0700), 0);
+  {
+    std::ofstream(reference + "/" + ZAVPrintersStoreName + ".ZAVSettings")
+        << "ZAVSettingRepository 2\ns\tSetting : Team.Description\tTeam\ns\tSetting : Team.Language\tPDF\n"
+           "s\tSetting : Team.DriverUnix\t1\ni\tSetting : Team.Order\t5\nl\tSetting : Team\tV\n";
+  }
+  ZAVSetEnv("ZAVReferenceSettingPath", reference.c_str());
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine", "Team"));
+  unsigned char state = 9;
+  ZAVPrinterManager::GetPrintersSettingsCtl()->GetLockState(ZAVPrinterSettingName("Team"), state);
+  EXPECT_EQ(state, 0);  // 'v': left unlocked by the administrator
+  ASSERT_EQ(ZAVPrinterManager::RemovePrinter(ZAVPrinterManager::GetPrinterIndex("Team")), 1);
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine"));
+  // Added again by the user, it is the user's own.
+  auto again = ZAVPrinter_var::Adopt(new ZAVPrinter(Stored("Team")));
+  ASSERT_GE(ZAVPrinterManager::CreatePrinter(again.get()), 0);
+  ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine", "Team"));
   ZAVSetEnv("ZAVReferenceSettingPath", nullptr);
 }

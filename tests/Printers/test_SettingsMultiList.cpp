@@ -159,6 +159,15 @@ TEST_F(SettingsMultiList, AnUnknownSettingKeepsAnEmptyLockColumnAndAllowsNothing
   EXPECT_EQ(list->GetAttributeDisplayProperties("Setting : Unbound"), nullptr);
 }
 
+TEST_F(SettingsMultiList, ANameHoldingNulNamesNoSettingEvenWhenItsStartDoes) {
+  Setting("Setting : A", 'O');
+  ZAVDlgSettingsMultiList* list = MakeList(1);
+  const ZAVUnicodeString cut(std::string("Setting : A\0B", 13));
+  list->SetLineSettingsAttribute(0, cut);
+  EXPECT_EQ(LockIcon(list, 0), "");
+  EXPECT_EQ(list->GetAttributeDisplayProperties(cut)->GetLockChangeAllowed(), 0);
+}
+
 TEST_F(SettingsMultiList, ANameBoundTwiceAnswersTheEarlierBindingAndBothAreDrawn) {
   Setting("Setting : A", 'O');
   ZAVDlgSettingsMultiList* list = MakeList(3);

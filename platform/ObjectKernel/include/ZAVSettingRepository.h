@@ -108,7 +108,8 @@ public:
   void WriteSetting(const char* key, float value);
   void WriteSetting(const char* key, double value);
   void WriteSetting(const char* key, const ZAVUnicodeString& value);
-  // Removes the key, here and at the next save from the file too.
+  // Removes the key, here and at the next save from the file too. A value the
+  // reference level has for the key reads again (the user's level is what changes).
   void RemoveSetting(const char* key);
   // Removes every key, including those another process saved: the next save writes
   // only what is written after this call. For stores that are rewritten whole.

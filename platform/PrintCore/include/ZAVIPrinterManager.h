@@ -69,6 +69,10 @@ public:
   void SetStatusDialogFactory(DialogFactory f) { _statusFactory = std::move(f); }
   void SetScheduleDialogFactory(DialogFactory f) { _scheduleFactory = std::move(f); }
   void SetSetupDialogFactory(SetupDialogFactory f) { _setupFactory = std::move(f); }
+  // Told the name of each printer set up (after it is served and saved): the place
+  // where the service keeps its printers between sessions (the host's settings).
+  using SetupListener = std::function<void(const ZAVUnicodeString& name)>;
+  void SetSetupListener(SetupListener f) { _setupListener = std::move(f); }
   // How many times the status text was asked (tests of the refresh).
   int GetStatusRequestCount() const { return _statusRequests; }
 
@@ -88,4 +92,5 @@ private:
   int _statusRequests = 0;
   DialogFactory _configureFactory, _statusFactory, _scheduleFactory;
   SetupDialogFactory _setupFactory;
+  SetupListener _setupListener;
 };

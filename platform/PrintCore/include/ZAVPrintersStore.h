@@ -47,7 +47,7 @@ inline constexpr int ZAVPrinterMaxScriptLines = 10000;
 //   DefaultMargins, PhysicalMargins   "left right top bottom", mm
 //   WindowsRuntimeScript, UnixRuntimeScript, WindowsExecutionScript,
 //   UnixExecutionScript               the lines, one a line
-// The store adds Order (an integer). An entry's lock is the repository's lock of the
+// The store adds Order (an integer) and Removed (1: see RemoveEntry). An entry's lock is the repository's lock of the
 // setting named by the device name (ZAVSettingRepository.h, ZAVPrintersSettingsCtl.h).
 using ZAVPrinterFields = std::map<std::string, std::string>;
 
@@ -92,7 +92,9 @@ public:
   static void WritePrinter(ZAVSettingRepository& repository, const ZAVPrinter& printer, int order);
   // Writes only the order of an entry (a printer described in its own file).
   static void WriteOrder(ZAVSettingRepository& repository, const ZAVUnicodeString& deviceName, int order);
-  // Removes every value of the entry, its lock too.
+  // Removes every value of the entry, its lock too. An entry the administrator's
+  // reference level also gives (ZAVSettingRepository.h) is marked "<entry>.Removed"
+  // so that it is not read again; writing the printer again takes the mark away.
   static void RemoveEntry(ZAVSettingRepository& repository, const ZAVUnicodeString& deviceName);
   // Files of the first store kept an entry's lock state as the value "<entry>.Lock"
   // (0, 1, 2). Each such value becomes the entry's lock in the repository (unless it

@@ -117,5 +117,6 @@ int ZAVIPrinterManager::SetupPrinter(const ZAVUnicodeString& name) {
     return Fail("The printer \"" + name + "\" cannot be saved");
   }
   AddPrinter(name, "Ready");
+  if (_setupListener) _setupListener(name);
   return 0;
 }

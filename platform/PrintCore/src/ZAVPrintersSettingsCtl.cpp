@@ -12,7 +12,8 @@ ZAVSmartPtr<ZAVSettingRepository> Store() {
 
 HRESULT ZAVPrintersSettingsCtl::GetLockState(const ZAVUnicodeString& name, unsigned char& state) const {
   auto repo = Store();
-  if (!repo) return S_OK;
+  // A name holding NUL names no entry (cut there, it would name another).
+  if (!repo || name.Str().find('\0') != std::string::npos) return S_OK;
   ZAVSettingInfo info;
   if (repo->GetInfo(name.ConvertToChar(), info, 0) == S_OK && info.HasLock()) {
     state = GetLockStateOf(info.GetLock());

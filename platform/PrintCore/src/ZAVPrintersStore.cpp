@@ -275,7 +275,7 @@ std::string AsText(const ZAVSettingRepository::Value& value) {
 }
 
 bool IsStoreField(std::string_view field) {
-  if (field == "Order" || field == "Lock") return true;
+  if (field == "Order" || field == "Lock" || field == "Removed") return true;
   for (const std::string& name : ZAVPrinterFieldNames())
     if (field == name) return true;
   return false;
@@ -302,6 +302,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     ZAVPrinterFields fields;
     int order = 0;
     bool ordered = false;
+    bool removed = false;
   };
   std::unordered_map<std::string_view, size_t> byName;
   std::vector<Entry> entries;
@@ -314,7 +315,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     if (entries.empty() || entries.back().name != name) {
       auto [it, added] = byName.emplace(name, entries.size());
       if (added) {
-        entries.push_back({name, {}, 0, false});
+        entries.push_back({name, {}, 0, false, false});
       } else {  // seldom: another entry's name came between; bring this one to the back
         const size_t at = it->second, last = entries.size() - 1;
         it->second = last;
@@ -325,6 +326,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     Entry& e = entries.back();
     std::string value = AsText(stored);
     if (field == "Order") e.ordered = ParseInt(value, e.order);
+    else if (field == "Removed") e.removed = value == "1";
     else if (field != "Lock") e.fields[field] = std::move(value);
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -341,6 +343,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   ZAVFormsListCache cache;
   for (Entry& e : entries) {
     const std::string name(e.name);
+    if (e.removed) continue;  // the user removed a printer of the reference level
     if (HasBadChar(name)) { ++problemCount, problems.push_back("an entry name holding NUL or a carriage return"); continue; }
     if (e.fields.empty() && ZAVIsPrinterSettingName(name)) continue;  // only a lock state or an order
     auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
@@ -397,6 +400,7 @@ void ZAVPrintersStore::WritePrinter(ZAVSettingRepository& repo, const ZAVPrinter
     else repo.WriteSetting(Key(name, field.c_str()).c_str(), ZAVUnicodeString(value));
   }
   repo.WriteSetting(Key(name, "Order").c_str(), order);
+  repo.RemoveSetting(Key(name, "Removed").c_str());
 }
 
 void ZAVPrintersStore::WriteOrder(ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName, int order) {
@@ -408,6 +412,12 @@ void ZAVPrintersStore::RemoveEntry(ZAVSettingRepository& repo, const ZAVUnicodeS
   repo.RemoveSetting(Key(deviceName, "Order").c_str());
   repo.RemoveSetting(Key(deviceName, "Lock").c_str());
   repo.RemoveLock(deviceName.ConvertToChar());
+  // What the administrator's reference level still gives of the entry stays hidden.
+  for (const std::string& field : ZAVPrinterFieldNames())
+    if (repo.HasSetting(Key(deviceName, field.c_str()).c_str())) {
+      repo.WriteSetting(Key(deviceName, "Removed").c_str(), 1);
+      break;
+    }
 }
 
 int ZAVPrintersStore::HasEntry(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName) {
