@@ -54,7 +54,9 @@ public:
   void SetDataForDpiCheck(float dpiX, float dpiY, unsigned char checkFlag);
   void SetDataForResolutionCheck(int resolution, unsigned char checkFlag);
 
-  // Sets "ImageFormat" without notification and keeps the image's size (mm).
+  // Sets "ImageFormat" without notification and keeps the image's size (mm; a size
+  // that is not finite is kept as 0, an image without size, which the user's toggle
+  // leaves alone).
   // Checked: the paper becomes the image-format form (with a printer) and the
   // frames and "Defaults" insensitive; unchecked: they are sensitive and the raster
   // check runs.
@@ -71,6 +73,16 @@ public:
   static void cb_CANCEL(ZAVCommand* sender, ZAVNotification* n, void* data);
   // Subscribes the dialog's own Cancel and window close to cb_CANCEL.
   static void CloseOnCancel(ZAVDlgDialog* dialog);
+
+  // What the page setup's OK writes into a system printer's device-mode block (the
+  // spooler's block of its queue, ZAVGetPrinterDevMode) for the form chosen: the
+  // paper size; for a user form (code 256) the code 256, or 0 when the variable
+  // "ZAVDMPAPERSIZE_ZERO" is set, and its width and length in whole tenths of a
+  // millimetre; the orientation for a portrait (1) or landscape (2) form, an
+  // automatic one leaving it as it is. 1 when written; 0 when the printer has no
+  // block, or when a user form's size does not fit in the block (not a finite size
+  // from 0 to 3276.7 mm), which is then left as it was and the refusal reported.
+  static int WriteFormToDevMode(const ZAVPrinter& printer, const ZAVPrintForm& form);
 
   // The short help texts (English defaults when the catalog has none).
   static ZAVUnicodeString ImageFormatShortHelp();

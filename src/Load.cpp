@@ -11,6 +11,8 @@
 
 void ZAVPrintDialogModuleLoad();
 void ZAVPrintDialogModuleUnload();
+void ZAVPrintDriverDialogsModuleLoad();
+void ZAVPrintDriverDialogsModuleUnload();
 void ZAVPrintPanelModelModuleLoad();
 void ZAVPrintPanelModelModuleUnload();
 
@@ -31,9 +33,9 @@ constexpr Module kModules[] = {
     // between openings, and the print feedback's late type.
     {"PrintDialog", &ZAVPrintDialogModuleLoad, &ZAVPrintDialogModuleUnload},
     // {"Rasterizer", ...}: the rasterizer widget's meta-class builder late type.
-    // {"DriverDialogs", ...}: the late types of the eleven driver option dialogs in
-    //   their fixed order; the HP-GL import dialog's remembered pen table is made
-    //   right after its own registration.
+    // The late types of the eleven driver option dialogs in their fixed order; the
+    // HP-GL import dialog's remembered pen table is made right after its own entry.
+    {"DriverDialogs", &ZAVPrintDriverDialogsModuleLoad, &ZAVPrintDriverDialogsModuleUnload},
     // The styled panel block: per item its element-behaviours adaptor, introspection
     // adapter and builder late type, the boxing classes, and the panel enumerations'
     // labels and tables after the banner items (src/PanelModel/ZAVPrtPanelModelList.h).

@@ -1,7 +1,9 @@
 // The page setup dialog: paper form, margins, defaults and the image's own format,
-// with the raster check of that format. Also the small dialogs' shared closing
-// callback.
+// with the raster check of that format; what its OK writes into a system printer's
+// device mode; and the small dialogs' shared closing callback.
 #include "ZAVPrintPageSetupDialog.h"
+#include "ZAVCheckFailure.h"
+#include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVPrintFormDialog.h"
 #include "ZAVPrintMarginsDialog.h"
@@ -9,9 +11,12 @@
 #include "ZAVPrintNumbers.h"
 #include "ZAVPrintResolution.h"
 #include "ZAVPrinter.h"
+#include "ZAVWinSpooler.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintPageSetupDialog, ZAVDlgDialog, "Velorin")
@@ -142,8 +147,10 @@ void ZAVPrintPageSetupDialog::SetFramesSensitivity(unsigned long sensitivity) {
 
 void ZAVPrintPageSetupDialog::SetImageFormatState(unsigned long state, float imageWidth, float imageHeight) {
   if (!_imageFormat) return;
-  _imageWidth = imageWidth;
-  _imageHeight = imageHeight;
+  // A size that is not finite is no size: such an image is one without size, and no
+  // form is ever made of it.
+  _imageWidth = std::isfinite(imageWidth) ? imageWidth : 0.f;
+  _imageHeight = std::isfinite(imageHeight) ? imageHeight : 0.f;
   _imageFormat->SetState(state, 0);
   if (!_paper || !_margins || !_defaults) return;
   if (_imageFormat->GetState() == ZAVDlgCheck) {
@@ -222,6 +229,47 @@ void ZAVPrintPageSetupDialog::RasterCheck() {
   }
   _imageFormat->SetSensitivity(ZAVDlgDisable);
   _imageFormat->SetShortHelp(message);
+}
+
+// ---------------------------------------------------------------- device mode
+
+int ZAVPrintPageSetupDialog::WriteFormToDevMode(const ZAVPrinter& printer, const ZAVPrintForm& form) {
+  ZAVDevMode* devMode = ZAVGetPrinterDevMode(printer);
+  if (!devMode) return 0;
+  const bool user = form.GetCode() == ZAVPrintFormUserCode;
+  int16_t width = 0, length = 0;
+  if (user) {
+    // Tenths of a millimetre, truncated; the block holds at most 32767 of them.
+    const std::optional<int> tenthsWide = ZAVPrintIntFromReal(static_cast<double>(form.GetWidth(0)) * 10.0);
+    const std::optional<int> tenthsLong = ZAVPrintIntFromReal(static_cast<double>(form.GetHeight(0)) * 10.0);
+    const auto fits = [](const std::optional<int>& tenths) {
+      return tenths && *tenths >= 0 && *tenths <= std::numeric_limits<int16_t>::max();
+    };
+    if (!fits(tenthsWide) || !fits(tenthsLong)) {
+      ZAVReportCheckFailure("ZAVPrintPageSetupDialog",
+                            "the form " + form.GetUnicodeName().Str() + " does not fit in the device mode of " +
+                                printer.GetDescription().Str() + ": its paper is left as it was");
+      return 0;
+    }
+    width = static_cast<int16_t>(*tenthsWide);
+    length = static_cast<int16_t>(*tenthsLong);
+  }
+  devMode->dmFields |= ZAVDM_PAPERSIZE;
+  if (!user) {
+    devMode->dmFields &= ~(ZAVDM_PAPERLENGTH | ZAVDM_PAPERWIDTH);
+    // Standard codes are small positive numbers; one that is not is no paper size.
+    devMode->dmPaperSize = form.GetCode() > 0 && form.GetCode() <= std::numeric_limits<int16_t>::max()
+                               ? static_cast<int16_t>(form.GetCode())
+                               : devMode->dmPaperSize;
+  } else {
+    devMode->dmPaperSize = ZAVIsEnvSet("ZAVDMPAPERSIZE_ZERO") ? 0 : static_cast<int16_t>(ZAVPrintFormUserCode);
+    devMode->dmFields |= ZAVDM_PAPERLENGTH | ZAVDM_PAPERWIDTH;
+    devMode->dmPaperWidth = width;
+    devMode->dmPaperLength = length;
+  }
+  if (form.GetOrientation() == 1) devMode->dmOrientation = 2;
+  else if (form.GetOrientation() == 0) devMode->dmOrientation = 1;
+  return 1;
 }
 
 // ---------------------------------------------------------------- shared closing

@@ -13,7 +13,6 @@
 #include "ZAVPrinterConfigureScripts.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
-#include "ZAVRecord.h"
 
 #include <cstring>
 
@@ -80,8 +79,7 @@ void ZAVPrinterConfigureDialog::cb_AdvancedConfig(ZAVCommand*, ZAVNotification*,
 
 void ZAVPrinterConfigureDialog::BuildDefaultExecutionLines() {
   const ZAVUnicodeString queue = SelectedLine(_queueCombo);
-  const ZAVRecord* record = ZAVRecord::GetMain();
-  const bool recorded = record && (record->IsCapture() || record->IsReplay());
+  const bool recorded = IsCapture() || IsReplay();
   const bool asked = !recorded && !queue.IsEmpty() && ZAVPrintIsSafeScriptText(queue.Str());
   bool answered = false;
   std::string target;

@@ -1,4 +1,5 @@
 #include "ZAVPrinterConfigureScripts.h"
+#include "ZAVWinSpooler.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ ZAVListValZAVUnicodeString ZAVPrintDefaultRunTimeLines(const ZAVUnicodeString& f
 
 std::string ZAVPrintQueueCopyTarget(const ZAVPrintQueueInfo& info, const std::string& computerName,
                                     bool computerNameSet) {
-  const bool shared = info.attributes & ZAVPrintQueueShared;
+  const bool shared = info.attributes & ZAVPRINTER_ATTRIBUTE_SHARED;
   std::string target;
-  if ((info.attributes & ZAVPrintQueueNetwork) && shared) {
+  if ((info.attributes & ZAVPRINTER_ATTRIBUTE_NETWORK) && shared) {
     target = info.server + "\\" + info.share;
-  } else if ((info.attributes & ZAVPrintQueueLocal) && shared) {
+  } else if ((info.attributes & ZAVPRINTER_ATTRIBUTE_LOCAL) && shared) {
     if (!computerNameSet || computerName.empty() || !ZAVPrintIsSafeScriptText(computerName)) return {};
     target = "\\\\" + computerName + "\\" + info.share;
-  } else if (info.attributes & ZAVPrintQueueLocal) {
+  } else if (info.attributes & ZAVPRINTER_ATTRIBUTE_LOCAL) {
     target = info.port;
   }
   return ZAVPrintIsSafeScriptText(target) ? target : std::string();

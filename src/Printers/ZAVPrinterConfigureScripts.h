@@ -19,10 +19,8 @@
 #include "ZAVUnicodeString.h"
 #include <string>
 
-// The spooler's attribute bits that decide the copy target.
-constexpr unsigned ZAVPrintQueueShared = 0x8, ZAVPrintQueueNetwork = 0x10, ZAVPrintQueueLocal = 0x40;
-
-// What the spooler says of a queue: its attributes and names (empty when missing).
+// What the spooler says of a queue: its attributes (ZAVPRINTER_ATTRIBUTE_*,
+// ZAVWinSpooler.h) and names (empty when missing).
 struct ZAVPrintQueueInfo {
   unsigned attributes = 0;
   std::string server, share, port;

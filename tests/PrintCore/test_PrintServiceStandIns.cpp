@@ -2,13 +2,11 @@
 // and the external printer manager, as the print dialogs rely on them.
 #include "ZAVClassReset.h"
 #include "ZAVIPrinterManager.h"
-#include "ZAVPrintDriverManager.h"
-#include "ZAVPrintRastProperties.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVTestSupport.h"
 #include "ZAVWinSpooler.h"
 
-#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -74,19 +72,47 @@ TEST_F(PrintServiceStandIns, TheExternalManagerAnswersItsTextsOrItsReason) {
   EXPECT_EQ(dialog, nullptr);
 }
 
-TEST_F(PrintServiceStandIns, OnlyTheRasterGeneratorHasARasterRecord) {
-  for (const ZAVUnicodeString& language : ZAVPrintDriverManager::GetAvailableLanguages()) {
-    SCOPED_TRACE(language.Str());
-    ZAVBaseUnknown* record = ZAVPrintFileGenerator::GetGenerator(language)->GetDriverProperties();
-    EXPECT_EQ(record != nullptr, language == ZAVUnicodeString("RASTER"));
-    if (record) {
-      EXPECT_TRUE(record->IsAKindOf(ZAVPrintRastProperties::ClassName()));
-    }
-  }
-  ZAVPrintRastProperties raster;
-  raster.SetQuality(NAN);
-  EXPECT_EQ(raster.GetQuality(), 75.f);
-  EXPECT_EQ(raster.GetFormat(), ZAVPrintRastProperties::kPng);
+TEST_F(PrintServiceStandIns, TheSpoolerGivesLevelTwoInformationInTheCallersBuffer) {
+  ZAVWinSpooler::SetPrinterInfo("PRN1", ZAVPRINTER_ATTRIBUTE_NETWORK | ZAVPRINTER_ATTRIBUTE_SHARED, "\\\\SRV", "P1", "");
+  ZAVWinSpooler::AddQueue("Plain");
+  ZAVWinSpooler::SetNoPrinterInfo("Plain", 1);
+  const ZAVListValZAVUnicodeString queues = ZAVWinSpooler::GetQueueNames();
+  ASSERT_EQ(queues.Size(), 2);
+  EXPECT_EQ(queues[1], ZAVUnicodeString("PRN1"));
+  EXPECT_EQ(queues[2], ZAVUnicodeString("Plain"));
+
+  ZAVPrinterHandle handle = nullptr;
+  ASSERT_EQ(OpenPrinterW("PRN1", &handle, nullptr), 1);
+  uint32_t needed = 0;
+  EXPECT_EQ(GetPrinterW(handle, 2, nullptr, 0, &needed), 0);  // the size, first
+  ASSERT_GT(needed, sizeof(ZAVPrinterInfo2));
+  std::vector<ZAVPrinterInfo2> room(needed / sizeof(ZAVPrinterInfo2) + 1);
+  void* buffer = room.data();
+  uint32_t other = 0;
+  EXPECT_EQ(GetPrinterW(handle, 2, buffer, needed - 1, &other), 0);  // too small: nothing written
+  EXPECT_EQ(other, needed);
+  EXPECT_EQ(GetPrinterW(handle, 1, buffer, needed, &other), 0);  // only level 2 is served
+  ASSERT_EQ(GetPrinterW(handle, 2, buffer, needed, &needed), 1);
+  const auto* info = static_cast<const ZAVPrinterInfo2*>(buffer);
+  EXPECT_EQ(info->Attributes, ZAVPRINTER_ATTRIBUTE_NETWORK | ZAVPRINTER_ATTRIBUTE_SHARED);
+  EXPECT_STREQ(info->pServerName, "\\\\SRV");
+  EXPECT_STREQ(info->pPrinterName, "PRN1");
+  EXPECT_STREQ(info->pShareName, "P1");
+  EXPECT_EQ(info->pPortName, nullptr);  // a name the spooler does not have
+  // The strings live in the buffer, after the block.
+  const char* begin = static_cast<const char*>(buffer);
+  EXPECT_GE(info->pShareName, begin + sizeof(ZAVPrinterInfo2));
+  EXPECT_LT(info->pShareName, begin + needed);
+  EXPECT_EQ(ClosePrinter(handle), 1);
+  EXPECT_EQ(GetPrinterW(handle, 2, buffer, needed, &needed), 0);  // a closed handle
+  EXPECT_EQ(needed, 0u);
+
+  ASSERT_EQ(OpenPrinterW("Plain", &handle, nullptr), 1);
+  EXPECT_EQ(GetPrinterW(handle, 2, nullptr, 0, &needed), 0);
+  EXPECT_EQ(needed, 0u);  // no information: the caller stops there
+  EXPECT_EQ(ClosePrinter(handle), 1);
+  EXPECT_EQ(ZAVWinSpooler::GetPrinterInfoCount(), 6);
+  EXPECT_EQ(ZAVWinSpooler::GetOpenHandleCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page setup dialog: defaults, the image's own format and its raster check,
 // and how it closes.
 #include "ZAVCheckFailure.h"
+#include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVPrintFormDialog.h"
 #include "ZAVPrintLengthEditor.h"
@@ -8,6 +9,7 @@
 #include "ZAVPrintPageSetupDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVTestSupport.h"
+#include "ZAVWinSpooler.h"
 
 #include <array>
 #include <gmock/gmock.h>
@@ -133,13 +135,19 @@ TEST_F(PageSetupDialogTest, AnImageWithoutSizeLeavesTheToggleWithoutEffect) {
   Open(Printer());
   dialog->SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
   ZAVNotificationRecorder sent({kCheckImageForm});
-  for (const std::array<float, 2> size : {std::array<float, 2>{0.f, 200.f}, std::array<float, 2>{300.f, 0.f}}) {
+  const std::array<float, 2> sizes[] = {{0.f, 200.f}, {300.f, 0.f}, {NAN, 200.f}, {300.f, -INFINITY}, {-300.f, 200.f}};
+  for (const std::array<float, 2>& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size[0] << " x " << size[1]);
     dialog->SetImageFormatState(ZAVDlgUncheck, size[0], size[1]);
     ASSERT_TRUE(Check("ImageFormat", true));
     EXPECT_EQ(dialog->GetCurrentForm().GetUnicodeName().Str(), "A4");
     ExpectMargins(Margins(), {10.f, 10.f, 10.f, 10.f});
     ExpectFramesSensitivity(ZAVDlgEnable);
   }
+  // Set by the father, a size that is not finite is one of 0: never a form of NaN.
+  dialog->SetImageFormatState(ZAVDlgCheck, NAN, 200.f);
+  EXPECT_EQ(dialog->GetCurrentForm().GetWidth(), 0.f);
+  EXPECT_EQ(dialog->GetCurrentForm().GetHeight(), 200.f);
   EXPECT_TRUE(sent.Entries().empty());
 }
 
@@ -240,4 +248,49 @@ TEST_F(PageSetupDialogTest, CancelAndTheWindowCloseDestroyTheDialogAndOKLeavesIt
   ASSERT_TRUE(CloseWindow());
   EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
   EXPECT_EQ(printer->GetDefaultForm(), defaultForm);  // nothing was written back
+}
+
+TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMode) {
+  const ZAVPrinter printer("Office Laser", "Office Laser", "", 0);
+  EXPECT_EQ(ZAVPrintPageSetupDialog::WriteFormToDevMode(printer, ZAVPrintForm("A3", 0.f, 0.f)), 0);  // no queue
+
+  struct Row {
+    const char* name;
+    ZAVPrintForm form;
+    bool paperSizeZero;
+    int written;
+    uint32_t fields;
+    int16_t orientation, paperSize, width, length;
+  };
+  // The block before each row: portrait A4 with a user size left in it.
+  ZAVDevMode before;
+  before.dmFields = ZAVDM_COPIES | ZAVDM_PAPERWIDTH | ZAVDM_PAPERLENGTH;
+  before.dmPaperWidth = 1000;
+  before.dmPaperLength = 2000;
+  const uint32_t userSize = ZAVDM_COPIES | ZAVDM_PAPERSIZE | ZAVDM_PAPERWIDTH | ZAVDM_PAPERLENGTH;
+  const Row rows[] = {
+      {"a standard form", ZAVPrintForm("A3", 0.f, 0.f, 0, 0), false, 1, ZAVDM_COPIES | ZAVDM_PAPERSIZE, 1, 8, 1000, 2000},
+      {"landscape turns the block", ZAVPrintForm("A3", 0.f, 0.f, 0, 1), false, 1, ZAVDM_COPIES | ZAVDM_PAPERSIZE, 2, 8,
+       1000, 2000},
+      {"a user form in tenths", ZAVPrintForm("USER", 210.07f, 297.f, 0, 2), false, 1, userSize, 1, 256, 2100, 2970},
+      {"paper size zero asked", ZAVPrintForm("USER", 210.07f, 297.f, 0, 0), true, 1, userSize, 1, 0, 2100, 2970},
+      {"too long for the block", ZAVPrintForm("USER", 900.f, 4470.4f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
+      {"not a size", ZAVPrintForm("USER", -1.f, 297.f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZAVWinSpooler::AddQueue("Office Laser", before);
+    ZAVSetEnv("ZAVDMPAPERSIZE_ZERO", row.paperSizeZero ? "" : nullptr);
+    EXPECT_EQ(ZAVPrintPageSetupDialog::WriteFormToDevMode(printer, row.form), row.written);
+    const ZAVDevMode* block = ZAVGetPrinterDevMode(printer);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->dmFields, row.fields);
+    EXPECT_EQ(block->dmOrientation, row.orientation);
+    EXPECT_EQ(block->dmPaperSize, row.paperSize);
+    EXPECT_EQ(block->dmPaperWidth, row.width);
+    EXPECT_EQ(block->dmPaperLength, row.length);
+    EXPECT_EQ(block->dmCopies, 1);
+  }
+  ZAVSetEnv("ZAVDMPAPERSIZE_ZERO", nullptr);
+  EXPECT_EQ(ZAVGetCheckFailures().size(), 2u);  // each refusal said why
 }

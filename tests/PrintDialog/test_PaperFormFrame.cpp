@@ -60,12 +60,23 @@ TEST_F(PaperFormFrameTest, TheComboOffersUserThenEveryFormOfThePrinterWithItsIco
     ASSERT_TRUE(Combo()->GetLineIcon(icon, i));
     EXPECT_EQ(icon.Str(), forms[i].IsAnEnvelope() ? "Envelope" : "Paper");
   }
+  EXPECT_EQ(Combo()->GetVisibleLineCount(), 10);
   EXPECT_EQ(Combo()->GetStyle(), 0x1040000u);
   EXPECT_EQ(Combo()->GetVisibleTextWidth(), 16);
   EXPECT_EQ(Control("Paper/Frame")->GetStyle(), 0xc0000u);
   EXPECT_EQ(Control("Paper/Frame/Width")->GetTitle().Str(), "Width");
   EXPECT_EQ(frame->GetResourceFilename(0).Str(), "ZAVPrintFormDialog");
   EXPECT_STREQ(frame->IsA(), "ZAVDlgFrame");
+}
+
+TEST_F(PaperFormFrameTest, NineFormsLeaveTheComboHeightToTheToolkit) {
+  ZAVListValZAVPrintForm nine;
+  for (int i = 1; i <= 9; ++i) nine.Append(ZAVPrintForm::GetStandardForms()[i]);
+  ZAVPrinter printer("Nine", "Nine", "", 0);
+  printer.SetFormsList(nine);
+  Open(&printer);
+  EXPECT_EQ(Combo()->GetLineCount(), 10);
+  EXPECT_EQ(Combo()->GetVisibleLineCount(), 0);
 }
 
 TEST_F(PaperFormFrameTest, WithoutAPrinterOnlyUserIsOfferedAndChoosingItChangesNothing) {

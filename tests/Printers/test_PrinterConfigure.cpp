@@ -5,9 +5,6 @@
 #include "ZAVPrintForm.h"
 #include "ZAVWinSpooler.h"
 
-#include <filesystem>
-#include <fstream>
-
 namespace {
 
 using Config = PrinterConfigureTest;
@@ -106,6 +103,15 @@ TEST_F(Config, OnlyTheAdministratorsLockMakesTheDialogReadOnly) {
       ASSERT_TRUE(Cancel());
     }
   }
+}
+
+TEST_F(Config, AnEntryNamedWithoutTheBlankIsAStoreEntryToo) {
+  ZAVPrinterManager::SetPrinters({ZAVPrinter("Old", "Setting :Old", "PDF", 1)}, 0);
+  ZAVPrinterManager::SavePrinterList();
+  Lock(0, 2);
+  Open(Printer(0));
+  EXPECT_EQ(_dialog->IsNewPrinter(), 0);
+  EXPECT_EQ(_dialog->IsLocked(), 1);
 }
 
 TEST_F(Config, ADescriptionFileThatCannotBeWrittenLocksAndAMissingOneIsNew) {
@@ -317,6 +323,22 @@ TEST_F(NameCheck, AnUnlockedOwnersNameIsTakenOnlyByTheOKAnswerAndReplacesIt) {
   ASSERT_EQ(ZAVPrinterManager::GetPrinterCount(), 1) << "no two printers share a description";
   EXPECT_EQ(Printer(0), configured.get());
   EXPECT_EQ(Printer(0)->GetDescription().Str(), "Plan SVG");
+}
+
+TEST_F(NameCheck, AnOKThatReplacesAnotherPrinterSaysSoToItsFather) {
+  int replaced = -1;
+  _owner->AddAnalyseNotificationCB(_dialog, _dialog->GetDiaOKNotification()->IsA(),
+                                   [&](ZAVCommand* sender, ZAVNotification*, void*) {
+                                     replaced = static_cast<ZAVPrinterConfigureDialog*>(sender)->HasReplacedPrinter();
+                                   },
+                                   nullptr);
+  ASSERT_TRUE(Type("Printer/DescEdit", "Plan SVG"));
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(replaced, 1);
+  ASSERT_EQ(ZAVPrinterManager::GetPrinterCount(), 1);
+  EXPECT_EQ(Printer(0)->GetDescription().Str(), "Plan SVG");
+  EXPECT_EQ(Printer(0)->GetLanguage().Str(), "PDF");
 }
 
 TEST_F(NameCheck, ALockedOwnersNameIsAlwaysRefused) {

@@ -144,7 +144,159 @@ TEST_F(ConfigOK, APlainWindowFatherHearsOnlyTheOK) {
   EXPECT_EQ(_fatherOKs, 1);
 }
 
+// ---------------------------------------------------------------- copy targets
+
+TEST_F(ConfigOK, TheCopyLineFollowsWhatTheSpoolerSaysOfTheQueue) {
+  const char* const copy = "if exist \"%ZAVOUT%\" copy /b %ZAVOUT% ";
+  constexpr uint32_t kNetwork = ZAVPRINTER_ATTRIBUTE_NETWORK, kShared = ZAVPRINTER_ATTRIBUTE_SHARED,
+                     kLocal = ZAVPRINTER_ATTRIBUTE_LOCAL;
+  struct Row {
+    const char* name;
+    uint32_t attributes;
+    const char *server, *share, *port, *computer;  // computer null: COMPUTERNAME unset
+    std::string second;                            // the line between the remark and the closing line
+  };
+  const Row rows[] = {
+      {"shared network printer", kNetwork | kShared, "\\\\SRV", "P1", "", nullptr, std::string(copy) + "\\\\SRV\\P1"},
+      {"local printer", kLocal, "", "", "LPT1:", nullptr, std::string(copy) + "LPT1:"},
+      {"shared local printer", kLocal | kShared, "", "P1", "LPT1:", "PC1", std::string(copy) + "\\\\PC1\\P1"},
+      // Without the computer's name "\P1" would name a file of the current drive.
+      {"shared local printer, no computer name", kLocal | kShared, "", "P1", "LPT1:", nullptr, kEcho},
+      // No target: the copy would go into the current folder.
+      {"neither local nor network", kShared, "\\\\SRV", "P1", "LPT1:", nullptr, kEcho},
+      {"local printer without a port", kLocal, "", "", "", nullptr, kEcho},
+      {"a blank in the share", kNetwork | kShared, "\\\\SRV", "Big plotter", "", nullptr,
+       std::string(copy) + "\"\\\\SRV\\Big plotter\""},
+      {"a command in the share", kNetwork | kShared, "\\\\SRV", "P1&del C:\\x", "", nullptr, kEcho},
+      {"a variable in the server", kNetwork | kShared, "%X%", "P1", "", nullptr, kEcho},
+      {"a pipe in the port", kLocal, "", "", "LPT1:|x", nullptr, kEcho},
+      {"a line break in the port", kLocal, "", "", "LPT1:\r\nx", nullptr, kEcho},
+      {"a command in the computer name", kLocal | kShared, "", "P1", "", "PC1&x", kEcho},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZAVWinSpooler::SetPrinterInfo("PRN1", row.attributes, row.server, row.share, row.port);
+    ScopedEnv computer("COMPUTERNAME", row.computer);
+    const int closes = ZAVWinSpooler::GetCloseCount();
+    EXPECT_EQ(ExecutionLinesFor("PRN1"), (std::vector<std::string>{"rem Default:PRN1", row.second, kClosing}));
+    EXPECT_EQ(ZAVWinSpooler::GetOpenHandleCount(), 0);
+    EXPECT_EQ(ZAVWinSpooler::GetCloseCount(), closes + 1);
+  }
+}
+
+TEST_F(ConfigOK, AQueueNameThatWouldBreakTheScriptIsNeitherWrittenNorAsked) {
+  for (const char* queue : {"PRN1\r\necho x", "PRN1&del x"}) {
+    SCOPED_TRACE(queue);
+    ZAVWinSpooler::SetPrinterInfo(queue, ZAVPRINTER_ATTRIBUTE_LOCAL, "", "", "LPT1:");
+    const int opens = ZAVWinSpooler::GetOpenCount();
+    const std::vector<std::string> lines = ExecutionLinesFor(queue);
+    EXPECT_EQ(ZAVWinSpooler::GetOpenCount(), opens);
+    EXPECT_EQ(lines.back(), kClosing);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], kEcho);
+    for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n&"), std::string::npos) << line;
+  }
+}
+
+TEST_F(ConfigOK, AQueueWithoutInformationGivesOnlyTheRemarkAndTheClosingLine) {
+  ZAVWinSpooler::SetPrinterInfo("PRN1", ZAVPRINTER_ATTRIBUTE_LOCAL, "", "", "LPT1:");
+  ZAVWinSpooler::SetNoPrinterInfo("PRN1", 1);
+  EXPECT_EQ(ExecutionLinesFor("PRN1"), (std::vector<std::string>{"rem Default:PRN1", kClosing}));
+  EXPECT_EQ(ZAVWinSpooler::GetOpenHandleCount(), 0);
+}
+
+TEST_F(ConfigOK, AnOutputFileWithABlankIsQuotedInTheCopyLine) {
+  ZAVWinSpooler::SetPrinterInfo("PRN1", ZAVPRINTER_ATTRIBUTE_LOCAL, "", "", "LPT1:");
+  Open(Printer(0));
+  ASSERT_TRUE(Check("Scripts/Scripts1/RunTimeDefault", true));
+  ASSERT_TRUE(Type("Scripts/FileNameEdit", "C:\\My plots\\out.plt"));
+  ASSERT_TRUE(Check("Scripts/Scripts2/ExecutionDefault", true));
+  ASSERT_TRUE(SelectText("Scripts/QueueCombo", "PRN1"));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(Lines(Printer(0)->GetWindowsRuntimeScript()),
+            (std::vector<std::string>{"rem Default:C:\\My plots\\out.plt", "set ZAVOUT=C:\\My plots\\out.plt"}));
+  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()),
+            (std::vector<std::string>{"rem Default:PRN1", "if exist \"%ZAVOUT%\" copy /b \"%ZAVOUT%\" LPT1:", kClosing}));
+}
+
+TEST_F(ConfigOK, ReadOnlyReachesTheDriverDialogsButNotTheNotice) {
+  Lock(0, 2);
+  const ZAVListValZAVUnicodeString languages = ZAVPrintDriverManager::GetAvailableLanguages();
+  int driverDialogs = 0;
+  for (int locked = 0; locked < 2; ++locked) {
+    Lock(0, locked ? 2 : 0);
+    for (int i = 1; i <= languages.Size(); ++i) {
+      SCOPED_TRACE(languages[i].Str() + (locked ? " locked" : " free"));
+      Open(Printer(0));
+      ASSERT_TRUE(Select("Printer/Language/LangCombo", i - 1));
+      const size_t before = _dialog->GetChildren().size();
+      ASSERT_TRUE(Press("Printer/Language/AdvancedConfiguration"));
+      ASSERT_EQ(_dialog->GetChildren().size(), before + 1);
+      auto* options = static_cast<ZAVDlgDialog*>(_dialog->GetChildren().back());
+      EXPECT_EQ(options->GetVisibility(), ZAVDlgShow);
+      const bool plain = std::string(options->IsA()) == ZAVDlgDialog::ClassName();
+      if (plain) ++driverDialogs;
+      else ExpectBox(options->GetName().Str());
+      EXPECT_EQ(options->GetOKSensitivity(), locked && plain ? ZAVDlgDisable : ZAVDlgEnable);
+      ASSERT_TRUE(Cancel());
+    }
+  }
+  EXPECT_GT(driverDialogs, 0);
+}
+
+TEST_F(ConfigOK, TheDriverDialogsForwardedOKLeavesTheConfigurationOpen) {
+  Open(Printer(0));
+  ASSERT_TRUE(Press("Printer/Language/AdvancedConfiguration"));
+  ZAVDlgDialog* options = Sub("PrintProperties");
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->GetFather(), _dialog);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(options));
+  EXPECT_EQ(Sub("PrintProperties"), nullptr);
+  EXPECT_TRUE(Alive());
+  EXPECT_EQ(_fatherOKs, 0);
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(_fatherOKs, 1);
+}
+
+TEST_F(ConfigOK, ADriverWithoutOptionsShowsTheNoticeWithItsOKEvenWhenLocked) {
+  Lock(0, 2);
+  auto plain = ZAVSmartPtr<ZAVPrintFileGenerator>::Adopt(new ZAVPrintFileGenerator("PDF", "PDF without options", 1));
+  Open(Printer(0));
+  Printer(0)->SetGenerator(plain.get());  // the printer's own, which its language takes
+  ExpectBox("PrintProperties");
+  ASSERT_TRUE(Press("Printer/Language/AdvancedConfiguration"));
+  ZAVDlgDialog* notice = Sub("PrintProperties");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_STRNE(notice->IsA(), ZAVDlgDialog::ClassName());
+  EXPECT_EQ(notice->GetVisibility(), ZAVDlgShow);
+  EXPECT_EQ(notice->GetOKSensitivity(), ZAVDlgEnable);
+  EXPECT_TRUE(ZAVDlgUser::PressOK(notice));
+  EXPECT_EQ(Sub("PrintProperties"), nullptr);
+}
+
 // ---------------------------------------------------------------- generator
+
+TEST_F(ConfigOK, WithoutAGeneratorTheOptionsAndTheOKAreRefusedWithTheNoGeneratorBox) {
+  ZAVPrinterManager::SetPrinters({Stored("Old metafile", "EMF")}, 0);  // a language no driver serves
+  Open(Printer(0));
+  EXPECT_EQ(Control<ZAVDlgCombo>("Printer/Language/LangCombo")->GetSelect(), -1);
+  const size_t children = _dialog->GetChildren().size();
+  Answer("NoGenerator", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Press("Printer/Language/AdvancedConfiguration"));
+  EXPECT_EQ(_dialog->GetChildren().size(), children) << "no option dialog (the box has ended)";
+  const ZAVDlgBoxRecord box = ZAVDlgBoxes::Shown().back();
+  EXPECT_EQ(box.name, "NoGenerator");
+  EXPECT_EQ(box.style, 0x10240200u);
+  EXPECT_EQ(box.title, "Advanced Configuration");
+  Answer("NoGenerator", ZAVDlgNotifyOK);
+  ASSERT_TRUE(OK());
+  EXPECT_TRUE(Alive());
+  EXPECT_EQ(_fatherOKs, 0);
+  EXPECT_EQ(Printer(0)->GetLanguage().Str(), "EMF");
+  ASSERT_TRUE(Select("Printer/Language/LangCombo", 0));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(Printer(0)->GetLanguage().Str(), ZAVPrintDriverManager::GetAvailableLanguages()[1].Str());
+}
 
 TEST_F(ConfigOK, TheGeneratorFollowsTheLanguageLastChosen) {
   Open(Printer(0));

@@ -208,6 +208,7 @@ public:
   void SetVisibleTextWidth(int chars) { _visibleWidth = chars; }
   int GetVisibleTextWidth() const { return _visibleWidth; }
   void SetVisibleLineCount(int lines) { _visibleLines = lines; }
+  int GetVisibleLineCount() const { return _visibleLines; }  // 0: the toolkit's choice
 
 private:
   ZAVDlgLines _lines;

@@ -64,6 +64,11 @@ public:
   // Runs the matching subscriptions; 1 when at least one ran (the travel stops).
   virtual int AnalyseNotification(ZAVCommand* sender, ZAVNotification* n);
 
+  // Non-zero while a test run is captured / replayed: the recorder's mode
+  // (ZAVRecord.h), 0 when there is no recorder.
+  int IsCapture() const;
+  int IsReplay() const;
+
   void RequestDelayedDestruction();
   // Destroys the queued commands; answers how many.
   static int RunDelayedDestructions();

@@ -1,4 +1,5 @@
 #include "ZAVCommand.h"
+#include "ZAVRecord.h"
 
 #include <algorithm>
 #include <deque>
@@ -191,3 +192,13 @@ ZAVCommand::Observer ZAVCommand::SetNotificationObserver(Observer observer) {
 void ZAVCommand::SetDestructionHook(DestructionHook hook) { TheTree().destructionHook = hook; }
 
 void ZAVCommandDeletion(ZAVCommand* command) { delete command; }
+
+int ZAVCommand::IsCapture() const {
+  const ZAVRecord* record = ZAVRecord::GetMain();
+  return record ? record->IsCapture() : 0;
+}
+
+int ZAVCommand::IsReplay() const {
+  const ZAVRecord* record = ZAVRecord::GetMain();
+  return record ? record->IsReplay() : 0;
+}

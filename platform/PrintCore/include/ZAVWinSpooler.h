@@ -13,9 +13,9 @@
 //
 // The wide-text names of the real calls are kept; their texts are UTF-8 here.
 #include "ZAVExport.h"
+#include "ZAVCollections.h"
 #include "ZAVUnicodeString.h"
 #include <cstdint>
-#include <vector>
 
 class ZAVPrinter;
 
@@ -60,6 +60,25 @@ ZAV_EXPORT long AdvancedDocumentPropertiesW(void* window, ZAVPrinterHandle handl
 // platform's printers already use, or a store that cannot be saved: nothing changes).
 ZAV_EXPORT int ConnectToPrinterDlg(void* window, uint32_t flags);
 
+// Level 2 of GetPrinterW: where the queue's output goes. The strings point into the
+// caller's buffer, after the block; a name the spooler does not have is null.
+constexpr uint32_t ZAVPRINTER_ATTRIBUTE_SHARED = 0x8, ZAVPRINTER_ATTRIBUTE_NETWORK = 0x10,
+                   ZAVPRINTER_ATTRIBUTE_LOCAL = 0x40;
+struct ZAVPrinterInfo2 {
+  const char* pServerName = nullptr;
+  const char* pPrinterName = nullptr;
+  const char* pShareName = nullptr;
+  const char* pPortName = nullptr;
+  uint32_t Attributes = 0;
+};
+// The printer information of an open handle at level 2 (no other level is served).
+// *needed always receives the size the information takes (block and strings). With
+// a buffer of at least that size (aligned as operator new aligns) the information is
+// written into it and the answer is 1; with no buffer, a smaller one, an invalid
+// handle or another level the answer is 0. A queue scripted to have no information
+// needs 0 bytes and answers 0.
+ZAV_EXPORT int GetPrinterW(ZAVPrinterHandle handle, uint32_t level, void* buffer, uint32_t size, uint32_t* needed);
+
 // The device-mode block of the printer's queue, the spooler's own (null when the
 // spooler has no queue of its device name). Valid until the queues change.
 ZAV_EXPORT ZAVDevMode* ZAVGetPrinterDevMode(const ZAVPrinter& printer);
@@ -72,12 +91,20 @@ public:
   static void SetOpenRefused(const ZAVUnicodeString& deviceName, int refused);
   // The next properties dialogs answer this; with 1 the block's copies become copies.
   static void SetPropertiesAnswer(int answer, int16_t copies);
+  // The queue's level-2 information: attributes and names, kept as given (they are
+  // the spooler's, and callers check what they put into commands); an empty name
+  // reads back as null. A queue not yet added is added.
+  static void SetPrinterInfo(const ZAVUnicodeString& deviceName, uint32_t attributes, const ZAVUnicodeString& server,
+                             const ZAVUnicodeString& share, const ZAVUnicodeString& port);
+  // With 1 the queue has no level-2 information (GetPrinterW needs 0 bytes).
+  static void SetNoPrinterInfo(const ZAVUnicodeString& deviceName, int none);
+  // The queues' names, in name order.
+  static ZAVListValZAVUnicodeString GetQueueNames();
+  static int GetPrinterInfoCount();  // GetPrinterW calls
   static int GetOpenCount();   // successful opens
   static int GetCloseCount();  // successful closes
   static int GetOpenHandleCount();
   static int GetPropertiesCount();
-  // The names of the queues, in the order of their names.
-  static std::vector<ZAVUnicodeString> GetQueueNames();
   // The answers of the next connect-to-printer dialogs, in order: a queue's name,
   // or the user's cancel.
   static void ScriptConnect(const ZAVUnicodeString& queueName);

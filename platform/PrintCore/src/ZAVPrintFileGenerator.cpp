@@ -1,14 +1,24 @@
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVDictionary.h"
 #include "ZAVPrintDriverManager.h"
-#include "ZAVPrintRastProperties.h"
+#include "ZAVPrintOptionRecord.h"
 
-ZAV_IMPLEMENT_CLASS(ZAVPrintFileGenerator, ZAVBaseUnknown, "PrintCore")
+ZAV_IMPLEMENT_CLASS(ZAVPrintGenerator, ZAVBaseUnknown, "PrintCore")
+ZAV_IMPLEMENT_CLASS(ZAVPrintFileGenerator, ZAVPrintGenerator, "PrintCore")
 
 ZAVPrintFileGenerator::ZAVPrintFileGenerator(const ZAVUnicodeString& language, const ZAVUnicodeString& description,
-                                             int oneFile)
-    : _language(language), _description(description), _oneFile(oneFile) {
-  if (_language == ZAVUnicodeString("RASTER"))
-    _properties = ZAVSmartPtr<ZAVBaseUnknown>::Adopt(new ZAVPrintRastProperties);
+                                             int oneFile, const char* recordClass, const char* dialogLateType)
+    : ZAVPrintGenerator(language),
+      _recordClass(recordClass),
+      _description(description),
+      _oneFile(oneFile),
+      _dialogLateType(dialogLateType) {
+  ResetDriverProperties();
+}
+
+void ZAVPrintFileGenerator::ResetDriverProperties() {
+  const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(_recordClass);
+  _properties = info ? ZAVSmartPtr<ZAVBaseUnknown>::Adopt(info->make()) : ZAVSmartPtr<ZAVBaseUnknown>();
 }
 
 ZAVPrintFileGenerator* ZAVPrintFileGenerator::GetGenerator(const ZAVUnicodeString& language) {
@@ -16,4 +26,19 @@ ZAVPrintFileGenerator* ZAVPrintFileGenerator::GetGenerator(const ZAVUnicodeStrin
   ZAVPrintFileGenerator* generator = ZAVPrintDriverManager::GetGenerator(language);
   if (generator) generator->Release();
   return generator;
+}
+
+ZAVDialog* ZAVPrintFileGenerator::CreateOptionsDialog(ZAVDialog* parent) const {
+  return CreateOptionsDialog(parent, 0, 0);
+}
+
+ZAVDialog* ZAVPrintFileGenerator::CreateOptionsDialog(ZAVDialog* parent, int customPens, int singleFormat) const {
+  if (!_dialogLateType) return nullptr;
+  ZAVPrintDriverDialogBlock block;
+  block.parent = parent;
+  block.record = _properties.get();
+  block.customPens = customPens ? 1 : 0;
+  block.singleFormat = singleFormat ? 1 : 0;
+  // The factories of the option dialogs answer a ZAVDialog* as their void*.
+  return static_cast<ZAVDialog*>(ZAVCreateLateType(_dialogLateType, &block));
 }

@@ -434,8 +434,4 @@ namespace {
 const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrinterManager::Reset(); });
 }  // namespace
 
-ZAVListValZAVUnicodeString ZAVPrinterManager::GetQueueList() {
-  ZAVListValZAVUnicodeString queues;
-  for (const ZAVUnicodeString& name : ZAVWinSpooler::GetQueueNames()) queues.Append(name);
-  return queues;
-}
+ZAVListValZAVUnicodeString ZAVPrinterManager::GetQueueList() { return ZAVWinSpooler::GetQueueNames(); }

@@ -4,7 +4,10 @@
 #include "ZAVPrinterManager.h"
 #include "ZAVSettingRepository.h"
 #include <deque>
+#include <cstring>
 #include <map>
+#include <new>
+#include <string>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,13 +17,16 @@ namespace {
 struct Queue {
   ZAVDevMode devMode;
   bool refused = false;
+  bool noInfo = false;
+  uint32_t attributes = ZAVPRINTER_ATTRIBUTE_LOCAL;
+  std::string server, share, port;
 };
 
 struct Spooler {
   std::map<ZAVUnicodeString, Queue> queues;
   // Handles are the addresses of these tokens, one per open call.
   std::map<ZAVPrinterHandle, std::unique_ptr<ZAVUnicodeString>> open;
-  int opens = 0, closes = 0, properties = 0, connects = 0;
+  int opens = 0, closes = 0, properties = 0, connects = 0, infos = 0;
   std::deque<std::optional<ZAVUnicodeString>> connectAnswers;  // nullopt: cancel
   bool loaded = false;  // the connected queues read
   int answer = 1;
@@ -84,6 +90,40 @@ long AdvancedDocumentPropertiesW(void*, ZAVPrinterHandle handle, const ZAVUnicod
   return 1;
 }
 
+int GetPrinterW(ZAVPrinterHandle handle, uint32_t level, void* buffer, uint32_t size, uint32_t* needed) {
+  Spooler& s = TheSpooler();
+  ++s.infos;
+  if (needed) *needed = 0;
+  auto open = s.open.find(handle);
+  if (open == s.open.end() || level != 2) return 0;
+  auto it = s.queues.find(*open->second);
+  if (it == s.queues.end() || it->second.noInfo) return 0;
+  const Queue& q = it->second;
+  const std::string& name = open->second->Str();
+  // The block, then each name with its terminating NUL.
+  const std::string* names[] = {&q.server, &name, &q.share, &q.port};
+  size_t total = sizeof(ZAVPrinterInfo2);
+  for (const std::string* n : names) total += n->size() + 1;
+  if (total > UINT32_MAX) return 0;
+  if (needed) *needed = static_cast<uint32_t>(total);
+  if (!buffer || size < total || reinterpret_cast<uintptr_t>(buffer) % alignof(ZAVPrinterInfo2) != 0) return 0;
+  auto* bytes = static_cast<char*>(buffer);
+  char* text = bytes + sizeof(ZAVPrinterInfo2);
+  const char* pointers[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    std::memcpy(text, names[i]->c_str(), names[i]->size() + 1);
+    pointers[i] = names[i]->empty() ? nullptr : text;
+    text += names[i]->size() + 1;
+  }
+  auto* info = new (buffer) ZAVPrinterInfo2;
+  info->pServerName = pointers[0];
+  info->pPrinterName = pointers[1];
+  info->pShareName = pointers[2];
+  info->pPortName = pointers[3];
+  info->Attributes = q.attributes;
+  return 1;
+}
+
 ZAVDevMode* ZAVGetPrinterDevMode(const ZAVPrinter& printer) { return ZAVWinSpooler::GetDevMode(printer.GetDeviceName()); }
 
 void ZAVWinSpooler::AddQueue(const ZAVUnicodeString& deviceName, const ZAVDevMode& devMode) {
@@ -107,16 +147,35 @@ void ZAVWinSpooler::SetPropertiesAnswer(int answer, int16_t copies) {
   TheSpooler().copies = copies;
 }
 
+void ZAVWinSpooler::SetPrinterInfo(const ZAVUnicodeString& deviceName, uint32_t attributes,
+                                   const ZAVUnicodeString& server, const ZAVUnicodeString& share,
+                                   const ZAVUnicodeString& port) {
+  Queue& q = TheSpooler().queues[deviceName];
+  q.attributes = attributes;
+  q.server = server.Str();
+  q.share = share.Str();
+  q.port = port.Str();
+  q.noInfo = false;
+}
+
+void ZAVWinSpooler::SetNoPrinterInfo(const ZAVUnicodeString& deviceName, int none) {
+  auto& queues = TheSpooler().queues;
+  auto it = queues.find(deviceName);
+  if (it != queues.end()) it->second.noInfo = none != 0;
+}
+
+ZAVListValZAVUnicodeString ZAVWinSpooler::GetQueueNames() {
+  ZAVListValZAVUnicodeString names;
+  for (const auto& [name, queue] : TheSpooler().queues) names.Append(name);
+  return names;
+}
+
+int ZAVWinSpooler::GetPrinterInfoCount() { return TheSpooler().infos; }
 int ZAVWinSpooler::GetOpenCount() { return TheSpooler().opens; }
 int ZAVWinSpooler::GetCloseCount() { return TheSpooler().closes; }
 int ZAVWinSpooler::GetOpenHandleCount() { return static_cast<int>(TheSpooler().open.size()); }
 int ZAVWinSpooler::GetPropertiesCount() { return TheSpooler().properties; }
 
-std::vector<ZAVUnicodeString> ZAVWinSpooler::GetQueueNames() {
-  std::vector<ZAVUnicodeString> names;
-  for (const auto& [name, queue] : TheSpooler().queues) names.push_back(name);
-  return names;
-}
 
 int ConnectToPrinterDlg(void*, uint32_t) {
   Spooler& s = TheSpooler();
