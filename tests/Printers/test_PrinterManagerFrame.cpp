@@ -223,6 +223,37 @@ TEST_F(PrinterManagerTest, ExportWritesOnlyStoredPrintersAndAsksBeforeReplacingA
   EXPECT_EQ(ZAVDlgUser::Find(Frame(), "ExportFileSelect"), nullptr);
 }
 
+TEST_F(PrinterManagerTest, TheFileBoxesStartInTheOutputFolderOrHomeAndProposeTheirNames) {
+  FivePrinters(0);
+  ScopedEnv home("HOME", "/home/planner");
+  ScopedEnv out("WRX_QTV_OUT", "/srv/out");
+  Open();
+  AllowUnscriptedBoxes();
+  const struct {
+    const char* in;  // WRX_QTV_IN, null: unset
+    const char* folder;
+  } rows[] = {{nullptr, "/home/planner"}, {"1", "/srv/out"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.folder);
+    ScopedEnv in("WRX_QTV_IN", row.in);
+    ASSERT_TRUE(SelectLine(1));
+    ASSERT_TRUE(Menu("ExportItem"));
+    auto* exportBox = static_cast<ZAVDlgFile*>(ZAVDlgUser::Find(Frame(), "ExportFileSelect"));
+    ASSERT_NE(exportBox, nullptr);
+    EXPECT_EQ(exportBox->GetDirectory().Str(), row.folder);
+    EXPECT_EQ(exportBox->GetFileName().Str(), "Plan SVG.xml");
+    EXPECT_EQ(exportBox->GetStyle(), 0x800200u);
+    ASSERT_TRUE(ZAVDlgUser::PressCancel(exportBox));
+    ASSERT_TRUE(Press("ImportPrinter"));
+    auto* importBox = static_cast<ZAVDlgFile*>(ZAVDlgUser::Find(Frame(), "ImportFileSelect"));
+    ASSERT_NE(importBox, nullptr);
+    EXPECT_EQ(importBox->GetDirectory().Str(), row.folder);
+    EXPECT_EQ(importBox->GetFileName().Str(), "*.xml");
+    ASSERT_TRUE(ZAVDlgUser::PressCancel(importBox));
+    EXPECT_EQ(ZAVDlgUser::Find(Frame(), "ImportFileSelect"), nullptr);
+  }
+}
+
 TEST_F(PrinterManagerTest, AnExportNameGetsXmlUnlessItEndsWithIt) {
   FivePrinters(0);
   Open();
