@@ -1,13 +1,16 @@
 // zavprint: the host application. It stands for the platform's interactive
 // application: it loads a document, opens the print dialog on it, and plays a
 // scenario of user actions from a file, from standard input ("-"), or the built-in
-// demo when run with no arguments. "--sheets N" gives the sample drawing N sheets.
+// demo when run with no arguments. "--sheets N" gives the sample drawing N sheets; with
+// --printer-manager the window is the printer manager instead, where the scenario
+// administers the printers.
 #include "ZAVApplication.h"
 #include "ZAVDlgUser.h"
 #include "ZAVHostScenario.h"
 #include "ZAVHostSession.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
+#include "ZAVPrinterManagerDialog.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -37,12 +40,13 @@ defaults
 )";
 
 int Usage() {
-  std::cerr << "usage: zavprint [--sheets N] [scenario-file | -]\n"
+  std::cerr << "usage: zavprint [--sheets N] [--printer-manager] [scenario-file | -]\n"
                "  with no scenario, plays the built-in demo on the sample drawing, which\n"
                "  prints it into zavprint-out/ in the current directory;\n"
                "  '-' reads the scenario from standard input;\n"
                "  --sheets N gives the sample drawing N sheets (1 to "
-            << ZAVPrintDocument::kMaxSampleSheets << ", default 1).\n";
+            << ZAVPrintDocument::kMaxSampleSheets << ", default 1);\n"
+               "  --printer-manager opens the printer manager in place of the print dialog.\n";
   return 2;
 }
 
@@ -58,7 +62,14 @@ std::optional<int> SheetCount(const char* text) {
 
 int main(int argc, char** argv) {
   int sheets = 1;
-  if (argc >= 2 && !std::strcmp(argv[1], "--sheets")) {
+  bool printerManager = false;
+  while (argc >= 2 && (!std::strcmp(argv[1], "--sheets") || !std::strcmp(argv[1], "--printer-manager"))) {
+    if (!std::strcmp(argv[1], "--printer-manager")) {
+      printerManager = true;
+      --argc;
+      ++argv;
+      continue;
+    }
     const std::optional<int> count = argc >= 3 ? SheetCount(argv[2]) : std::nullopt;
     if (!count) return Usage();
     sheets = *count;
@@ -71,9 +82,11 @@ int main(int argc, char** argv) {
   // Boxes nobody scripted get the safe answer of their style; the report says so.
   ZAVPrintDocument* document = nullptr;
   ZAVHostOpening opening;
-  opening.open = [&application, &document, sheets]() -> ZAVDlgDialog* {
+  opening.open = [&application, &document, sheets, printerManager]() -> ZAVDlgDialog* {
     document = ZAVPrintDocument::CreateSampleDrawing(sheets);
-    auto* dialog = new ZAVPrintDialog(&application, "PrintDialog", document, 0);
+    ZAVDlgDialog* dialog =
+        printerManager ? static_cast<ZAVDlgDialog*>(new ZAVPrinterManagerDialog(&application, "PrinterManagerDialog", 0))
+                       : new ZAVPrintDialog(&application, "PrintDialog", document, 0);
     dialog->SetVisibility(ZAVDlgShow);
     return dialog;
   };
@@ -87,7 +100,11 @@ int main(int argc, char** argv) {
   ZAVHostScenario scenario(std::cout, dialog);
   scenario.SetRestarter([&session] { return session.Restart(); });
   int failed;
-  if (argc == 1) {
+  if (argc == 1 && printerManager) {
+    std::cout << "zavprint: the printer manager\n";
+    std::istringstream show("show\n");
+    failed = scenario.PlayAll(show, true);
+  } else if (argc == 1) {
     std::cout << "zavprint: the print dialog on \"" << document->GetName().Str() << "\"";
     if (sheets > 1) std::cout << " (" << sheets << " sheets)";
     std::cout << "\n";

@@ -60,6 +60,10 @@ public:
   static int GetDefaultPrinterIndex();
   // 1 when the index names a printer and became the default, else 0 (nothing changes).
   static int SetDefaultPrinterIndex(int index);
+  // Stores the default printer (by description) for the next session, which starts
+  // on it when it still exists (else on printer 0). S_OK, or E_FAIL when there is no
+  // default or the store cannot be saved.
+  static HRESULT SaveDefaultPrinter();
 
   // The default parameters. The reference stays valid for the life of the process;
   // SetDefaultParameters changes the value it refers to (and Reset starts it over).

@@ -51,6 +51,15 @@ ZAV_EXPORT int ClosePrinter(ZAVPrinterHandle handle);
 ZAV_EXPORT long AdvancedDocumentPropertiesW(void* window, ZAVPrinterHandle handle, const ZAVUnicodeString& deviceName,
                                             ZAVDevMode* output, const ZAVDevMode* input);
 
+// The system's connect-to-printer dialog: the user picks a queue shared on the
+// network, which the spooler then knows, and the platform's printers hold a system
+// printer of that name (description and device name), saved. The dialog answers
+// what the script says (ZAVWinSpooler::ScriptConnect); with no script the user
+// cancels. 1 when a printer was connected; 0 when the user cancelled, or the name
+// was refused (blank, holding NUL, a carriage return or a line feed, a name the
+// platform's printers already use, or a store that cannot be saved: nothing changes).
+ZAV_EXPORT int ConnectToPrinterDlg(void* window, uint32_t flags);
+
 // Level 2 of GetPrinterW: where the queue's output goes. The strings point into the
 // caller's buffer, after the block; a name the spooler does not have is null.
 constexpr uint32_t ZAVPRINTER_ATTRIBUTE_SHARED = 0x8, ZAVPRINTER_ATTRIBUTE_NETWORK = 0x10,
@@ -69,15 +78,6 @@ struct ZAVPrinterInfo2 {
 // handle or another level the answer is 0. A queue scripted to have no information
 // needs 0 bytes and answers 0.
 ZAV_EXPORT int GetPrinterW(ZAVPrinterHandle handle, uint32_t level, void* buffer, uint32_t size, uint32_t* needed);
-
-// The system's connect-to-printer dialog: the user picks a queue shared on the
-// network, which the spooler then knows, and the platform's printers hold a system
-// printer of that name (description and device name), saved. The dialog answers
-// what the script says (ZAVWinSpooler::ScriptConnect); with no script the user
-// cancels. 1 when a printer was connected; 0 when the user cancelled, or the name
-// was refused (blank, holding NUL, a carriage return or a line feed, a name the
-// platform's printers already use, or a store that cannot be saved: nothing changes).
-ZAV_EXPORT int ConnectToPrinterDlg(void* window, uint32_t flags);
 
 // The device-mode block of the printer's queue, the spooler's own (null when the
 // spooler has no queue of its device name). Valid until the queues change.

@@ -106,11 +106,21 @@ void Load(ManagerState& s) {
   s.loaded = true;
 }
 
+// The store's key of the default printer's description (no entry's: it has no ".").
+constexpr const char* kDefaultPrinterKey = "DefaultPrinter";
+
 ManagerState& Loaded() {
   ManagerState& s = State();
   if (!s.loaded) {
     Load(s);
     s.defaultIndex = s.printers.empty() ? -1 : 0;
+    ZAVUnicodeString stored;
+    if (auto repo = Store(); repo && repo->ReadSetting(kDefaultPrinterKey, stored))
+      for (size_t i = 0; i < s.printers.size(); ++i)
+        if (s.printers[i]->GetDescription() == stored) {
+          s.defaultIndex = static_cast<int>(i);
+          break;
+        }
   }
   return s;
 }
@@ -189,6 +199,14 @@ int ZAVPrinterManager::SetDefaultPrinterIndex(int index) {
   if (!ValidIndex(index)) return 0;
   Loaded().defaultIndex = index;
   return 1;
+}
+
+HRESULT ZAVPrinterManager::SaveDefaultPrinter() {
+  const ZAVPrinter* p = GetDefaultPrinter();
+  auto repo = Store();
+  if (!p || !repo) return E_FAIL;
+  repo->WriteSetting(kDefaultPrinterKey, p->GetDescription());
+  return repo->SaveRepository();
 }
 
 const ZAVPrintParameters& ZAVPrinterManager::GetDefaultParameters() { return State().defaultParameters; }

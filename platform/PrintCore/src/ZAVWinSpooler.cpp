@@ -3,9 +3,8 @@
 #include "ZAVPrinter.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVSettingRepository.h"
-
-#include <cstring>
 #include <deque>
+#include <cstring>
 #include <map>
 #include <new>
 #include <string>
@@ -27,7 +26,7 @@ struct Spooler {
   std::map<ZAVUnicodeString, Queue> queues;
   // Handles are the addresses of these tokens, one per open call.
   std::map<ZAVPrinterHandle, std::unique_ptr<ZAVUnicodeString>> open;
-  int opens = 0, closes = 0, properties = 0, infos = 0, connects = 0;
+  int opens = 0, closes = 0, properties = 0, connects = 0, infos = 0;
   std::deque<std::optional<ZAVUnicodeString>> connectAnswers;  // nullopt: cancel
   bool loaded = false;  // the connected queues read
   int answer = 1;
@@ -176,6 +175,7 @@ int ZAVWinSpooler::GetOpenCount() { return TheSpooler().opens; }
 int ZAVWinSpooler::GetCloseCount() { return TheSpooler().closes; }
 int ZAVWinSpooler::GetOpenHandleCount() { return static_cast<int>(TheSpooler().open.size()); }
 int ZAVWinSpooler::GetPropertiesCount() { return TheSpooler().properties; }
+
 
 int ConnectToPrinterDlg(void*, uint32_t) {
   Spooler& s = TheSpooler();
