@@ -42,13 +42,19 @@ void l_ZAVPrintDialog::UpdateImageSize() {
 void l_ZAVPrintDialog::ApplyImageFormat() {
   const float width = _manager ? _manager->GetCurrentImageWidth() : 0.f;
   const float height = _manager ? _manager->GetCurrentImageHeight() : 0.f;
-  ZAVPrintForm form(ZAVUnicodeString("USER"), std::min(width, height), std::max(width, height), 0, width > height ? 1 : 0);
+  const ZAVPrintOrientation orientation = width > height ? 1 : 0;
+  ZAVPrintForm form(ZAVUnicodeString("USER"), std::min(width, height), std::max(width, height), 0, orientation);
   if (const ZAVPrinter* printer = ZAVPrinterManager::GetDefaultPrinter()) {
     float left, right, top, bottom;
     printer->GetPhysicalMargins(left, right, top, bottom);
     _parameters.SetMargins(left, right, top, bottom);
     const ZAVListValZAVPrintForm& forms = printer->GetFormsList();
-    if (const int similar = ZAVPrintForm::GetSimilarFormat(form, forms)) form = forms[similar];
+    // The printer's form of that size, lying as the image does: the listed form's
+    // own orientation would put a wide image across a portrait sheet at scale 1.
+    if (const int similar = ZAVPrintForm::GetSimilarFormat(form, forms)) {
+      form = forms[similar];
+      form.SetOrientation(orientation);
+    }
   }
   _parameters.SetCurrentForm(form);
   if (_orientationPanel) _orientationPanel->SetCurrentForm(form);
