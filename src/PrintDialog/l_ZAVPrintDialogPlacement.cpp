@@ -80,6 +80,12 @@ void l_ZAVPrintDialog::ComputePositionAndScale() {
   in.imageWidth = _manager ? _manager->GetCurrentImageWidth() : 0.f;
   in.imageHeight = _manager ? _manager->GetCurrentImageHeight() : 0.f;
   in.rotation = _parameters.GetRotation();
+  // The working parameters hold what best rotation chose for the last paper and
+  // image; while the orientation panel still offers best rotation it chooses again
+  // for a new printer, form, area or image. The image's own format is never turned.
+  if (!_building && _orientationPanel && _parameters.GetImageFormatUse() != 1 &&
+      _orientationPanel->GetRotation() == ZAVPrintBestRotation)
+    in.rotation = ZAVPrintBestRotation;
   in.mapToPaper = _positionPanel ? _positionPanel->GetMapToPaperState() : _parameters.GetMapToPaper();
   in.tiling = _tilingCheck && _tilingCheck->GetState() == ZAVDlgCheck;
   // The band needs the panel and the check it depends on, and stays off while the

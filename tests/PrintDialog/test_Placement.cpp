@@ -274,3 +274,33 @@ TEST_F(PlacementTest, ASheetsRangeReachesTheVisualisationParameters) {
   EXPECT_EQ(dialog->impl->GetParameters().GetVisuParameters()->GetPrintDetailSheets(), 0);
   ASSERT_TRUE(Cancel());
 }
+
+TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
+  // Two printers alike but for the paper: portrait A4, then landscape A4.
+  ZAVPrinter portrait = *ZAVPrinterManager::GetPrinterFromIndex(0);
+  ZAVPrinter landscape = portrait;
+  landscape.SetDescription(ZAVUnicodeString("Landscape"));
+  landscape.SetDeviceName(ZAVUnicodeString("Setting : Landscape"));
+  ZAVPrintForm form = portrait.GetDefaultForm();
+  form.SetOrientation(1);
+  landscape.SetDefaultForm(form);
+  ZAVPrinterManager::SetPrinters({portrait, landscape}, 0);
+
+  // What the preview shows is what the working parameters print.
+  OpenOn(100.f, 50.f, Defaults(1, 4));
+  auto* preview = Control<ZAVPrintPreviewDialog>("PreviewFrame");
+  auto lying = [&] {
+    return std::to_string(preview->GetObjectRotation()) + " at " + std::to_string(Panel()->GetScale());
+  };
+  const std::string turned = lying();
+  EXPECT_EQ(preview->GetObjectRotation(), 1);  // the wide image turned on portrait paper
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(preview->GetObjectRotation(), 0) << lying();  // and lying as it is on landscape paper
+  ASSERT_TRUE(Select("Printer/PrinterList", 0));
+  EXPECT_EQ(lying(), turned);
+
+  // A rotation chosen by the user stays whatever the paper.
+  ASSERT_TRUE(Select("Orientation/Rotation", 2));  // 90 degrees
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(preview->GetObjectRotation(), 1);
+}
