@@ -106,6 +106,8 @@ void l_ZAVPrintDialog::ComputePositionAndScale() {
     _parameters.GetPosition(x, y);
     _positionPanel->SetScale(_parameters.GetScale());
     _positionPanel->SetPosition(x, y);
+    // A best rotation chosen again for a new paper reaches the panel as a turn does.
+    _positionPanel->SetRotation(_parameters.GetRotation());
   }
   UpdatePreview();
 }

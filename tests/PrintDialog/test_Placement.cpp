@@ -296,6 +296,7 @@ TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
   EXPECT_EQ(preview->GetObjectRotation(), 1);  // the wide image turned on portrait paper
   ASSERT_TRUE(Select("Printer/PrinterList", 1));
   EXPECT_EQ(preview->GetObjectRotation(), 0) << lying();  // and lying as it is on landscape paper
+  EXPECT_EQ(Panel()->GetRotation(), 0);
   ASSERT_TRUE(Select("Printer/PrinterList", 0));
   EXPECT_EQ(lying(), turned);
 
