@@ -176,8 +176,13 @@ void ZAVPrintPositionDialog::UpdateWidgetSensitivity() {
 void ZAVPrintPositionDialog::Notify() { SendNotification(this, GetModifyNotification()); }
 
 void ZAVPrintPositionDialog::cb_ChangePosition(ZAVCommand*, ZAVNotification*, void*) {
-  _x = _leftEdit->GetValue();
-  _y = _bottomEdit->GetValue();
+  // A length no float can hold reads as an infinity: the position stays as it was
+  // rather than reach the print as one.
+  const float x = _leftEdit->GetValue(), y = _bottomEdit->GetValue();
+  if (std::isfinite(x) && std::isfinite(y)) {
+    _x = x;
+    _y = y;
+  }
   Notify();
 }
 

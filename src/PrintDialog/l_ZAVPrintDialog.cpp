@@ -91,6 +91,9 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
 
   // The position panel takes the stored placement before the orientation panel's
   // rotation runs the fit rule: a user placement must not be refitted on opening.
+  // The rotation is the stored one: the position panel's fitting may already have
+  // resolved a best rotation in the working parameters.
+  const ZAVPrintRotation rotation = _parameters.GetRotation();
   if (_positionPanel) {
     float x = 0.f, y = 0.f;
     _parameters.GetPosition(x, y);
@@ -98,7 +101,7 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
     _positionPanel->SetScale(_parameters.GetScale());
     _positionPanel->SetMapToPaperState(_parameters.GetMapToPaper());
   }
-  if (_orientationPanel) _orientationPanel->SetRotation(_parameters.GetRotation());
+  if (_orientationPanel) _orientationPanel->SetRotation(rotation);
   ComputePositionAndScale();
   _building = false;  // from here on the refit band applies
 }
@@ -281,7 +284,12 @@ void l_ZAVPrintDialog::UpdateCurrentImage() {
 }
 
 void l_ZAVPrintDialog::StoreDefaultsAfterPrint() {
-  ZAVPrinterManager::SetDefaultParameters(_parameters);
+  // The rotation as the user chose it: best rotation is stored as such, not as it
+  // was resolved for this paper, so that the next opening chooses again. The working
+  // parameters keep the resolved one, which an Apply may print again.
+  ZAVPrintParameters defaults = _parameters;
+  if (_orientationPanel) defaults.SetRotation(_orientationPanel->GetRotation());
+  ZAVPrinterManager::SetDefaultParameters(defaults);
 }
 
 void l_ZAVPrintDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {

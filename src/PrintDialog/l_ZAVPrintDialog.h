@@ -108,6 +108,11 @@ public:
   void cb_Rotation(ZAVCommand* sender, ZAVNotification* n, void* data);
 
 protected:
+  // For a variant's CreateRangeFrame: the "Selection" page to make the range frame
+  // in (null before the tab pages), and the frame it made there.
+  ZAVDlgTabPage* GetSelectionPage() const { return _tabPages ? _tabPages[1] : nullptr; }
+  void SetRangeFrame(ZAVPrintRangeDialog* frame) { _rangePanel = frame; }
+
   ZAVPrintDialog* _envelope = nullptr;
   ZAVPrintableObjectManager* _manager = nullptr;
 

@@ -42,13 +42,19 @@ void l_ZAVPrintDialog::UpdateImageSize() {
 void l_ZAVPrintDialog::ApplyImageFormat() {
   const float width = _manager ? _manager->GetCurrentImageWidth() : 0.f;
   const float height = _manager ? _manager->GetCurrentImageHeight() : 0.f;
-  ZAVPrintForm form(ZAVUnicodeString("USER"), std::min(width, height), std::max(width, height), 0, width > height ? 1 : 0);
+  const ZAVPrintOrientation orientation = width > height ? 1 : 0;
+  ZAVPrintForm form(ZAVUnicodeString("USER"), std::min(width, height), std::max(width, height), 0, orientation);
   if (const ZAVPrinter* printer = ZAVPrinterManager::GetDefaultPrinter()) {
     float left, right, top, bottom;
     printer->GetPhysicalMargins(left, right, top, bottom);
     _parameters.SetMargins(left, right, top, bottom);
     const ZAVListValZAVPrintForm& forms = printer->GetFormsList();
-    if (const int similar = ZAVPrintForm::GetSimilarFormat(form, forms)) form = forms[similar];
+    // The printer's form of that size, lying as the image does: the listed form's
+    // own orientation would put a wide image across a portrait sheet at scale 1.
+    if (const int similar = ZAVPrintForm::GetSimilarFormat(form, forms)) {
+      form = forms[similar];
+      form.SetOrientation(orientation);
+    }
   }
   _parameters.SetCurrentForm(form);
   if (_orientationPanel) _orientationPanel->SetCurrentForm(form);
@@ -74,6 +80,12 @@ void l_ZAVPrintDialog::ComputePositionAndScale() {
   in.imageWidth = _manager ? _manager->GetCurrentImageWidth() : 0.f;
   in.imageHeight = _manager ? _manager->GetCurrentImageHeight() : 0.f;
   in.rotation = _parameters.GetRotation();
+  // The working parameters hold what best rotation chose for the last paper and
+  // image; while the orientation panel still offers best rotation it chooses again
+  // for a new printer, form, area or image. The image's own format is never turned.
+  if (!_building && _orientationPanel && _parameters.GetImageFormatUse() != 1 &&
+      _orientationPanel->GetRotation() == ZAVPrintBestRotation)
+    in.rotation = ZAVPrintBestRotation;
   in.mapToPaper = _positionPanel ? _positionPanel->GetMapToPaperState() : _parameters.GetMapToPaper();
   in.tiling = _tilingCheck && _tilingCheck->GetState() == ZAVDlgCheck;
   // The band needs the panel and the check it depends on, and stays off while the
@@ -94,6 +106,8 @@ void l_ZAVPrintDialog::ComputePositionAndScale() {
     _parameters.GetPosition(x, y);
     _positionPanel->SetScale(_parameters.GetScale());
     _positionPanel->SetPosition(x, y);
+    // A best rotation chosen again for a new paper reaches the panel as a turn does.
+    _positionPanel->SetRotation(_parameters.GetRotation());
   }
   UpdatePreview();
 }

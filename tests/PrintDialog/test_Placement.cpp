@@ -2,7 +2,12 @@
 // rotation resolved, the refit band after the dialog stands, a stored user
 // placement kept at opening, the position panel in step.
 #include "PrintDialogFixture.h"
+#include "ZAVPrintPageLayoutDialog.h"
 #include "ZAVPrintPositionDialog.h"
+#include "ZAVPrintPreviewDialog.h"
+#include "ZAVPrintRangeDialog.h"
+#include "ZAVPrintVisuParameters.h"
+#include "PrintDialog/l_ZAVPrintDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +67,8 @@ ZAVPrintParameters Defaults(int mapToPaper, int rotation, float scale = 1.f) {
 TEST_F(PlacementTest, BestRotationTurnsAWideImageOnPortraitPaperAndFitsIt) {
   OpenOn(100.f, 50.f, Defaults(1, 4));
   EXPECT_EQ(Panel()->GetRotation(), 1);
+  // The orientation panel still offers the choice the user made.
+  EXPECT_EQ(Control<ZAVPrintPageLayoutDialog>("Orientation")->GetRotation(), 4);
   float fit, x, y;
   Fit(50.f, 100.f, fit, x, y);  // turned: 50 across, 100 along
   EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
@@ -170,4 +177,131 @@ TEST_F(PlacementTest, AnotherPrinterBringsItsDefaultFormAndMarginsAndTheImageIsR
   ASSERT_TRUE(Select("Printer/PrinterList", 0));
   EXPECT_EQ(Form(), "A4");
   EXPECT_FLOAT_EQ(Panel()->GetScale(), 2.1f);
+}
+
+TEST_F(PlacementTest, TheImagesOwnFormatLiesAsTheImageDoes) {
+  struct Row { const char* name; float width, height; int orientation; float paperWidth, paperHeight; };
+  const Row rows[] = {
+      {"a wide image on landscape A4", 297.f, 210.f, 1, 297.f, 210.f},
+      {"a tall image on portrait A4", 210.f, 297.f, 0, 210.f, 297.f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZAVPrintParameters defaults = Defaults(1, 4);
+    defaults.SetImageFormatUse(1);
+    OpenOn(row.width, row.height, defaults);
+    EXPECT_EQ(Form(), "A4");
+    auto* preview = Control<ZAVPrintPreviewDialog>("PreviewFrame");
+    float pw = 0.f, ph = 0.f;
+    preview->GetFormSize(pw, ph);
+    EXPECT_EQ(pw, row.paperWidth);
+    EXPECT_EQ(ph, row.paperHeight);
+    // At scale 1 from the paper's corner the image covers the sheet, and no more.
+    EXPECT_EQ(Panel()->GetScale(), 1.f);
+    float ow = 0.f, oh = 0.f;
+    preview->GetObjectSize(ow, oh);
+    EXPECT_EQ(preview->GetObjectRotation(), 0);
+    EXPECT_LE(ow, pw);
+    EXPECT_LE(oh, ph);
+    ASSERT_TRUE(Cancel());
+    EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetOrientation(), row.orientation);
+    _image->Release();
+    _image = nullptr;
+  }
+}
+
+TEST_F(PlacementTest, PrintingStoresBestRotationAsChosenNotAsResolved) {
+  OpenOn(100.f, 50.f, Defaults(1, 4));
+  EXPECT_EQ(Panel()->GetRotation(), 1);  // resolved for the portrait paper
+  ASSERT_TRUE(Apply());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetRotation(), 4);
+  ASSERT_TRUE(Select("Orientation/Rotation", 3));  // 180 degrees
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetRotation(), 2);
+}
+
+namespace {
+// A dialog on the sheets of a drawing: its range frame speaks of sheets and offers
+// the clip-to-sheet and detail-sheets checks.
+class SheetsImplementation : public l_ZAVPrintDialog {
+public:
+  using l_ZAVPrintDialog::l_ZAVPrintDialog;
+  void CreateRangeFrame() override {
+    if (ZAVDlgTabPage* page = GetSelectionPage())
+      SetRangeFrame(new ZAVPrintRangeDialog(page, "Range", 1, nullptr, 0xc0000, 0));
+  }
+};
+
+class SheetsDialog : public ZAVPrintDialog {
+public:
+  SheetsDialog(ZAVDialog* parent, const ZAVListValZAVBaseUnknown_var* sheets)
+      : ZAVPrintDialog(parent, "PrintDialog", sheets, 0) {
+    impl = new SheetsImplementation(this, "l_PrintDialog", sheets);
+    SetImplementation(impl);
+    impl->BuildWindow(1);
+  }
+  SheetsImplementation* impl = nullptr;
+};
+}  // namespace
+
+TEST_F(PlacementTest, ASheetsRangeReachesTheVisualisationParameters) {
+  ZAVPrintParameters defaults = Defaults(1, 0);
+  ZAVPrintVisuParameters visu;
+  visu.SetClipToSheet(0);
+  visu.SetPrintDetailSheets(1);
+  visu.SetImageNumList({3, 4});
+  defaults.SetVisuParameters(&visu);
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+  ZAVListValZAVBaseUnknown_var sheets;
+  sheets.Append(ZAVBaseUnknown_var(Document()));
+  ZAVDlgDialog parent(nullptr, "Host", 0);
+  auto* dialog = new SheetsDialog(&parent, &sheets);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  auto numbers = [&] { return dialog->impl->GetParameters().GetVisuParameters()->GetImageNumList(); };
+
+  ASSERT_TRUE(Check("Range/AllSheets", true));
+  ASSERT_TRUE(Check("Range/ClipToSheetFormat", true));
+  const ZAVPrintVisuParameters* working = dialog->impl->GetParameters().GetVisuParameters();
+  ASSERT_NE(working, nullptr);
+  EXPECT_EQ(working->GetClipToSheet(), 1);
+  EXPECT_EQ(working->GetPrintDetailSheets(), 1);
+  EXPECT_EQ(numbers(), std::vector<int>{-1});  // all sheets
+
+  ASSERT_TRUE(Check("Range/SheetsNumbers", true));
+  ASSERT_TRUE(Check("Range/PrintDetailSheet", false));
+  EXPECT_EQ(numbers(), std::vector<int>{-2});  // the sheets chosen
+  EXPECT_EQ(dialog->impl->GetParameters().GetVisuParameters()->GetPrintDetailSheets(), 0);
+  ASSERT_TRUE(Cancel());
+}
+
+TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
+  // Two printers alike but for the paper: portrait A4, then landscape A4.
+  ZAVPrinter portrait = *ZAVPrinterManager::GetPrinterFromIndex(0);
+  ZAVPrinter landscape = portrait;
+  landscape.SetDescription(ZAVUnicodeString("Landscape"));
+  landscape.SetDeviceName(ZAVUnicodeString("Setting : Landscape"));
+  ZAVPrintForm form = portrait.GetDefaultForm();
+  form.SetOrientation(1);
+  landscape.SetDefaultForm(form);
+  ZAVPrinterManager::SetPrinters({portrait, landscape}, 0);
+
+  // What the preview shows is what the working parameters print.
+  OpenOn(100.f, 50.f, Defaults(1, 4));
+  auto* preview = Control<ZAVPrintPreviewDialog>("PreviewFrame");
+  auto lying = [&] {
+    return std::to_string(preview->GetObjectRotation()) + " at " + std::to_string(Panel()->GetScale());
+  };
+  const std::string turned = lying();
+  EXPECT_EQ(preview->GetObjectRotation(), 1);  // the wide image turned on portrait paper
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(preview->GetObjectRotation(), 0) << lying();  // and lying as it is on landscape paper
+  EXPECT_EQ(Panel()->GetRotation(), 0);
+  ASSERT_TRUE(Select("Printer/PrinterList", 0));
+  EXPECT_EQ(lying(), turned);
+
+  // A rotation chosen by the user stays whatever the paper.
+  ASSERT_TRUE(Select("Orientation/Rotation", 2));  // 90 degrees
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(preview->GetObjectRotation(), 1);
 }

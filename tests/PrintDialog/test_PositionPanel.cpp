@@ -166,6 +166,12 @@ TEST_F(PositionPanelTest, TypedPositionIsStoredInMillimetres) {
   EXPECT_FLOAT_EQ(x, 25.f);
   EXPECT_FLOAT_EQ(y, -10.f);
   EXPECT_EQ(notified, 2);
+  // A position no float can hold keeps the one before.
+  ASSERT_TRUE(Type("Position/leftEdit", "1e300"));
+  panel->GetPosition(x, y);
+  EXPECT_FLOAT_EQ(x, 25.f);
+  EXPECT_FLOAT_EQ(y, -10.f);
+  EXPECT_EQ(notified, 3);
 }
 
 TEST_F(PositionPanelTest, PositionSensitivityReachesPositionAndRadiosOnly) {
