@@ -189,7 +189,7 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
     cairo_set_source_rgb(cr, pen.red, pen.green, pen.blue);
     if (p.kind == ZAVPrintPrimitive::Path) {
       // The run of paths of this pen becomes one stroke. A path that is cut is
-      // added in paper mm; the path keeps what each piece was added in.
+      // added in paper mm: cairo keeps the path in device units whatever the matrix.
       size_t j = i;
       for (; j < primitives.size() && primitives[j].kind == ZAVPrintPrimitive::Path &&
              SamePen(primitives[j].pen, p.pen);
@@ -220,7 +220,7 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
       }
       cairo_fill(cr);
     } else if (!box.Contains(OnPaper(placement, p.points[0]))) {
-      // A text anchored outside the box: nothing of it reaches the paper.
+      // A text anchored outside the box is not drawn.
     } else if (const double em = p.size * placement.scale * target.unitsPerMm; em > kLargestTextUnits) {
       TextOutlines(cr, imageMatrix, p);
     } else if (em >= kSmallestTextUnits) {
