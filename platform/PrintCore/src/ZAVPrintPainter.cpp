@@ -1,6 +1,8 @@
 // The one painter: print primitives through the placement onto a cairo context.
 #include "ZAVPrintPainter.h"
 
+#include "ZAVPrintPainterClip.h"
+
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -60,6 +64,31 @@ void AddPoints(cairo_t* cr, const ZAVPrintPrimitive& p) {
   cairo_move_to(cr, p.points[0].x, p.points[0].y);
   for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
   if (p.closed || p.kind == ZAVPrintPrimitive::Polygon) cairo_close_path(cr);
+}
+
+void AddPoints(cairo_t* cr, const std::vector<ZAVPrintClipPoint>& points, bool close) {
+  cairo_move_to(cr, points[0].x, points[0].y);
+  for (size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+  if (close) cairo_close_path(cr);
+}
+
+ZAVPrintClipPoint OnPaper(const ZAVPrintPlacement& placement, const ZAVPrintPoint& p) {
+  ZAVPrintClipPoint out;
+  placement.transform.Apply(p.x, p.y, out.x, out.y);
+  return out;
+}
+
+// The primitive's points on the paper when some of them lie outside the box;
+// nothing when it is drawn as it is.
+std::optional<std::vector<ZAVPrintClipPoint>> PointsToClip(const ZAVPrintPrimitive& p,
+                                                           const ZAVPrintPlacement& placement,
+                                                           const ZAVPrintClipBox& box) {
+  const auto inside = [&](const ZAVPrintPoint& point) { return box.Contains(OnPaper(placement, point)); };
+  if (std::all_of(p.points.begin(), p.points.end(), inside)) return std::nullopt;
+  std::vector<ZAVPrintClipPoint> points;
+  points.reserve(p.points.size());
+  for (const ZAVPrintPoint& point : p.points) points.push_back(OnPaper(placement, point));
+  return points;
 }
 
 // A text as filled outlines: its glyphs' path at the reference size, placed by the
@@ -149,6 +178,9 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_font_face(cr, TextFace());
 
+  // Geometry far outside the paper is cut to this box first (ZAVPrintPainterClip.h).
+  const ZAVPrintClipBox box =
+      ZAVPrintPaperClipBox(placement.paperWidth, placement.paperHeight, target.unitsPerMm);
   const auto& primitives = image.GetPrimitives();
   for (size_t i = 0; i < primitives.size();) {
     const ZAVPrintPrimitive& p = primitives[i];
@@ -156,21 +188,39 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
     cairo_set_matrix(cr, &imageMatrix);
     cairo_set_source_rgb(cr, pen.red, pen.green, pen.blue);
     if (p.kind == ZAVPrintPrimitive::Path) {
-      // The run of paths of this pen becomes one stroke.
+      // The run of paths of this pen becomes one stroke. A path that is cut is
+      // added in paper mm: cairo keeps the path in device units whatever the matrix.
       size_t j = i;
       for (; j < primitives.size() && primitives[j].kind == ZAVPrintPrimitive::Path &&
              SamePen(primitives[j].pen, p.pen);
-           ++j)
-        AddPoints(cr, primitives[j]);
+           ++j) {
+        const std::optional<std::vector<ZAVPrintClipPoint>> points = PointsToClip(primitives[j], placement, box);
+        if (!points) {
+          cairo_set_matrix(cr, &imageMatrix);
+          AddPoints(cr, primitives[j]);
+          continue;
+        }
+        cairo_set_matrix(cr, &paper);
+        for (const std::vector<ZAVPrintClipPoint>& piece : ZAVPrintClipPath(*points, primitives[j].closed, box))
+          AddPoints(cr, piece, false);
+      }
       cairo_set_matrix(cr, &paper);  // the width is paper millimetres
-      cairo_set_line_width(cr, pen.width);
+      cairo_set_line_width(cr, ZAVPrintClipPenWidth(pen.width, box));
       cairo_stroke(cr);
       i = j;
       continue;
     }
     if (p.kind == ZAVPrintPrimitive::Polygon) {
-      AddPoints(cr, p);
+      if (const std::optional<std::vector<ZAVPrintClipPoint>> points = PointsToClip(p, placement, box)) {
+        const std::vector<ZAVPrintClipPoint> inside = ZAVPrintClipPolygon(*points, box);
+        cairo_set_matrix(cr, &paper);
+        if (inside.size() >= 3) AddPoints(cr, inside, true);
+      } else {
+        AddPoints(cr, p);
+      }
       cairo_fill(cr);
+    } else if (!box.Contains(OnPaper(placement, p.points[0]))) {
+      // A text anchored outside the box is not drawn.
     } else if (const double em = p.size * placement.scale * target.unitsPerMm; em > kLargestTextUnits) {
       TextOutlines(cr, imageMatrix, p);
     } else if (em >= kSmallestTextUnits) {
