@@ -7,6 +7,7 @@
 #include "ZAVHostScenario.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
+#include "ZAVPlacementExpect.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
 #include "ZAVTestSupport.h"
@@ -47,20 +48,7 @@ protected:
   const ZAVPrintParameters& Parameters() {
     return static_cast<l_ZAVPrintDialog*>(ZAVDlgUser::Find(_dialog, "Printer")->GetFather())->GetParameters();
   }
-  void ExpectInStep() {
-    float px, py, vx, vy, wx, wy, vw, vh;
-    Position()->GetPosition(px, py);
-    Preview()->GetObjectPosition(vx, vy);
-    Parameters().GetPosition(wx, wy);
-    EXPECT_FLOAT_EQ(px, wx);
-    EXPECT_FLOAT_EQ(py, wy);
-    EXPECT_FLOAT_EQ(vx, wx);
-    EXPECT_FLOAT_EQ(vy, wy);
-    EXPECT_FLOAT_EQ(Position()->GetScale(), Parameters().GetScale());
-    Preview()->GetObjectSize(vw, vh);
-    EXPECT_FLOAT_EQ(vw, Parameters().GetScale() * 420.f);
-    EXPECT_FLOAT_EQ(vh, Parameters().GetScale() * 297.f);
-  }
+  void ExpectInStep() { ZAVExpectPlacementInStep(Position(), Preview(), Parameters(), 420.f, 297.f); }
   // The colour the preview shows at a point of the paper (mm).
   ZAVColorRGBA ColourAt(const ZAVViewerPicture& picture, float xMm, float yMm) {
     float ox, oy, px, py;

@@ -7,6 +7,7 @@
 #include "ZAV2DViewer.h"
 #include "ZAV2DViewpoint.h"
 #include "ZAVPrint2DShapeRep.h"
+#include "ZAVPlacementExpect.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
 #include "ZAVPrintRangeDialog.h"
@@ -45,37 +46,7 @@ protected:
     return static_cast<l_ZAVPrintDialog*>(Implementation(_dialog))->GetParameters();
   }
   // Position panel, preview and working parameters show one placement.
-  void ExpectInStep() {
-    float px, py, vx, vy, wx, wy, vw, vh;
-    Position()->GetPosition(px, py);
-    Preview()->GetObjectPosition(vx, vy);
-    Parameters().GetPosition(wx, wy);
-    EXPECT_FLOAT_EQ(px, wx);
-    EXPECT_FLOAT_EQ(py, wy);
-    EXPECT_FLOAT_EQ(vx, wx);
-    EXPECT_FLOAT_EQ(vy, wy);
-    const float scale = Parameters().GetScale();
-    EXPECT_FLOAT_EQ(Position()->GetScale(), scale);
-    Preview()->GetObjectSize(vw, vh);
-    EXPECT_FLOAT_EQ(vw, scale * _width);
-    EXPECT_FLOAT_EQ(vh, scale * _height);
-    EXPECT_EQ(Preview()->GetObjectRotation(), Parameters().GetRotation());
-    float fw, fh;
-    Preview()->GetFormSize(fw, fh);
-    const ZAVPrintForm& form = Parameters().GetCurrentForm();
-    const bool landscape = form.GetOrientation() == 1;
-    EXPECT_FLOAT_EQ(fw, landscape ? form.GetHeight(0) : form.GetWidth(0));
-    EXPECT_FLOAT_EQ(fh, landscape ? form.GetWidth(0) : form.GetHeight(0));
-    float l, r, t, b, vl, vr, vt, vb;
-    Parameters().GetMargins(l, r, t, b);
-    Preview()->GetMargins(vl, vr, vt, vb);
-    EXPECT_EQ(vl, l);
-    EXPECT_EQ(vb, b);
-    ZAVPrinterManager::GetDefaultPrinter()->GetPhysicalMargins(l, r, t, b);
-    Preview()->GetPhysicalMargins(vl, vr, vt, vb);
-    EXPECT_EQ(vl, l);
-    EXPECT_EQ(vt, t);
-  }
+  void ExpectInStep() { ZAVExpectPlacementInStep(Position(), Preview(), Parameters(), _width, _height); }
   ZAV2DViewer* Viewer() { return Preview()->GetViewer(); }
   // The pointer pixel of a point of the paper (mm).
   ZAVMathPoint2Df PixelOf(float xMm, float yMm) {
