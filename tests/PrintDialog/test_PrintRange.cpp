@@ -190,6 +190,9 @@ TEST(WrappedLabel, LinesEndAtTheLastBlankWithinTheWidthOrAreCutHard) {
       {"", 10, {""}},
       {"ab", 0, {"a", "b"}},
       {" abcdefghijk", 10, {" abcdefghi", "jk"}},  // a blank at the first place does not end a line
+      // Characters, not bytes: a letter of two bytes counts once and is never cut.
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 3, {"\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", "\u00e9"}},
+      {"d\u00e9j\u00e0 vu", 6, {"d\u00e9j\u00e0 ", "vu"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);

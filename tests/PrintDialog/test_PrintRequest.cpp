@@ -1,8 +1,10 @@
 #include "PrintDialogFixture.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVViewer.h"
+#include "PrintDialog/l_ZAVPrintDialog.h"
 
 #include <gmock/gmock.h>
 
@@ -141,4 +143,20 @@ TEST_F(PrintRequest, ProgressLinesTellTheSheetsSent) {
   ASSERT_TRUE(Apply());
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_THAT(err, HasSubstr("parameters.GetSaveI&nOneFile() = 0\nSending 2 pages to printer\n"));
+}
+
+// A request with nothing to print sends no job, not even an empty one, and still ends whole.
+TEST_F(PrintRequest, NothingToPrintSendsNothing) {
+  UseSystemPrinter();
+  ZAVPrintDialog* dialog = OpenOnPages();  // a document without pages
+  auto* request = static_cast<l_ZAVPrintDialog*>(Implementation(dialog));
+  ASSERT_NE(request, nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(request->DoPrint(), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("Sending")));
+  EXPECT_TRUE(Jobs().empty());
+  EXPECT_TRUE(BoxesShown().empty());
+  EXPECT_EQ(ZAVPrintPropertiesManager::GetOnErrorAction(), 0);
+  EXPECT_EQ(ZAVPrintLogManager::FindInstance(), nullptr);
+  ZAVCommandDeletion(dialog);
 }

@@ -99,6 +99,33 @@ TEST_F(PrintToFileRequest, TheIllegalCharactersTextNamesTheFileAndTheNineCharact
             "a?.pdf is not a valid filename.\nPlease remove any illegal character from this list: \\ / : * ? \" < > |");
 }
 
+// A name whose variables expand to nothing names no file; a name holding a NUL byte
+// cannot reach the file system.
+TEST_F(PrintToFileRequest, NamesThatNameNoFileAreRefusedBeforeTheDevice) {
+  ZAVSetEnv("ZAV_TEST_NOTHING", "");
+  const struct {
+    std::string path;
+    const char* box;
+  } rows[] = {{"${ZAV_TEST_NOTHING}", "EmptyFilename"},
+              {"$ZAV_TEST_NOTHING", "EmptyFilename"},
+              {_out + "/a" + std::string(1, '\0') + "b.pdf", "CannotPrintToFile"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.box);
+    ZAVDlgBoxes::Reset();
+    ZAVPrintDialog* dialog = Open();
+    ASSERT_TRUE(SelectText("Printer/PrinterList", "PDF file"));
+    ASSERT_TRUE(Check("Printer/PrintToFile", true));
+    ASSERT_TRUE(Type("Printer/Editor", row.path));
+    Answer(row.box, ZAVDlgNotifyOK);
+    ASSERT_TRUE(OK());
+    EXPECT_THAT(BoxesShown(), ElementsAre(row.box));
+    EXPECT_TRUE(Jobs().empty());
+    ExpectRequestEnded();
+    ZAVCommandDeletion(dialog);
+  }
+  ZAVSetEnv("ZAV_TEST_NOTHING", nullptr);
+}
+
 TEST_F(PrintToFileRequest, NamesWithSeveralDotsPrint) {
   for (const char* name : {"a.b.pdf", ".a.pdf"}) {
     SCOPED_TRACE(name);
