@@ -1,8 +1,10 @@
 // The print area frame: its lines, the capture of a rectangle in the viewer, and
 // the rectangle hidden while a request prints.
 #include "PrintDialogFixture.h"
+#include "ZAVMsgCatalog.h"
 #include "ZAVPrintCaptureButton.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVRecord.h"
 #include "ZAVViewer.h"
 
 #include <gmock/gmock.h>
@@ -123,4 +125,19 @@ TEST_F(PrintArea, WithoutViewerThePressCapturesNothing) {
   EXPECT_EQ(Button()->IsCapturing(), 0);
   EXPECT_EQ(Button()->EndCapture({1.f, 1.f}, {5.f, 5.f}), 0);
   EXPECT_EQ(Window()->GetVisibility(), ZAVDlgShow);
+}
+
+TEST_F(PrintArea, TheLinesComeFromTheResourcesExceptInARecordedRun) {
+  ZAVMsgCatalog::SetEntry("ZAVPrintAreaDialog", "DisplayArea", "Affichage");
+  ZAVMsgCatalog::SetEntry("ZAVPrintAreaDialog", "SelectionArea", "Zone");
+  OpenOnViewer();
+  EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Affichage", "Zone"));
+  ZAVCommandDeletion(_dialog);
+  for (const auto& [replay, capture] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    ZAVRecord::SetMain(replay, capture);
+    OpenOnViewer();
+    EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display", "Selection"));
+    ZAVCommandDeletion(_dialog);
+  }
+  _dialog = nullptr;
 }

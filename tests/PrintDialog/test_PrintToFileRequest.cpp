@@ -5,6 +5,7 @@
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -268,4 +269,25 @@ TEST_F(PrintToFileRequest, AFileDeviceIsNotGivenTheCopies) {
   ASSERT_TRUE(OK());
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].copies, 1);
+}
+
+// While a recorded run is replayed, the name checked is the recorded one moved into
+// the replay's output folder; the device still gets the name as given.
+TEST_F(PrintToFileRequest, AReplayedRunChecksTheNameInItsOutputFolder) {
+  fs::create_directories(Out("replay"));
+  ZAVSetEnv("WRX_QTV_OUT", Out("replay").c_str());
+  Touch("replay/plan.pdf");
+  const std::string recorded = "/nowhere/build/rt_x64/plan.pdf";
+  OpenToFile("PDF file", recorded);
+  Answer("CannotPrintToFile", ZAVDlgNotifyOK);
+  ASSERT_TRUE(OK());  // not replayed: the recorded folder does not exist
+  EXPECT_THAT(BoxesShown(), ElementsAre("CannotPrintToFile"));
+
+  ZAVRecord::SetMain(1, 0);
+  Answer("ReplaceFile", ZAVDlgNotifyNo);
+  ASSERT_TRUE(OK());
+  EXPECT_THAT(BoxesShown(), ElementsAre("CannotPrintToFile", "ReplaceFile"));
+  EXPECT_THAT(ZAVDlgBoxes::Shown()[1].text, testing::StartsWith(Out("replay") + "//plan.pdf already exists."));
+  EXPECT_TRUE(Jobs().empty());
+  ZAVSetEnv("WRX_QTV_OUT", nullptr);
 }
