@@ -1,4 +1,5 @@
 #include "PrintDialogFixture.h"
+#include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
@@ -158,5 +159,30 @@ TEST_F(PrintRequest, NothingToPrintSendsNothing) {
   EXPECT_TRUE(BoxesShown().empty());
   EXPECT_EQ(ZAVPrintPropertiesManager::GetOnErrorAction(), 0);
   EXPECT_EQ(ZAVPrintLogManager::FindInstance(), nullptr);
+  ZAVCommandDeletion(dialog);
+}
+
+// With QTVPrint_DISABLE_WHITEBG set the job prints on the viewer's background.
+TEST_F(PrintRequest, TheViewersBackgroundIsTheJobsOnlyWhenAsked) {
+  Pages({210.f});
+  ZAVViewer viewer;
+  viewer.SetBackgroundColor(0.25f, 0.5f, 0.75f);
+  auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", Document(0), &viewer, 0, 0);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  float r = 0, g = 0, b = 0, plain[3] = {0, 0, 0};
+  ASSERT_TRUE(Apply());
+  ASSERT_EQ(Jobs().size(), 1u);
+  Jobs()[0].parameters.GetBackgroundColor(plain[0], plain[1], plain[2]);
+  EXPECT_NE(plain[0], 0.25f);
+  ZAVPrintDevice::ClearJournal();
+  ZAVSetEnv("QTVPrint_DISABLE_WHITEBG", "1");
+  ASSERT_TRUE(Apply());
+  ZAVSetEnv("QTVPrint_DISABLE_WHITEBG", nullptr);
+  ASSERT_EQ(Jobs().size(), 1u);
+  Jobs()[0].parameters.GetBackgroundColor(r, g, b);
+  EXPECT_EQ(r, 0.25f);
+  EXPECT_EQ(g, 0.5f);
+  EXPECT_EQ(b, 0.75f);
   ZAVCommandDeletion(dialog);
 }
