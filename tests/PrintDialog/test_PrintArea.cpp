@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 using testing::ElementsAre;
 
 class PrintArea : public PrintDialogTest {
@@ -140,4 +142,27 @@ TEST_F(PrintArea, TheLinesComeFromTheResourcesExceptInARecordedRun) {
     ZAVCommandDeletion(_dialog);
   }
   _dialog = nullptr;
+}
+
+// A capture whose viewer goes away ends there, without a rectangle: the dialog shows
+// again.
+TEST_F(PrintArea, ACaptureEndsWhenItsViewerIsDestroyed) {
+  auto viewer = std::make_unique<ZAVViewer>("Viewer", 800, 600);
+  _dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", Document(), viewer.get(), 0, 0);
+  _dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(_dialog);
+  Listen(_dialog);
+  ASSERT_TRUE(Select("General/PrintArea/AreaCombo", 2));
+  ASSERT_TRUE(Press("General/PrintArea/Area"));
+  ASSERT_TRUE(Button()->EndCapture({10.f, 20.f}, {300.f, 400.f}));
+  ASSERT_TRUE(Press("General/PrintArea/Area"));  // a second capture, abandoned
+  EXPECT_EQ(_dialog->GetVisibility(), ZAVDlgHide);
+  viewer.reset();
+  EXPECT_EQ(_dialog->GetVisibility(), ZAVDlgShow);
+  EXPECT_EQ(Button()->IsCapturing(), 0);
+  ZAVMathPoint2Df corner1, corner2;
+  Button()->GetViewerZone(corner1, corner2);
+  EXPECT_TRUE(corner1.x == 0.f && corner1.y == 0.f && corner2.x == 0.f && corner2.y == 0.f);
+  EXPECT_THAT(_events, ElementsAre("BeginSelection shown", "EndSelection hidden", "BeginSelection shown",
+                                   "EndSelection hidden"));
 }
