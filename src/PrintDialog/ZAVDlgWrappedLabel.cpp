@@ -3,20 +3,26 @@
 
 std::vector<std::string> ZAVWrapText(const std::string& text, int n) {
   const size_t width = n < 1 ? 1 : static_cast<size_t>(n);
+  // Where each character starts (a UTF-8 sequence is one character), and the end.
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (i == 0 || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+  const size_t count = starts.size();
+  starts.push_back(text.size());
   std::vector<std::string> lines;
-  size_t from = 0;
-  while (text.size() - from > width) {
+  size_t from = 0;  // in characters
+  while (count - from > width) {
     size_t length = width;
     // The last blank among the line's characters 2 to n ends it (and stays with it).
     for (size_t i = width; i >= 2; --i)
-      if (text[from + i - 1] == ' ') {
+      if (text[starts[from + i - 1]] == ' ') {
         length = i;
         break;
       }
-    lines.push_back(text.substr(from, length));
+    lines.push_back(text.substr(starts[from], starts[from + length] - starts[from]));
     from += length;
   }
-  if (from < text.size() || lines.empty()) lines.push_back(text.substr(from));
+  if (from < count || lines.empty()) lines.push_back(text.substr(starts[from]));
   return lines;
 }
 

@@ -13,5 +13,6 @@ public:
 
 // The lines of a text wrapped at n characters (0 counts as 1): greedy from the
 // start; a line ends after the last blank among its characters 2 to n, or is cut
-// hard after n characters when there is none. Characters are bytes.
+// hard after n characters when there is none. A character is a UTF-8 sequence,
+// never cut.
 ZAV_EXPORT std::vector<std::string> ZAVWrapText(const std::string& text, int n);

@@ -96,8 +96,9 @@ ZAVUnicodeString TestedName(const ZAVUnicodeString& path) {
   ZAVUnicodeString tested = path;
   if (!tested.IsEmpty()) {
     tested = ZAVExpandString(tested);
-    // A name ending in "/" names no file, whatever folder it names.
-    if (tested.Str().back() == '/') return tested;
+    // A name ending in "/" names no file, whatever folder it names; so does a name
+    // whose variables expand to nothing.
+    if (tested.IsEmpty() || tested.Str().back() == '/') return tested;
     ZAVUnicodeString real = ZAVGetRealPath(tested);
     if (!real.IsEmpty()) tested = real;
   }
@@ -119,11 +120,12 @@ ZAVUnicodeString TestedNameOfSheet(ZAVPrintLogManager* log, const ZAVUnicodeStri
   return TestedName(path);
 }
 
-// The file may be written: when it exists it is a writable file (not a folder), and
-// its folder is writable.
+// The file may be written: its name can reach the file system (no NUL byte), when it
+// exists it is a writable file (not a folder), and its folder is writable.
 bool Writable(const ZAVUnicodeString& tested) {
+  if (!ZAVIsValidPath(tested)) return false;
   std::error_code error;
-  if (ZAVIsValidPath(tested) && std::filesystem::is_directory(tested.Str(), error)) return false;
+  if (std::filesystem::is_directory(tested.Str(), error)) return false;
   ZAVUnicodeString folder, name;
   ZAVSplitPath(tested, folder, name);
   if (folder.IsEmpty()) folder = ".";
@@ -246,7 +248,8 @@ int l_ZAVPrintDialog::DoPrint() {
   }
 
   int result = 0;
-  if (images) {
+  // Nothing to print (no manager, or a range that names no sheet) sends nothing.
+  if (images && images->Size() > 0) {
     // Tiling replaces the images by their tiles here, once tiles can be built.
     const int count = images->Size();
     // Several images to a file: one file, or one file per sheet.

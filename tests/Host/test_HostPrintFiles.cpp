@@ -3,6 +3,7 @@
 // document with "All sheets in one file". Each file written is opened by an
 // independent reader (pdfinfo and qpdf, ghostscript, rsvg-convert, libpng, hp2xx,
 // a walk of the CGM elements) and its pages counted and measured.
+#include "ZAVTestProgram.h"
 #include "ZAVTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -13,15 +14,10 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-
-extern char** environ;
 
 using testing::HasSubstr;
 
@@ -34,38 +30,6 @@ std::string ReadFile(const std::string& path) {
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-struct ProcessRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs a program with its arguments (no shell), standard input from a file when
-// given, its output caught in files of the folder.
-ProcessRun Spawn(const std::string& folder, std::vector<std::string> args, const std::string& input = "") {
-  const std::string outPath = folder + "/run.out", errPath = folder + "/run.err";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  ProcessRun run;
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(outPath);
-  run.err = ReadFile(errPath);
-  fs::remove(outPath);
-  fs::remove(errPath);
-  return run;
 }
 
 // The pages of a file as its reader found them, each as width x height in mm;
@@ -108,9 +72,9 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 // pdfinfo gives every page's size; qpdf checks the structure.
 Pages ReadPdf(const std::string& folder, const std::string& path) {
   Pages pages;
-  const ProcessRun check = Spawn(folder, {"qpdf", "--check", path});
+  const ZAVProgramRun check = ZAVRunProgram(folder, {"qpdf", "--check", path});
   if (check.status != 0) pages.why = "qpdf: " + check.out + check.err;
-  const ProcessRun info = Spawn(folder, {"pdfinfo", "-f", "1", "-l", "1000", path});
+  const ZAVProgramRun info = ZAVRunProgram(folder, {"pdfinfo", "-f", "1", "-l", "1000", path});
   const std::regex page(R"(Page +\d+ size: +([\d.]+) x ([\d.]+) pts)");
   for (std::sregex_iterator it(info.out.begin(), info.out.end(), page), end; it != end; ++it)
     pages.sizes.emplace_back(std::stod((*it)[1]) / kPointsPerMm, std::stod((*it)[2]) / kPointsPerMm);
@@ -125,7 +89,7 @@ Pages ReadPostScript(const std::string& folder, const std::string& path) {
   constexpr double kDpi = 36;
   Pages pages;
   const std::string pattern = folder + "/gs-page-%d.png";
-  const ProcessRun gs = Spawn(folder, {"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pnggray", "-r36",
+  const ZAVProgramRun gs = ZAVRunProgram(folder, {"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pnggray", "-r36",
                                        "-sPAPERSIZE=letter", "-dEPSCrop", "-o", pattern, path});
   if (gs.status != 0) pages.why = "gs: " + gs.err;
   for (int n = 1;; ++n) {
@@ -142,7 +106,7 @@ Pages ReadPostScript(const std::string& folder, const std::string& path) {
 Pages ReadSvg(const std::string& folder, const std::string& path) {
   Pages pages;
   const std::string png = folder + "/rsvg.png";
-  const ProcessRun rsvg = Spawn(folder, {"rsvg-convert", "--dpi-x", "72", "--dpi-y", "72", "-o", png, path});
+  const ZAVProgramRun rsvg = ZAVRunProgram(folder, {"rsvg-convert", "--dpi-x", "72", "--dpi-y", "72", "-o", png, path});
   if (rsvg.status != 0) pages.why = "rsvg-convert: " + rsvg.err;
   const PngSize size = ReadPngSize(png);
   if (size.ok) pages.sizes.emplace_back(size.width / kPointsPerMm, size.height / kPointsPerMm);
@@ -164,7 +128,7 @@ Pages ReadPng(const std::string&, const std::string& path) {
 // count of ignored commands is what refuses a file. The "size" is that range.
 Pages ReadHpgl(const std::string& folder, const std::string& path) {
   Pages pages;
-  const ProcessRun run = Spawn(folder, {"hp2xx", "-m", "eps", "-f", folder + "/hp2xx.eps", path});
+  const ZAVProgramRun run = ZAVRunProgram(folder, {"hp2xx", "-m", "eps", "-f", folder + "/hp2xx.eps", path});
   fs::remove(folder + "/hp2xx.eps");
   if (run.err.find("HPGL command(s) ignored: 0") == std::string::npos) pages.why = "hp2xx: " + run.err;
   std::smatch m;
@@ -263,7 +227,7 @@ protected:
   std::string Host(int sheets, const std::string& scenario) {
     const std::string input = SettingFolder() + "/input.zavscenario";
     std::ofstream(input) << scenario;
-    const ProcessRun run = Spawn(SettingFolder(), {ZAV_HOST_BINARY, "--sheets", std::to_string(sheets), "-"}, input);
+    const ZAVProgramRun run = ZAVRunProgram(SettingFolder(), {ZAV_HOST_BINARY, "--sheets", std::to_string(sheets), "-"}, input);
     EXPECT_EQ(run.status, 0) << run.out;
     return run.out;
   }
@@ -333,7 +297,7 @@ TEST_F(HostPrintFiles, AStarInTheNameWritesOneFilePerSheetOnEveryFilePrinter) {
   }
   EXPECT_EQ(FilesInOut().size(), 3 * std::size(kFilePrinters));
   // Each file holds its own sheet.
-  const ProcessRun text = Spawn(SettingFolder(), {"pdftotext", Out("p0-sheet2.pdf"), "-"});
+  const ZAVProgramRun text = ZAVRunProgram(SettingFolder(), {"pdftotext", Out("p0-sheet2.pdf"), "-"});
   EXPECT_THAT(text.out, HasSubstr("Sheet 2 / 3"));
 }
 
@@ -349,19 +313,19 @@ TEST_F(HostPrintFiles, AllSheetsInOneFileMakeOneDocumentOfAPagePerSheet) {
   ExpectPages(pdf, "all.pdf", 3);
   ExpectPages(postScript, "all.ps", 3);
   ExpectPages(cgm, "all.cgm", 3);
-  const ProcessRun text = Spawn(SettingFolder(), {"pdftotext", "-f", "3", "-l", "3", Out("all.pdf"), "-"});
+  const ZAVProgramRun text = ZAVRunProgram(SettingFolder(), {"pdftotext", "-f", "3", "-l", "3", Out("all.pdf"), "-"});
   EXPECT_THAT(text.out, HasSubstr("Sheet 3 / 3"));
 }
 
 TEST_F(HostPrintFiles, ASheetCountTheSampleCannotHaveIsRefused) {
   for (const char* count : {"0", "1000", "x", "-2", "3x", ""}) {
     SCOPED_TRACE(count);
-    const ProcessRun run = Spawn(SettingFolder(), {ZAV_HOST_BINARY, "--sheets", count});
+    const ZAVProgramRun run = ZAVRunProgram(SettingFolder(), {ZAV_HOST_BINARY, "--sheets", count});
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.err, HasSubstr("usage: zavprint [--sheets N]"));
     EXPECT_TRUE(FilesInOut().empty());
   }
-  EXPECT_EQ(Spawn(SettingFolder(), {ZAV_HOST_BINARY, "--sheets"}).status, 2);
+  EXPECT_EQ(ZAVRunProgram(SettingFolder(), {ZAV_HOST_BINARY, "--sheets"}).status, 2);
 }
 
 }  // namespace

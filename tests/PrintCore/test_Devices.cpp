@@ -10,6 +10,7 @@
 #include "ZAVPrintPlacement.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVTestProgram.h"
 #include "ZAVTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -19,57 +20,16 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <spawn.h>
 #include <sstream>
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
 constexpr double kPt = 72.0 / 25.4;
-
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs a checker with its arguments (no shell), its output caught in files.
-ToolRun RunTool(const std::string& folder, std::vector<std::string> args) {
-  const std::string outPath = folder + "/tool.out", errPath = folder + "/tool.err";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  ToolRun run;
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  auto slurp = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  run.out = slurp(outPath);
-  run.err = slurp(errPath);
-  std::remove(outPath.c_str());
-  std::remove(errPath.c_str());
-  return run;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -189,7 +149,7 @@ protected:
   }
 
   std::string Path(const std::string& file) const { return SettingFolder() + "/" + file; }
-  ToolRun Run(std::vector<std::string> args) const { return RunTool(SettingFolder(), std::move(args)); }
+  ZAVProgramRun Run(std::vector<std::string> args) const { return ZAVRunProgram(SettingFolder(), std::move(args)); }
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(SettingFolder()))
@@ -365,13 +325,13 @@ TEST_F(Devices, PathsOfOnePenAreStrokedTogether) {
 
 TEST_F(Devices, PdfHoldsOnePageOfItsOwnSizePerImage) {
   ASSERT_EQ(PrintTo("PDF", "two.pdf", {Image("Wide", 400, 200), Image("Tall", 100, 300)}), 1);
-  const ToolRun info = Run({"pdfinfo", "-f", "1", "-l", "2", Path("two.pdf")});
+  const ZAVProgramRun info = Run({"pdfinfo", "-f", "1", "-l", "2", Path("two.pdf")});
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_THAT(info.out, testing::HasSubstr("Pages:           2"));
   EXPECT_THAT(info.out, testing::ContainsRegex("Page +1 size: +841.89 x 595.27"));
   EXPECT_THAT(info.out, testing::ContainsRegex("Page +2 size: +595.276 x 841.89"));
   EXPECT_EQ(Run({"qpdf", "--check", Path("two.pdf")}).status, 0);
-  const ToolRun text = Run({"pdftotext", Path("two.pdf"), "-"});
+  const ZAVProgramRun text = Run({"pdftotext", Path("two.pdf"), "-"});
   EXPECT_THAT(text.out, testing::HasSubstr("Wide"));
   EXPECT_THAT(text.out, testing::HasSubstr("Tall"));
   ASSERT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
@@ -383,7 +343,7 @@ TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
   ASSERT_EQ(PrintTo("EPS", "one.eps", {Image("One", 400, 200)}), 1);
   const std::string eps = ReadFile(Path("one.eps"));
   EXPECT_THAT(eps, testing::StartsWith("%!PS-Adobe-3.0 EPSF-3.0"));
-  const ToolRun box = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("one.eps")});
+  const ZAVProgramRun box = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("one.eps")});
   ASSERT_EQ(box.status, 0) << box.err;
   // The drawing fills the landscape A4 inside its 5 mm margins: 400 x 200 scaled to 287 wide.
   std::smatch m;
@@ -393,7 +353,7 @@ TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
   EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), 143.5 * kPt, 2);
 
   ASSERT_EQ(PrintTo("EPS", "three.ps", {Image("A", 400, 200), Image("B", 100, 300), Image("C", 100, 100)}), 1);
-  const ToolRun pages = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("three.ps")});
+  const ZAVProgramRun pages = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("three.ps")});
   ASSERT_EQ(pages.status, 0) << pages.err;
   size_t count = 0;
   for (size_t at = pages.err.find("%%BoundingBox"); at != std::string::npos; at = pages.err.find("%%BoundingBox", at + 1))
@@ -408,7 +368,7 @@ TEST_F(Devices, SvgIsOneImageInPoints) {
   ASSERT_EQ(PrintTo("SVG", "wide.svg", {Image("Wide", 400, 200)}), 1);
   const std::string svg = ReadFile(Path("wide.svg"));
   EXPECT_THAT(svg, testing::HasSubstr("width=\"841.88"));
-  const ToolRun png = Run({"rsvg-convert", "--dpi-x", "72", "--dpi-y", "72", "-o", Path("wide.png"), Path("wide.svg")});
+  const ZAVProgramRun png = Run({"rsvg-convert", "--dpi-x", "72", "--dpi-y", "72", "-o", Path("wide.png"), Path("wide.svg")});
   ASSERT_EQ(png.status, 0) << png.err;
   PngInfo info;
   ReadPng(Path("wide.png").c_str(), false, info);
@@ -497,7 +457,7 @@ TEST_F(Devices, HpglTwoCarriesItsPlotSizeAndHp2xxIgnoresNothing) {
   for (const char* language : {"HPGL2", "HP1000GL2", "HP4000GL2"}) {
     SCOPED_TRACE(language);
     ASSERT_EQ(PrintTo(language, "plot.hgl", {Image("Plot", 400, 200)}), 1);
-    const ToolRun run = Run({"hp2xx", "-m", "eps", "-f", Path("plot.eps"), Path("plot.hgl")});
+    const ZAVProgramRun run = Run({"hp2xx", "-m", "eps", "-f", Path("plot.eps"), Path("plot.hgl")});
     EXPECT_THAT(run.err, testing::HasSubstr("HPGL command(s) ignored: 0"));
     EXPECT_THAT(run.err, testing::HasSubstr("Coordinate range: (0, 0) ... (11880, 8400)"));  // A4 landscape
     EXPECT_THAT(ReadFile(Path("plot.hgl")), testing::HasSubstr("LBPlot\x03;"));
@@ -506,7 +466,7 @@ TEST_F(Devices, HpglTwoCarriesItsPlotSizeAndHp2xxIgnoresNothing) {
 
 TEST_F(Devices, HpglDrawsInsideThePaperWithPlotterPens) {
   ASSERT_EQ(PrintTo("HPGL", "plot.plt", {Image("Plot", 400, 200)}), 1);
-  const ToolRun run = Run({"hp2xx", "-m", "eps", "-f", Path("plot.eps"), Path("plot.plt")});
+  const ZAVProgramRun run = Run({"hp2xx", "-m", "eps", "-f", Path("plot.eps"), Path("plot.plt")});
   EXPECT_THAT(run.err, testing::HasSubstr("HPGL command(s) ignored: 0"));
   // The frame's corners: 5 mm margins, 287 x 143.5 mm, centred up the landscape A4.
   EXPECT_THAT(run.err, testing::HasSubstr("Coordinate range: (200, 1330) ... (11680, 7070)"));

@@ -1,11 +1,15 @@
 // The print area frame: its lines, the capture of a rectangle in the viewer, and
 // the rectangle hidden while a request prints.
 #include "PrintDialogFixture.h"
+#include "ZAVMsgCatalog.h"
 #include "ZAVPrintCaptureButton.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVRecord.h"
 #include "ZAVViewer.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
 
 using testing::ElementsAre;
 
@@ -123,4 +127,42 @@ TEST_F(PrintArea, WithoutViewerThePressCapturesNothing) {
   EXPECT_EQ(Button()->IsCapturing(), 0);
   EXPECT_EQ(Button()->EndCapture({1.f, 1.f}, {5.f, 5.f}), 0);
   EXPECT_EQ(Window()->GetVisibility(), ZAVDlgShow);
+}
+
+TEST_F(PrintArea, TheLinesComeFromTheResourcesExceptInARecordedRun) {
+  ZAVMsgCatalog::SetEntry("ZAVPrintAreaDialog", "DisplayArea", "Affichage");
+  ZAVMsgCatalog::SetEntry("ZAVPrintAreaDialog", "SelectionArea", "Zone");
+  OpenOnViewer();
+  EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Affichage", "Zone"));
+  ZAVCommandDeletion(_dialog);
+  for (const auto& [replay, capture] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    ZAVRecord::SetMain(replay, capture);
+    OpenOnViewer();
+    EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display", "Selection"));
+    ZAVCommandDeletion(_dialog);
+  }
+  _dialog = nullptr;
+}
+
+// A capture whose viewer goes away ends there, without a rectangle: the dialog shows
+// again.
+TEST_F(PrintArea, ACaptureEndsWhenItsViewerIsDestroyed) {
+  auto viewer = std::make_unique<ZAVViewer>("Viewer", 800, 600);
+  _dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", Document(), viewer.get(), 0, 0);
+  _dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(_dialog);
+  Listen(_dialog);
+  ASSERT_TRUE(Select("General/PrintArea/AreaCombo", 2));
+  ASSERT_TRUE(Press("General/PrintArea/Area"));
+  ASSERT_TRUE(Button()->EndCapture({10.f, 20.f}, {300.f, 400.f}));
+  ASSERT_TRUE(Press("General/PrintArea/Area"));  // a second capture, abandoned
+  EXPECT_EQ(_dialog->GetVisibility(), ZAVDlgHide);
+  viewer.reset();
+  EXPECT_EQ(_dialog->GetVisibility(), ZAVDlgShow);
+  EXPECT_EQ(Button()->IsCapturing(), 0);
+  ZAVMathPoint2Df corner1, corner2;
+  Button()->GetViewerZone(corner1, corner2);
+  EXPECT_TRUE(corner1.x == 0.f && corner1.y == 0.f && corner2.x == 0.f && corner2.y == 0.f);
+  EXPECT_THAT(_events, ElementsAre("BeginSelection shown", "EndSelection hidden", "BeginSelection shown",
+                                   "EndSelection hidden"));
 }

@@ -4,6 +4,7 @@
 #include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintPropertiesManager.h"
+#include "ZAVPrinterDevice.h"
 #include "PrintDialog/l_ZAVPrintDialog.h"
 #include "ZAVVelorinFeedback.h"
 
@@ -108,6 +109,38 @@ TEST_F(PrintFeedback, InABatchRunNothingIsShown) {
   feedback->PrintMaxDPINotify("300", 600.);
   feedback->UpdateDisplay();
   EXPECT_TRUE(BoxesShown().empty());
+}
+
+// A device writing files drives the feedback: the progress window is open while the
+// files are written, moves on after each one, and is gone when the print is done.
+TEST_F(PrintFeedback, APrintToFilesShowsItsProgressWhileTheFilesAreWritten) {
+  std::vector<int> positions;  // the newest window's bar as each file is opened
+  ZAVSetFileAccessHook([&](const std::string&, int) {
+    const std::vector<ZAVDlgDialog*> windows = ProgressWindows();
+    if (!windows.empty()) positions.push_back(Bar(windows.back())->GetPos());
+    return 0;
+  });
+  Open(3);
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "SVG file"));
+  ASSERT_TRUE(Check("Printer/PrintToFile", true));
+  ASSERT_TRUE(Check("Printer/PrintToOneFile", false));
+  ASSERT_TRUE(Type("Printer/Editor", SettingFolder() + "/plan_*.svg"));
+  ASSERT_TRUE(Apply());  // one job per sheet, each with its window
+  EXPECT_EQ(ZAVPrintDevice::GetJournal().size(), 3u);
+  EXPECT_EQ(positions, (std::vector<int>{0, 0, 0}));
+  EXPECT_TRUE(ProgressWindows().empty());
+
+  // One job of several files moves the bar after each file.
+  positions.clear();
+  ZAVListPtrZAVPrintImage images;
+  for (int i = 1; i <= 3; ++i) images.Append(Document(3)->GetPage(i));
+  const ZAVPrinter* svg = ZAVPrinterManager::GetPrinterFromName("SVG file");
+  ASSERT_NE(svg, nullptr);
+  ZAVPrinterDevice device(*svg, SettingFolder() + "/plan_${ZAVPRT_DOC_SHEETS_NUM}.svg");
+  EXPECT_EQ(device.Print(images, ZAVPrinterManager::GetDefaultParameters()), 1);
+  EXPECT_EQ(positions, (std::vector<int>{0, 33, 66}));
+  ZAVCommand::RunDelayedDestructions();
+  EXPECT_TRUE(ProgressWindows().empty());
 }
 
 // The problems collected while a preview was built.

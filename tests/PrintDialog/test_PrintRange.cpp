@@ -18,12 +18,13 @@ protected:
     ZAVTestFixture::TearDown();
   }
   // A shown window holding the panel "Range" of that type and names.
-  ZAVPrintRangeDialog* Panel(ZAVDocumentType type, std::vector<std::string> names = {}, bool withNames = false) {
+  ZAVPrintRangeDialog* Panel(ZAVDocumentType type, std::vector<std::string> names = {}, bool withNames = false,
+                             int variant = 0) {
     _host = new ZAVDlgDialog(InteractiveApplication(), "Host", 0);
     ZAVListValZAVUnicodeString list;
     for (const std::string& n : names) list.Append(ZAVUnicodeString(n));
     auto* panel = new ZAVPrintRangeDialog(_host, "Range", type, withNames || !names.empty() ? &list : nullptr,
-                                          0xc0000, 0);
+                                          0xc0000, variant);
     _host->SetVisibility(ZAVDlgShow);
     SetWindow(_host);
     return panel;
@@ -97,6 +98,22 @@ TEST_F(PrintRange, TheRadiosDecideWhatCanBeReachedAndEachChangeIsNotified) {
   panel->SetRange(0);
   EXPECT_EQ(panel->GetRange(), 0);
   EXPECT_EQ(recorder.Takers("ZAVPrintRangeModifyNotification").size(), 2u);  // the program's choices are silent
+}
+
+// Variant 10 offers only the active sheet; variant 2 hides the two checks.
+TEST_F(PrintRange, TheVariantsHideWhatTheyDoNotOffer) {
+  Panel(1, Sheets(2), false, 10);
+  for (const char* hidden : {"Range/Range/SheetsNumbers", "Range/Range/SheetEditor", "Range/Range/SheetsLabel"})
+    EXPECT_EQ(Control(hidden)->GetVisibility(), ZAVDlgHide) << hidden;
+  EXPECT_EQ(Control("Range/Range/AllSheets")->GetSensitivity(), ZAVDlgDisable);
+  EXPECT_NE(Control("Range/Range/ClipToSheetFormat")->GetVisibility(), ZAVDlgHide);
+  ZAVCommandDeletion(_host);
+
+  Panel(1, Sheets(2), false, 2);
+  for (const char* hidden : {"Range/Range/ClipToSheetFormat", "Range/Range/PrintDetailSheet"})
+    EXPECT_EQ(Control(hidden)->GetVisibility(), ZAVDlgHide) << hidden;
+  EXPECT_NE(Control("Range/Range/SheetsNumbers")->GetVisibility(), ZAVDlgHide);
+  EXPECT_EQ(Control("Range/Range/AllSheets")->GetSensitivity(), ZAVDlgEnable);
 }
 
 TEST_F(PrintRange, TheChooserWritesTheChosenSheetsIntoTheNumbersOnce) {
@@ -190,6 +207,9 @@ TEST(WrappedLabel, LinesEndAtTheLastBlankWithinTheWidthOrAreCutHard) {
       {"", 10, {""}},
       {"ab", 0, {"a", "b"}},
       {" abcdefghijk", 10, {" abcdefghi", "jk"}},  // a blank at the first place does not end a line
+      // Characters, not bytes: a letter of two bytes counts once and is never cut.
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 3, {"\u00e9\u00e9\u00e9", "\u00e9\u00e9\u00e9", "\u00e9"}},
+      {"d\u00e9j\u00e0 vu", 6, {"d\u00e9j\u00e0 ", "vu"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);

@@ -1,8 +1,11 @@
 #include "PrintDialogFixture.h"
+#include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVViewer.h"
+#include "PrintDialog/l_ZAVPrintDialog.h"
 
 #include <gmock/gmock.h>
 
@@ -141,4 +144,45 @@ TEST_F(PrintRequest, ProgressLinesTellTheSheetsSent) {
   ASSERT_TRUE(Apply());
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_THAT(err, HasSubstr("parameters.GetSaveI&nOneFile() = 0\nSending 2 pages to printer\n"));
+}
+
+// A request with nothing to print sends no job, not even an empty one, and still ends whole.
+TEST_F(PrintRequest, NothingToPrintSendsNothing) {
+  UseSystemPrinter();
+  ZAVPrintDialog* dialog = OpenOnPages();  // a document without pages
+  auto* request = static_cast<l_ZAVPrintDialog*>(Implementation(dialog));
+  ASSERT_NE(request, nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(request->DoPrint(), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("Sending")));
+  EXPECT_TRUE(Jobs().empty());
+  EXPECT_TRUE(BoxesShown().empty());
+  EXPECT_EQ(ZAVPrintPropertiesManager::GetOnErrorAction(), 0);
+  EXPECT_EQ(ZAVPrintLogManager::FindInstance(), nullptr);
+  ZAVCommandDeletion(dialog);
+}
+
+// With QTVPrint_DISABLE_WHITEBG set the job prints on the viewer's background.
+TEST_F(PrintRequest, TheViewersBackgroundIsTheJobsOnlyWhenAsked) {
+  Pages({210.f});
+  ZAVViewer viewer;
+  viewer.SetBackgroundColor(0.25f, 0.5f, 0.75f);
+  auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", Document(0), &viewer, 0, 0);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  float r = 0, g = 0, b = 0, plain[3] = {0, 0, 0};
+  ASSERT_TRUE(Apply());
+  ASSERT_EQ(Jobs().size(), 1u);
+  Jobs()[0].parameters.GetBackgroundColor(plain[0], plain[1], plain[2]);
+  EXPECT_NE(plain[0], 0.25f);
+  ZAVPrintDevice::ClearJournal();
+  ZAVSetEnv("QTVPrint_DISABLE_WHITEBG", "1");
+  ASSERT_TRUE(Apply());
+  ZAVSetEnv("QTVPrint_DISABLE_WHITEBG", nullptr);
+  ASSERT_EQ(Jobs().size(), 1u);
+  Jobs()[0].parameters.GetBackgroundColor(r, g, b);
+  EXPECT_EQ(r, 0.25f);
+  EXPECT_EQ(g, 0.5f);
+  EXPECT_EQ(b, 0.75f);
+  ZAVCommandDeletion(dialog);
 }

@@ -5,6 +5,7 @@
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVRecord.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +98,33 @@ TEST_F(PrintToFileRequest, TheIllegalCharactersTextNamesTheFileAndTheNineCharact
   ASSERT_TRUE(OK());
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().text,
             "a?.pdf is not a valid filename.\nPlease remove any illegal character from this list: \\ / : * ? \" < > |");
+}
+
+// A name whose variables expand to nothing names no file; a name holding a NUL byte
+// cannot reach the file system.
+TEST_F(PrintToFileRequest, NamesThatNameNoFileAreRefusedBeforeTheDevice) {
+  ZAVSetEnv("ZAV_TEST_NOTHING", "");
+  const struct {
+    std::string path;
+    const char* box;
+  } rows[] = {{"${ZAV_TEST_NOTHING}", "EmptyFilename"},
+              {"$ZAV_TEST_NOTHING", "EmptyFilename"},
+              {_out + "/a" + std::string(1, '\0') + "b.pdf", "CannotPrintToFile"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.box);
+    ZAVDlgBoxes::Reset();
+    ZAVPrintDialog* dialog = Open();
+    ASSERT_TRUE(SelectText("Printer/PrinterList", "PDF file"));
+    ASSERT_TRUE(Check("Printer/PrintToFile", true));
+    ASSERT_TRUE(Type("Printer/Editor", row.path));
+    Answer(row.box, ZAVDlgNotifyOK);
+    ASSERT_TRUE(OK());
+    EXPECT_THAT(BoxesShown(), ElementsAre(row.box));
+    EXPECT_TRUE(Jobs().empty());
+    ExpectRequestEnded();
+    ZAVCommandDeletion(dialog);
+  }
+  ZAVSetEnv("ZAV_TEST_NOTHING", nullptr);
 }
 
 TEST_F(PrintToFileRequest, NamesWithSeveralDotsPrint) {
@@ -241,4 +269,25 @@ TEST_F(PrintToFileRequest, AFileDeviceIsNotGivenTheCopies) {
   ASSERT_TRUE(OK());
   ASSERT_EQ(Jobs().size(), 1u);
   EXPECT_EQ(Jobs()[0].copies, 1);
+}
+
+// While a recorded run is replayed, the name checked is the recorded one moved into
+// the replay's output folder; the device still gets the name as given.
+TEST_F(PrintToFileRequest, AReplayedRunChecksTheNameInItsOutputFolder) {
+  fs::create_directories(Out("replay"));
+  ZAVSetEnv("WRX_QTV_OUT", Out("replay").c_str());
+  Touch("replay/plan.pdf");
+  const std::string recorded = "/nowhere/build/rt_x64/plan.pdf";
+  OpenToFile("PDF file", recorded);
+  Answer("CannotPrintToFile", ZAVDlgNotifyOK);
+  ASSERT_TRUE(OK());  // not replayed: the recorded folder does not exist
+  EXPECT_THAT(BoxesShown(), ElementsAre("CannotPrintToFile"));
+
+  ZAVRecord::SetMain(1, 0);
+  Answer("ReplaceFile", ZAVDlgNotifyNo);
+  ASSERT_TRUE(OK());
+  EXPECT_THAT(BoxesShown(), ElementsAre("CannotPrintToFile", "ReplaceFile"));
+  EXPECT_THAT(ZAVDlgBoxes::Shown()[1].text, testing::StartsWith(Out("replay") + "//plan.pdf already exists."));
+  EXPECT_TRUE(Jobs().empty());
+  ZAVSetEnv("WRX_QTV_OUT", nullptr);
 }

@@ -4,38 +4,14 @@
 #include "ZAVPrintViewerImage.h"
 #include "ZAVViewer.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVTestProgram.h"
 #include "ZAVTestSupport.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <fstream>
-#include <spawn.h>
-#include <sstream>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
-
-// Runs a reader (no shell) and answers what it wrote on its standard output.
-std::string ReaderOutput(const std::string& folder, std::vector<std::string> args) {
-  const std::string outPath = folder + "/reader.out";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, nullptr, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  std::ifstream in(outPath);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class SampleDrawing : public ZAVTestFixture {};
 
@@ -84,10 +60,10 @@ TEST_F(SampleDrawing, PrintsAtFullSizeOnA3) {
   ZAVPrinterDevice device(ZAVPrinter("PDF file", "Setting : PDF file", "PDF", 1), path);
   ASSERT_EQ(sample->GetPage(1)->Print(&device, p), 1);
   sample->Release();
-  const std::string info = ReaderOutput(SettingFolder(), {"pdfinfo", path});
+  const std::string info = ZAVRunProgram(SettingFolder(), {"pdfinfo", path}).out;
   EXPECT_THAT(info, testing::HasSubstr("Pages:           1"));
   EXPECT_THAT(info, testing::ContainsRegex("Page size: +1190.55 x 841.89"));
-  const std::string text = ReaderOutput(SettingFolder(), {"pdftotext", path, "-"});
+  const std::string text = ZAVRunProgram(SettingFolder(), {"pdftotext", path, "-"}).out;
   for (const char* expected : {"Sample drawing", "Scale 1:1", "220"}) EXPECT_THAT(text, testing::HasSubstr(expected));
 }
 

@@ -28,6 +28,10 @@
 // not enough memory, such as a raster beyond ZAVPrintRasterLimits) and Print answers
 // 0; files the job completed before the failure stay.
 //
+// While a device writes a job's files it drives the print engine's feedback
+// (ZAVVelorinFeedback.h), when the print user interface entered its late type: a
+// progress window from 0 to 100, moved after each file.
+//
 // Every job a device completes is entered in the class-wide journal, which the host
 // reports and the tests read: which printer or file, copies, document name, the
 // images, the parameters and the files written.

@@ -3,14 +3,17 @@
 #include "ZAVPrinterDevice.h"
 
 #include "ZAVClassReset.h"
+#include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrintWriter.h"
+#include "ZAVVelorinFeedback.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string_view>
 #include <unistd.h>
 
@@ -129,6 +132,29 @@ private:
   int _error = 0;
 };
 
+// The engine's feedback while a job's files are written: made by its late type when
+// the print user interface entered it (none otherwise), the progress window opened
+// at the start, moved after each file and closed at the end, whatever the end.
+class JobFeedback {
+public:
+  JobFeedback() : _feedback(static_cast<ZAVVelorinFeedback*>(ZAVCreateLateType("ZAVVelorinFeedbackImpl"))) {
+    if (_feedback) _feedback->CreateProgessBar();
+  }
+  void FileDone(size_t done, size_t total) {
+    if (!_feedback || total == 0) return;
+    _feedback->SetProgressBarPos(static_cast<int>(done * 100 / total));
+    _feedback->UpdateDisplay();
+  }
+  ~JobFeedback() {
+    if (_feedback) _feedback->CloseProgressBar();
+  }
+  JobFeedback(const JobFeedback&) = delete;
+  JobFeedback& operator=(const JobFeedback&) = delete;
+
+private:
+  std::unique_ptr<ZAVVelorinFeedback> _feedback;
+};
+
 bool Report(int type, const std::string& message) {
   ZAVPrintPropertiesManager::AddInfo(type, message);
   return false;
@@ -212,6 +238,7 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
   const int first = log && log->GetDocumentSheetNumber() > 0 ? log->GetDocumentSheetNumber() : 1;
   const bool severalFiles = !writer->HoldsSeveralPages() && pages.size() > 1;
   const size_t fileCount = writer->HoldsSeveralPages() ? 1 : pages.size();
+  JobFeedback feedback;
   for (size_t f = 0; f < fileCount; ++f) {
     const std::string path = FileName(_path.Str(), first, f, severalFiles);
     if (!ZAVIsValidPath(path)) return Report(1, "Cannot write to file " + path + ": the name is not valid.");
@@ -230,6 +257,7 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
     }
     if (!file.Commit(error)) return Report(1, error);
     job.files.emplace_back(path);
+    feedback.FileDone(f + 1, fileCount);
   }
   return true;
 }

@@ -5,7 +5,9 @@
 // (viewer pixels, brought into the viewer) becomes the button's zone, is shown in
 // the viewer, and CAPTURE_END is dispatched. Without a viewer a press does nothing.
 // Headless here: the drag is EndCapture, which the host and the tests call as the
-// user's hand. A viewer destroyed meanwhile is forgotten.
+// user's hand. A viewer detached or destroyed meanwhile is forgotten, and a capture
+// under way ends at once without a rectangle: the zone becomes (0,0),(0,0) and
+// CAPTURE_END is dispatched, so that whoever hid for the capture shows again.
 #include "ZAVCallbackManager.h"
 #include "ZAVDlgControls.h"
 #include "ZAVMathPoint2Df.h"
@@ -41,6 +43,7 @@ public:
 
 private:
   void cb_Press(ZAVCommand*, ZAVNotification*, void*);
+  void AbandonCapture();
   ZAVViewer* _viewer = nullptr;
   ZAVMathPoint2Df _corner1, _corner2;
   int _rectangleShown = 0, _capturing = 0;

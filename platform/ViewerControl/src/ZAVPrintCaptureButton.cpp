@@ -13,7 +13,10 @@ ZAVPrintCaptureButton::ZAVPrintCaptureButton(ZAVDialog* parent, const ZAVString&
   AttachViewer(viewer);
 }
 
-ZAVPrintCaptureButton::~ZAVPrintCaptureButton() { DetachViewer(); }
+ZAVPrintCaptureButton::~ZAVPrintCaptureButton() {
+  _capturing = 0;  // nobody is told of a capture the button takes away with it
+  DetachViewer();
+}
 
 std::string ZAVPrintCaptureButton::DescribeState() const {
   std::string s = _viewer ? "viewer" : "no viewer";
@@ -31,7 +34,7 @@ void ZAVPrintCaptureButton::AttachViewer(ZAVViewer* viewer) {
         this, ZAVViewer::VIEWER_DESTROYED,
         [this](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
           _viewer = nullptr;
-          _capturing = 0;
+          AbandonCapture();
         },
         nullptr);
 }
@@ -39,7 +42,15 @@ void ZAVPrintCaptureButton::AttachViewer(ZAVViewer* viewer) {
 void ZAVPrintCaptureButton::DetachViewer() {
   if (_viewer) _viewer->GetCallbackManager().RemoveCallbacksOf(this);
   _viewer = nullptr;
+  AbandonCapture();
+}
+
+void ZAVPrintCaptureButton::AbandonCapture() {
+  if (!_capturing) return;
   _capturing = 0;
+  _corner1 = _corner2 = ZAVMathPoint2Df(0.f, 0.f);
+  _rectangleShown = 0;
+  GetCallbackManager().DispatchCallbacks(CAPTURE_END, this, nullptr);
 }
 
 void ZAVPrintCaptureButton::GetViewerZone(ZAVMathPoint2Df& corner1, ZAVMathPoint2Df& corner2) const {

@@ -3,7 +3,9 @@
 // images. The engine makes the implementation by its late type
 // ("ZAVVelorinFeedbackImpl", entered by the print user interface) and drives it
 // through these six operations; this base shows nothing. A plain class: the engine
-// owns the object it made and deletes it.
+// owns the object it made and deletes it. Here the rendering is the devices' (a
+// device writing files drives it, ZAVPrinterDevice.h), so the interface lives with
+// them.
 #include "ZAVUnicodeString.h"
 
 class ZAV_EXPORT ZAVVelorinFeedback {
