@@ -318,8 +318,10 @@ void ZAVPrinterManagerFrame::cb_Configure(ZAVCommand*, ZAVNotification*, void*) 
     }
     if (dialog) dialog->SetVisibility(ZAVDlgShow);
   } else if (p->IsDriverUnix()) {
-    _mode = eConfiguring;
+    // One configuration at a time: while one is open its mode stands (a new printer
+    // being added would else be saved as if it were configured, and never added).
     if (GetConfigureDialog()) return;
+    _mode = eConfiguring;
     OpenConfigureDialog(p);
   } else {
     ZAVPrinterHandle handle = nullptr;
@@ -359,7 +361,10 @@ void ZAVPrinterManagerFrame::cb_Remove(ZAVCommand*, ZAVNotification*, void*) {
   const int s = GetSelectedPrinterIndex();
   const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(s);
   if (!p || !p->IsDriverUnix() || p->IsExternal()) return;
+  const bool wasDefault = s == ZAVPrinterManager::GetDefaultPrinterIndex();
   if (!ZAVPrinterManager::RemovePrinter(s)) return;
+  // The default moved to another printer: the next session starts on that one too.
+  if (wasDefault) ZAVPrinterManager::SaveDefaultPrinter();
   // The default line keeps its printer; removing the default itself moves it to the
   // printer before it.
   if (s <= _defaultPrinterIndex && _defaultPrinterIndex > 0) --_defaultPrinterIndex;
@@ -475,7 +480,9 @@ void ZAVPrinterManagerFrame::OpenConfigureDialog(ZAVPrinter* printer) {
 }
 
 void ZAVPrinterManagerFrame::DisplayZAVEXDriver() {
-  if (!_parentDialog) return;
+  // While a configuration is open, its printer and mode stand: its OK would else add
+  // the printer configured as a new one (refused), and its changes would be lost.
+  if (!_parentDialog || GetConfigureDialog()) return;
   ZAVPrinter_var printer = CreatePrinterToAdd();
   OpenConfigureDialog(printer.get());
 }
@@ -667,6 +674,11 @@ void ZAVPrinterManagerFrame::cb_ImportFileDlgOK(ZAVCommand*, ZAVNotification*, v
     UpdatePrinterList(1);
     refused("the printer cannot be added");
     return;
+  }
+  // The printer that replaced the default is the default, as its line shows.
+  if (existing >= 0 && keptDefault == existing) {
+    const int index = ZAVPrinterManager::GetPrinterIndex(description);
+    if (index >= 0) ZAVPrinterManager::SetDefaultPrinterIndex(index);
   }
   UpdatePrinterList(1);
 }

@@ -163,6 +163,43 @@ TEST_F(AddOwnDriverPrinterTest, APrinterTheManagerRefusesIsReportedAndNothingIsS
   EXPECT_EQ(Frame()->GetPendingPrinter(), nullptr);
 }
 
+TEST_F(AddOwnDriverPrinterTest, AConfigureAskedWhileANewPrinterIsConfiguredLeavesTheAddingAlone) {
+  FivePrinters(0);
+  ZAVDlgDialog* configure = StartAdding();
+  ASSERT_NE(configure, nullptr);
+  // Back in the list, the user asks to configure another own-driver printer.
+  ASSERT_TRUE(SelectLine(1));
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  EXPECT_EQ(Frame()->GetConfigureDialog(), configure);
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eAddingPrinter);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plot Room PDF"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 6);
+  EXPECT_EQ(Descriptions().back(), "Plot Room PDF");
+}
+
+TEST_F(AddPrinterTest, AddingAnOwnDriverPrinterWhileOneIsConfiguredLeavesTheConfigurationAlone) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(ZAVDlgUser::ActivateCell(List(), 1, 2));
+  auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+  ASSERT_NE(configure, nullptr);
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(add));
+  EXPECT_EQ(Frame()->GetConfigureDialog(), configure);
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eConfiguring);
+  EXPECT_EQ(Frame()->GetPendingPrinter(), ZAVPrinterManager::GetPrinterFromIndex(1));
+  // Its OK saves the printer configured: no new printer is asked for.
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plan SVG A1"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  for (const auto& box : ZAVDlgBoxes::Shown()) EXPECT_NE(box.name, "PrinterNotCreated");
+  EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Plan SVG A1", "Office Laser", "Draft PDF", "Queue A"));
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Plan SVG A1"), 0);
+}
+
 TEST_F(PrinterManagerTest, ConfiguringAnOwnDriverPrinterRewritesItsLineOnOKAndOneDialogAtATime) {
   FivePrinters(0);
   Open();

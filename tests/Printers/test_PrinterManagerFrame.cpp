@@ -122,6 +122,22 @@ TEST_F(PrinterManagerTest, RemovingKeepsTheDefaultLineOnItsPrinter) {
   }
 }
 
+TEST_F(PrinterManagerTest, RemovingTheDefaultPrinterStoresTheDefaultThatFollowsIt) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(SelectLine(3));
+  ASSERT_TRUE(Menu("SetAsDefaultItem"));
+  Answer("ConfirmPrinterRemove", ZAVDlgNotifyYes);
+  ASSERT_TRUE(Menu("RemoveItem"));
+  ASSERT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Office Laser");
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
+  // The next session starts on the printer the user saw as default.
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  ASSERT_NE(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Office Laser");
+}
+
 TEST_F(PrinterManagerTest, RemoveAsksFirstAndARemovedPrinterStaysRemovedAfterARead) {
   FivePrinters(0);
   Open();
@@ -324,6 +340,20 @@ TEST_F(PrinterImportTest, APrinterOfTheSameDescriptionIsReplacedByTheFile) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->GetLanguage().Str(), "PDF");
   EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Office Laser", "Draft PDF", "Queue A", "Plan SVG"));
+}
+
+TEST_F(PrinterImportTest, ReplacingTheDefaultPrinterKeepsItTheDefault) {
+  FivePrinters(1);
+  Open();
+  const std::string path = WriteDescription("plan.xml", "Plan SVG", "PDF");
+  ZAVDlgBoxes::ScriptFile("ImportFileSelect", path);
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Press("ImportPrinter"));
+  ASSERT_EQ(ZAVPrinterManager::GetPrinterIndex("Plan SVG"), 4);
+  EXPECT_EQ(Frame()->GetDefaultPrinterIndex(), 4);
+  EXPECT_THAT(DefaultLines(), ElementsAre(4));
+  // The manager's default is the printer the list shows as default, OK or not.
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 4);
 }
 
 TEST_F(PrinterImportTest, ARefusedNameKeepsThePrinterAndOpensTheFileBoxAgain) {
