@@ -141,4 +141,5 @@ private:
   ZAVDlgDialog* _configureDialog = nullptr;
   ZAVAddPrinterDialog* _addPrinterDialog = nullptr;
   ZAVDlgFile *_exportFileBox = nullptr, *_importFileBox = nullptr;
+  ZAVPrinter_var _exportPrinter;  // the printer the open export box writes
 };

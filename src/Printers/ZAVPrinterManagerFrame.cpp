@@ -401,7 +401,7 @@ ZAVUnicodeString ZAVPrinterManagerFrame::StartFolder() const {
 }
 
 void ZAVPrinterManagerFrame::cb_Export(ZAVCommand*, ZAVNotification*, void*) {
-  const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(GetSelectedPrinterIndex());
+  ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(GetSelectedPrinterIndex());
   // Only a printer of the store is exported.
   if (!p || !ZAVIsPrinterSettingName(p->GetDeviceName())) return;
   if (_exportFileBox && ZAVCommand::IsAlive(_exportFileBox)) return;
@@ -415,6 +415,9 @@ void ZAVPrinterManagerFrame::cb_Export(ZAVCommand*, ZAVNotification*, void*) {
   AddAnalyseNotificationCB(box, box->GetDiaCANCELNotification(), &ZAVPrinterManagerFrame::cb_ExportFileDlgCancel,
                            nullptr);
   _exportFileBox = box;
+  // The box is modeless and proposes this printer's name: this printer is written,
+  // wherever the selection goes meanwhile.
+  _exportPrinter = ZAVPrinter_var(p);
   box->SetVisibility(ZAVDlgShow);
 }
 
@@ -431,12 +434,17 @@ void ZAVPrinterManagerFrame::cb_ExportFileDlgOK(ZAVCommand*, ZAVNotification*, v
                               Message("ReplaceFileDialog.Title", "Print to File"));
     if (answer != ZAVDlgNotifyYes) return;  // the file box stays open, the file untouched
   }
-  const int s = GetSelectedPrinterIndex();
-  if (s >= 0 && (!ZAVIsValidPath(target) || FAILED(ZAVPrinterManager::exportPrinter(s, target))))
+  // The printer the box was opened for, where it is now; -1 when it was removed since.
+  int s = -1;
+  const ZAVListPtrZAVPrinter& printers = ZAVPrinterManager::GetPrinterList();
+  for (int i = 0; i < printers.Size() && s < 0; ++i)
+    if (_exportPrinter && printers[i + 1] == _exportPrinter.get()) s = i;
+  if (s < 0 || !ZAVIsValidPath(target) || FAILED(ZAVPrinterManager::exportPrinter(s, target)))
     AskBox("ExportFailed", kErrorStyle, Message("ExportFailed.Message", "The printer cannot be written to /p1.", &target),
            Message("ExportFailed.Title", "Export Printer"));
   ZAVDlgFile* box = _exportFileBox;
   _exportFileBox = nullptr;
+  _exportPrinter = ZAVPrinter_var();
   box->RequestDelayedDestruction();
 }
 
@@ -444,6 +452,7 @@ void ZAVPrinterManagerFrame::cb_ExportFileDlgCancel(ZAVCommand*, ZAVNotification
   if (!_exportFileBox) return;
   ZAVDlgFile* box = _exportFileBox;
   _exportFileBox = nullptr;
+  _exportPrinter = ZAVPrinter_var();
   box->RequestDelayedDestruction();
 }
 

@@ -270,6 +270,38 @@ TEST_F(PrinterManagerTest, TheFileBoxesStartInTheOutputFolderOrHomeAndProposeThe
   }
 }
 
+TEST_F(PrinterManagerTest, AnExportWritesThePrinterItsBoxWasOpenedFor) {
+  FivePrinters(0);
+  Open();
+  AllowUnscriptedBoxes();
+  ASSERT_TRUE(SelectLine(1));
+  ASSERT_TRUE(Menu("ExportItem"));
+  ZAVDialog* fileBox = ZAVDlgUser::Find(Frame(), "ExportFileSelect");
+  ASSERT_NE(fileBox, nullptr);
+  // The box is modeless: the user selects another line before choosing the file.
+  ASSERT_TRUE(SelectLine(0));
+  const std::string written = SettingFolder() + "/Plan SVG.xml";
+  ASSERT_TRUE(ZAVDlgUser::ChooseFile(fileBox, written));
+  ZAVPrinter back;
+  std::string error;
+  ASSERT_EQ(ZAVReadPrinterXmlFile(written, back, error), S_OK) << error;
+  EXPECT_EQ(back.GetDescription().Str(), "Plan SVG");
+
+  // A printer removed while its box is open is written nowhere, and the box says so.
+  ASSERT_TRUE(SelectLine(3));
+  ASSERT_TRUE(Menu("ExportItem"));
+  fileBox = ZAVDlgUser::Find(Frame(), "ExportFileSelect");
+  ASSERT_NE(fileBox, nullptr);
+  Answer("ConfirmPrinterRemove", ZAVDlgNotifyYes);
+  ASSERT_TRUE(Menu("RemoveItem"));
+  ASSERT_TRUE(SelectLine(0));
+  Answer("ExportFailed", ZAVDlgNotifyOK);
+  const std::string gone = SettingFolder() + "/draft.xml";
+  ASSERT_TRUE(ZAVDlgUser::ChooseFile(fileBox, gone));
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().name, "ExportFailed");
+  EXPECT_NE(ZAVFileStat(gone), 0);
+}
+
 TEST_F(PrinterManagerTest, AnExportNameGetsXmlUnlessItEndsWithIt) {
   FivePrinters(0);
   Open();
