@@ -6,6 +6,7 @@
 #include "ZAVIPrinterManager.h"
 #include "ZAVWinSpooler.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -274,6 +275,45 @@ TEST_F(PrinterManagerTest, ANameThatReplacesAnotherPrinterReadsTheWholeListAgain
   // The default line stays on its printer.
   EXPECT_EQ(Frame()->GetDefaultPrinterIndex(), 2);
   EXPECT_THAT(DefaultLines(), ElementsAre(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddPrinterTest, TheManagerEndsWithWhateverItOpenedStillOpen) {
+  auto external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
+  ZAVInstallExternalSetupDialog(*external.get());
+  ZAVPrinterManager::SetIPrinterManager(external.get());
+  // What is left open when the manager's window ends (each is modeless).
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } rows[] = {
+      {"PrinterConfigureDialog", [this] { ZAVDlgUser::ActivateCell(List(), 1, 2); }},
+      {"AddPrinterDialog", [this] { OpenAdd(); }},
+      {"ExportFileSelect", [this] { SelectLine(1) && Menu("ExportItem"); }},
+      {"ImportFileSelect", [this] { Press("ImportPrinter"); }},
+      {"ExternalPrinterSetupDialog",
+       [this] {
+         ZAVAddPrinterDialog* add = OpenAdd();
+         if (add && ZAVDlgUser::Check(ZAVDlgUser::Find(add, "ExternDrvManagButn"), 1)) ZAVDlgUser::PressOK(add);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FivePrinters(0);
+    Open();
+    AllowUnscriptedBoxes();
+    row.open();
+    ZAVDialog* left = ZAVDlgUser::Find(_dialog, row.name);
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
+    ZAVCommand::RunDelayedDestructions();
+    EXPECT_FALSE(ZAVCommand::IsAlive(_dialog));
+    EXPECT_FALSE(ZAVCommand::IsAlive(left));
+    _dialog = nullptr;
+  }
 }
 
 }  // namespace
