@@ -575,6 +575,8 @@ void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand* sender, ZAVNotificati
       } else if (_mode == eRereadAll) {
         UpdatePrinterList(1);
       }
+      // The default is stored by its description: a renamed default is stored again.
+      if (p == ZAVPrinterManager::GetDefaultPrinter()) ZAVPrinterManager::SaveDefaultPrinter();
     }
     _pendingPrinter = ZAVPrinter_var();
   }

@@ -261,6 +261,23 @@ TEST_F(AddPrinterTest, AnExternalPrinterIsSetUpByItsManagerAndListedWhenItsDialo
 
 namespace {
 
+TEST_F(PrinterManagerTest, TheDefaultPrinterRenamedIsStillTheDefaultInTheNextSession) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(SelectLine(1));
+  ASSERT_TRUE(Menu("SetAsDefaultItem"));
+  ASSERT_TRUE(ZAVDlgUser::ActivateCell(List(), 1, 2));
+  auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+  ASSERT_NE(configure, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plan SVG A1"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  ASSERT_NE(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Plan SVG A1");
+}
+
 TEST_F(PrinterManagerTest, ANameThatReplacesAnotherPrinterReadsTheWholeListAgain) {
   FivePrinters(3);
   Open();
