@@ -67,7 +67,8 @@ public:
                             unsigned long flags);
   int SetColumnItemWithLock(int column, const ZAVUnicodeString& text, int line, unsigned long flags);
 
-  // Binds the line to the setting (the list keeps the binding), then Update.
+  // Binds the line to the setting (the list keeps the binding) and draws its lock as
+  // Update does; the lines bound before are left as they are (Update redraws them all).
   void SetLineSettingsAttribute(unsigned int line, const ZAVUnicodeString& settingName);
   // The first binding (in binding order) of that setting, the list's; null when none.
   AttributeDisplay* GetAttributeDisplayProperties(const ZAVUnicodeString& settingName) const;
@@ -84,6 +85,8 @@ public:
 
 private:
   void RetrieveLockRepresentation(char lock, AttributeDisplay* line);
+  // Reads one bound line's lock and draws its icon, as Update does for each.
+  void Draw(AttributeDisplay* display);
 
   unsigned char _adminViewDecided = 0;
   unsigned char _adminView = 0;

@@ -66,7 +66,7 @@ public:
 
   // The three ways of adding a printer, called by the add-printer dialog.
   // An own-driver printer: a new printer with a free name goes to the configuration
-  // dialog, whose OK adds it.
+  // dialog, whose OK adds it. Nothing while a configuration dialog is open.
   void DisplayZAVEXDriver();
   // A system printer: the connect-to-printer dialog, then the list is read again.
   void DisplayConnectToPrinterWindows();
@@ -141,4 +141,5 @@ private:
   ZAVDlgDialog* _configureDialog = nullptr;
   ZAVAddPrinterDialog* _addPrinterDialog = nullptr;
   ZAVDlgFile *_exportFileBox = nullptr, *_importFileBox = nullptr;
+  ZAVPrinter_var _exportPrinter;  // the printer the open export box writes
 };

@@ -86,8 +86,11 @@ int ZAVDlgSettingsMultiList::SetColumnItemWithLock(int column, const ZAVUnicodeS
 void ZAVDlgSettingsMultiList::SetLineSettingsAttribute(unsigned int line, const ZAVUnicodeString& settingName) {
   // A line beyond what an int holds can never be drawn; it is kept as -1.
   const int index = line <= static_cast<unsigned>(INT32_MAX) ? static_cast<int>(line) : -1;
-  _attributes.Append(ZAVBaseUnknown_var::Adopt(new AttributeDisplay(index, settingName)));
-  Update();
+  auto display = ZAVBaseUnknown_var::Adopt(new AttributeDisplay(index, settingName));
+  _attributes.Append(display);
+  // The lines bound before were drawn when they were bound (and by every Update since):
+  // only the new one is drawn, so that binding a whole list costs one draw a line.
+  Draw(static_cast<AttributeDisplay*>(display.get()));
 }
 
 ZAVDlgSettingsMultiList::AttributeDisplay* ZAVDlgSettingsMultiList::GetAttributeDisplayProperties(
@@ -106,18 +109,20 @@ void ZAVDlgSettingsMultiList::ClearAttributes() {
 
 void ZAVDlgSettingsMultiList::Update() {
   if (!_repository) return;
-  for (const ZAVBaseUnknown_var& item : _attributes) {
-    auto* display = static_cast<AttributeDisplay*>(item.get());
-    // A name holding NUL names no setting (cut there, it would name another).
-    const std::string& name = display->GetSettingName().Str();
-    ZAVSettingInfo info;
-    if (name.find('\0') == std::string::npos && _repository->GetInfo(name.c_str(), info, 0) == 0)
-      RetrieveLockRepresentation(info.GetLock(), display);
-    // Drawing on the line just past the last would add a line: only existing lines are drawn.
-    if (!display->GetLockIconName().IsEmpty() && display->GetLine() >= 0 && display->GetLine() < GetLineCount())
-      SetColumnItem(kLockColumn, ZAVUnicodeString(), ZAVString(display->GetLockIconName()), display->GetLine(),
-                    kLineFlags);
-  }
+  for (const ZAVBaseUnknown_var& item : _attributes) Draw(static_cast<AttributeDisplay*>(item.get()));
+}
+
+void ZAVDlgSettingsMultiList::Draw(AttributeDisplay* display) {
+  if (!_repository || !display) return;
+  // A name holding NUL names no setting (cut there, it would name another).
+  const std::string& name = display->GetSettingName().Str();
+  ZAVSettingInfo info;
+  if (name.find('\0') == std::string::npos && _repository->GetInfo(name.c_str(), info, 0) == 0)
+    RetrieveLockRepresentation(info.GetLock(), display);
+  // Drawing on the line just past the last would add a line: only existing lines are drawn.
+  if (!display->GetLockIconName().IsEmpty() && display->GetLine() >= 0 && display->GetLine() < GetLineCount())
+    SetColumnItem(kLockColumn, ZAVUnicodeString(), ZAVString(display->GetLockIconName()), display->GetLine(),
+                  kLineFlags);
 }
 
 void ZAVDlgSettingsMultiList::RetrieveLockRepresentation(char lock, AttributeDisplay* line) {

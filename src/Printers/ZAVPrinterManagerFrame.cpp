@@ -318,8 +318,10 @@ void ZAVPrinterManagerFrame::cb_Configure(ZAVCommand*, ZAVNotification*, void*) 
     }
     if (dialog) dialog->SetVisibility(ZAVDlgShow);
   } else if (p->IsDriverUnix()) {
-    _mode = eConfiguring;
+    // One configuration at a time: while one is open its mode stands (a new printer
+    // being added would else be saved as if it were configured, and never added).
     if (GetConfigureDialog()) return;
+    _mode = eConfiguring;
     OpenConfigureDialog(p);
   } else {
     ZAVPrinterHandle handle = nullptr;
@@ -359,7 +361,10 @@ void ZAVPrinterManagerFrame::cb_Remove(ZAVCommand*, ZAVNotification*, void*) {
   const int s = GetSelectedPrinterIndex();
   const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(s);
   if (!p || !p->IsDriverUnix() || p->IsExternal()) return;
+  const bool wasDefault = s == ZAVPrinterManager::GetDefaultPrinterIndex();
   if (!ZAVPrinterManager::RemovePrinter(s)) return;
+  // The default moved to another printer: the next session starts on that one too.
+  if (wasDefault) ZAVPrinterManager::SaveDefaultPrinter();
   // The default line keeps its printer; removing the default itself moves it to the
   // printer before it.
   if (s <= _defaultPrinterIndex && _defaultPrinterIndex > 0) --_defaultPrinterIndex;
@@ -396,7 +401,7 @@ ZAVUnicodeString ZAVPrinterManagerFrame::StartFolder() const {
 }
 
 void ZAVPrinterManagerFrame::cb_Export(ZAVCommand*, ZAVNotification*, void*) {
-  const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(GetSelectedPrinterIndex());
+  ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(GetSelectedPrinterIndex());
   // Only a printer of the store is exported.
   if (!p || !ZAVIsPrinterSettingName(p->GetDeviceName())) return;
   if (_exportFileBox && ZAVCommand::IsAlive(_exportFileBox)) return;
@@ -410,6 +415,9 @@ void ZAVPrinterManagerFrame::cb_Export(ZAVCommand*, ZAVNotification*, void*) {
   AddAnalyseNotificationCB(box, box->GetDiaCANCELNotification(), &ZAVPrinterManagerFrame::cb_ExportFileDlgCancel,
                            nullptr);
   _exportFileBox = box;
+  // The box is modeless and proposes this printer's name: this printer is written,
+  // wherever the selection goes meanwhile.
+  _exportPrinter = ZAVPrinter_var(p);
   box->SetVisibility(ZAVDlgShow);
 }
 
@@ -426,12 +434,17 @@ void ZAVPrinterManagerFrame::cb_ExportFileDlgOK(ZAVCommand*, ZAVNotification*, v
                               Message("ReplaceFileDialog.Title", "Print to File"));
     if (answer != ZAVDlgNotifyYes) return;  // the file box stays open, the file untouched
   }
-  const int s = GetSelectedPrinterIndex();
-  if (s >= 0 && (!ZAVIsValidPath(target) || FAILED(ZAVPrinterManager::exportPrinter(s, target))))
+  // The printer the box was opened for, where it is now; -1 when it was removed since.
+  int s = -1;
+  const ZAVListPtrZAVPrinter& printers = ZAVPrinterManager::GetPrinterList();
+  for (int i = 0; i < printers.Size() && s < 0; ++i)
+    if (_exportPrinter && printers[i + 1] == _exportPrinter.get()) s = i;
+  if (s < 0 || !ZAVIsValidPath(target) || FAILED(ZAVPrinterManager::exportPrinter(s, target)))
     AskBox("ExportFailed", kErrorStyle, Message("ExportFailed.Message", "The printer cannot be written to /p1.", &target),
            Message("ExportFailed.Title", "Export Printer"));
   ZAVDlgFile* box = _exportFileBox;
   _exportFileBox = nullptr;
+  _exportPrinter = ZAVPrinter_var();
   box->RequestDelayedDestruction();
 }
 
@@ -439,6 +452,7 @@ void ZAVPrinterManagerFrame::cb_ExportFileDlgCancel(ZAVCommand*, ZAVNotification
   if (!_exportFileBox) return;
   ZAVDlgFile* box = _exportFileBox;
   _exportFileBox = nullptr;
+  _exportPrinter = ZAVPrinter_var();
   box->RequestDelayedDestruction();
 }
 
@@ -475,7 +489,9 @@ void ZAVPrinterManagerFrame::OpenConfigureDialog(ZAVPrinter* printer) {
 }
 
 void ZAVPrinterManagerFrame::DisplayZAVEXDriver() {
-  if (!_parentDialog) return;
+  // While a configuration is open, its printer and mode stand: its OK would else add
+  // the printer configured as a new one (refused), and its changes would be lost.
+  if (!_parentDialog || GetConfigureDialog()) return;
   ZAVPrinter_var printer = CreatePrinterToAdd();
   OpenConfigureDialog(printer.get());
 }
@@ -559,6 +575,8 @@ void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand* sender, ZAVNotificati
       } else if (_mode == eRereadAll) {
         UpdatePrinterList(1);
       }
+      // The default is stored by its description: a renamed default is stored again.
+      if (p == ZAVPrinterManager::GetDefaultPrinter()) ZAVPrinterManager::SaveDefaultPrinter();
     }
     _pendingPrinter = ZAVPrinter_var();
   }
@@ -667,6 +685,11 @@ void ZAVPrinterManagerFrame::cb_ImportFileDlgOK(ZAVCommand*, ZAVNotification*, v
     UpdatePrinterList(1);
     refused("the printer cannot be added");
     return;
+  }
+  // The printer that replaced the default is the default, as its line shows.
+  if (existing >= 0 && keptDefault == existing) {
+    const int index = ZAVPrinterManager::GetPrinterIndex(description);
+    if (index >= 0) ZAVPrinterManager::SetDefaultPrinterIndex(index);
   }
   UpdatePrinterList(1);
 }

@@ -173,6 +173,28 @@ TEST_F(SettingLocks, TheTwoLevelsGiveEachLockCharacter) {
   EXPECT_NE(saved.find("l\tSetting : Q\tV\n"), std::string::npos) << saved;
 }
 
+TEST_F(SettingLocks, AnEntryWhoseNameStartsAnotherWithADotHoldsNoneOfTheOthersKeys) {
+  // The administrator locks "Plan v1"; "Plan v1.2" is another printer, not locked.
+  UseReference(
+      "ZAVSettingRepository 2\n"
+      "s\tSetting : Plan v1.Description\tv1 (admin)\ns\tSetting : Plan v1.2.Description\tv1.2 (admin)\n"
+      "l\tSetting : Plan v1\tR\n");
+  Put(File(), "ZAVSettingRepository 1\ns\tSetting : Plan v1.2.Description\tv1.2 (mine)\ns\tSetting : A.b.Order\t1\n");
+  auto repo = Reopen();
+  ZAVUnicodeString text;
+  ASSERT_TRUE(repo->ReadSetting("Setting : Plan v1.2.Description", text));
+  EXPECT_EQ(text.Str(), "v1.2 (mine)");
+  EXPECT_EQ(std::get<std::string>(repo->GetValues().at("Setting : Plan v1.2.Description")), "v1.2 (mine)");
+  ASSERT_TRUE(repo->ReadSetting("Setting : Plan v1.Description", text));
+  EXPECT_EQ(text.Str(), "v1 (admin)");
+  EXPECT_EQ(LockOf(*repo.get(), "Setting : Plan v1"), "r");
+  EXPECT_EQ(LockOf(*repo.get(), "Setting : Plan v1.2"), "V");
+  EXPECT_EQ(repo->SetLock("Setting : Plan v1.2", 'O'), S_OK);
+  // Only "A.b" holds "A.b.Order": "A" is no setting the file knows.
+  EXPECT_EQ(LockOf(*repo.get(), "Setting : A.b"), "V");
+  EXPECT_EQ(LockOf(*repo.get(), "Setting : A"), "none");
+}
+
 TEST_F(SettingLocks, ADamagedReferenceIsReadAsEmpty) {
   UseReference("ZAVSettingRepository 2\nl\tSetting : P\tR R\n");
   Put(File(), "ZAVSettingRepository 1\ns\tSetting : P.Description\tP\n");

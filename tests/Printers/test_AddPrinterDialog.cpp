@@ -6,6 +6,7 @@
 #include "ZAVIPrinterManager.h"
 #include "ZAVWinSpooler.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -163,6 +164,43 @@ TEST_F(AddOwnDriverPrinterTest, APrinterTheManagerRefusesIsReportedAndNothingIsS
   EXPECT_EQ(Frame()->GetPendingPrinter(), nullptr);
 }
 
+TEST_F(AddOwnDriverPrinterTest, AConfigureAskedWhileANewPrinterIsConfiguredLeavesTheAddingAlone) {
+  FivePrinters(0);
+  ZAVDlgDialog* configure = StartAdding();
+  ASSERT_NE(configure, nullptr);
+  // Back in the list, the user asks to configure another own-driver printer.
+  ASSERT_TRUE(SelectLine(1));
+  ASSERT_TRUE(Menu("ConfigureItem"));
+  EXPECT_EQ(Frame()->GetConfigureDialog(), configure);
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eAddingPrinter);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plot Room PDF"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 6);
+  EXPECT_EQ(Descriptions().back(), "Plot Room PDF");
+}
+
+TEST_F(AddPrinterTest, AddingAnOwnDriverPrinterWhileOneIsConfiguredLeavesTheConfigurationAlone) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(ZAVDlgUser::ActivateCell(List(), 1, 2));
+  auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+  ASSERT_NE(configure, nullptr);
+  ZAVAddPrinterDialog* add = OpenAdd();
+  ASSERT_NE(add, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(add));
+  EXPECT_EQ(Frame()->GetConfigureDialog(), configure);
+  EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eConfiguring);
+  EXPECT_EQ(Frame()->GetPendingPrinter(), ZAVPrinterManager::GetPrinterFromIndex(1));
+  // Its OK saves the printer configured: no new printer is asked for.
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plan SVG A1"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  for (const auto& box : ZAVDlgBoxes::Shown()) EXPECT_NE(box.name, "PrinterNotCreated");
+  EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Plan SVG A1", "Office Laser", "Draft PDF", "Queue A"));
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Plan SVG A1"), 0);
+}
+
 TEST_F(PrinterManagerTest, ConfiguringAnOwnDriverPrinterRewritesItsLineOnOKAndOneDialogAtATime) {
   FivePrinters(0);
   Open();
@@ -223,6 +261,23 @@ TEST_F(AddPrinterTest, AnExternalPrinterIsSetUpByItsManagerAndListedWhenItsDialo
 
 namespace {
 
+TEST_F(PrinterManagerTest, TheDefaultPrinterRenamedIsStillTheDefaultInTheNextSession) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(SelectLine(1));
+  ASSERT_TRUE(Menu("SetAsDefaultItem"));
+  ASSERT_TRUE(ZAVDlgUser::ActivateCell(List(), 1, 2));
+  auto* configure = static_cast<ZAVDlgDialog*>(ZAVDlgUser::Find(_dialog, "PrinterConfigureDialog"));
+  ASSERT_NE(configure, nullptr);
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plan SVG A1"));
+  ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  ASSERT_NE(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Plan SVG A1");
+}
+
 TEST_F(PrinterManagerTest, ANameThatReplacesAnotherPrinterReadsTheWholeListAgain) {
   FivePrinters(3);
   Open();
@@ -237,6 +292,45 @@ TEST_F(PrinterManagerTest, ANameThatReplacesAnotherPrinterReadsTheWholeListAgain
   // The default line stays on its printer.
   EXPECT_EQ(Frame()->GetDefaultPrinterIndex(), 2);
   EXPECT_THAT(DefaultLines(), ElementsAre(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddPrinterTest, TheManagerEndsWithWhateverItOpenedStillOpen) {
+  auto external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
+  ZAVInstallExternalSetupDialog(*external.get());
+  ZAVPrinterManager::SetIPrinterManager(external.get());
+  // What is left open when the manager's window ends (each is modeless).
+  const struct {
+    const char* name;
+    std::function<void()> open;
+  } rows[] = {
+      {"PrinterConfigureDialog", [this] { ZAVDlgUser::ActivateCell(List(), 1, 2); }},
+      {"AddPrinterDialog", [this] { OpenAdd(); }},
+      {"ExportFileSelect", [this] { SelectLine(1) && Menu("ExportItem"); }},
+      {"ImportFileSelect", [this] { Press("ImportPrinter"); }},
+      {"ExternalPrinterSetupDialog",
+       [this] {
+         ZAVAddPrinterDialog* add = OpenAdd();
+         if (add && ZAVDlgUser::Check(ZAVDlgUser::Find(add, "ExternDrvManagButn"), 1)) ZAVDlgUser::PressOK(add);
+       }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FivePrinters(0);
+    Open();
+    AllowUnscriptedBoxes();
+    row.open();
+    ZAVDialog* left = ZAVDlgUser::Find(_dialog, row.name);
+    ASSERT_NE(left, nullptr);
+    ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
+    ZAVCommand::RunDelayedDestructions();
+    EXPECT_FALSE(ZAVCommand::IsAlive(_dialog));
+    EXPECT_FALSE(ZAVCommand::IsAlive(left));
+    _dialog = nullptr;
+  }
 }
 
 }  // namespace

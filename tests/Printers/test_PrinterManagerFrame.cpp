@@ -122,6 +122,22 @@ TEST_F(PrinterManagerTest, RemovingKeepsTheDefaultLineOnItsPrinter) {
   }
 }
 
+TEST_F(PrinterManagerTest, RemovingTheDefaultPrinterStoresTheDefaultThatFollowsIt) {
+  FivePrinters(0);
+  Open();
+  ASSERT_TRUE(SelectLine(3));
+  ASSERT_TRUE(Menu("SetAsDefaultItem"));
+  Answer("ConfirmPrinterRemove", ZAVDlgNotifyYes);
+  ASSERT_TRUE(Menu("RemoveItem"));
+  ASSERT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Office Laser");
+  ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
+  // The next session starts on the printer the user saw as default.
+  ZAVPrinterManager::Reset();
+  ZAVPrinterManager::ReadPrinterList();
+  ASSERT_NE(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Office Laser");
+}
+
 TEST_F(PrinterManagerTest, RemoveAsksFirstAndARemovedPrinterStaysRemovedAfterARead) {
   FivePrinters(0);
   Open();
@@ -254,6 +270,38 @@ TEST_F(PrinterManagerTest, TheFileBoxesStartInTheOutputFolderOrHomeAndProposeThe
   }
 }
 
+TEST_F(PrinterManagerTest, AnExportWritesThePrinterItsBoxWasOpenedFor) {
+  FivePrinters(0);
+  Open();
+  AllowUnscriptedBoxes();
+  ASSERT_TRUE(SelectLine(1));
+  ASSERT_TRUE(Menu("ExportItem"));
+  ZAVDialog* fileBox = ZAVDlgUser::Find(Frame(), "ExportFileSelect");
+  ASSERT_NE(fileBox, nullptr);
+  // The box is modeless: the user selects another line before choosing the file.
+  ASSERT_TRUE(SelectLine(0));
+  const std::string written = SettingFolder() + "/Plan SVG.xml";
+  ASSERT_TRUE(ZAVDlgUser::ChooseFile(fileBox, written));
+  ZAVPrinter back;
+  std::string error;
+  ASSERT_EQ(ZAVReadPrinterXmlFile(written, back, error), S_OK) << error;
+  EXPECT_EQ(back.GetDescription().Str(), "Plan SVG");
+
+  // A printer removed while its box is open is written nowhere, and the box says so.
+  ASSERT_TRUE(SelectLine(3));
+  ASSERT_TRUE(Menu("ExportItem"));
+  fileBox = ZAVDlgUser::Find(Frame(), "ExportFileSelect");
+  ASSERT_NE(fileBox, nullptr);
+  Answer("ConfirmPrinterRemove", ZAVDlgNotifyYes);
+  ASSERT_TRUE(Menu("RemoveItem"));
+  ASSERT_TRUE(SelectLine(0));
+  Answer("ExportFailed", ZAVDlgNotifyOK);
+  const std::string gone = SettingFolder() + "/draft.xml";
+  ASSERT_TRUE(ZAVDlgUser::ChooseFile(fileBox, gone));
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().name, "ExportFailed");
+  EXPECT_NE(ZAVFileStat(gone), 0);
+}
+
 TEST_F(PrinterManagerTest, AnExportNameGetsXmlUnlessItEndsWithIt) {
   FivePrinters(0);
   Open();
@@ -324,6 +372,20 @@ TEST_F(PrinterImportTest, APrinterOfTheSameDescriptionIsReplacedByTheFile) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->GetLanguage().Str(), "PDF");
   EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Office Laser", "Draft PDF", "Queue A", "Plan SVG"));
+}
+
+TEST_F(PrinterImportTest, ReplacingTheDefaultPrinterKeepsItTheDefault) {
+  FivePrinters(1);
+  Open();
+  const std::string path = WriteDescription("plan.xml", "Plan SVG", "PDF");
+  ZAVDlgBoxes::ScriptFile("ImportFileSelect", path);
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(Press("ImportPrinter"));
+  ASSERT_EQ(ZAVPrinterManager::GetPrinterIndex("Plan SVG"), 4);
+  EXPECT_EQ(Frame()->GetDefaultPrinterIndex(), 4);
+  EXPECT_THAT(DefaultLines(), ElementsAre(4));
+  // The manager's default is the printer the list shows as default, OK or not.
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 4);
 }
 
 TEST_F(PrinterImportTest, ARefusedNameKeepsThePrinterAndOpensTheFileBoxAgain) {

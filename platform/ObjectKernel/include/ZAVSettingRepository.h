@@ -21,8 +21,9 @@
 // answers E_FAIL until it can be read. A file above 16 MiB is damaged. Lines may end
 // in CRLF. Reads ask the file-access hook (ZAVEnvironment.h) with mode 4, saves with 2.
 //
-// Locks. A setting is a key, or an entry: the keys "<name>.<field>" taken together
-// (the printers store names one entry per printer). Each setting may carry a lock
+// Locks. A setting is a key, or an entry: the keys "<name>.<field>" taken together,
+// the field being what follows the key's last "." (the printers store names one entry
+// per printer, and a printer's name may hold dots). Each setting may carry a lock
 // character, at two levels:
 //   - the user's level, in the user's file, written by SetLock;
 //   - the administrator's reference level: the file of the same name in the folder

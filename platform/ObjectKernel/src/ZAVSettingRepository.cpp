@@ -359,29 +359,33 @@ void ZAVSettingRepository::Load() {
 
 namespace {
 bool IsLocking(char lock) { return lock == 'R' || lock == 'r'; }
-// 1 when the setting `name` holds the key: the key itself, or one of its entry's fields.
-bool Holds(const std::string& name, const std::string& key) {
-  return key.size() >= name.size() && key.compare(0, name.size(), name) == 0 &&
-         (key.size() == name.size() || key[name.size()] == '.');
+// A field is what follows the last "." of a key, so a name may hold dots itself: the
+// keys of "Plan v1.2" ("Plan v1.2.Description") are no fields of "Plan v1".
+// 1 when the key is a field "<name>.<field>" of the entry `name`.
+bool IsFieldOf(const std::string& name, const std::string& key) {
+  return key.size() > name.size() + 1 && key.compare(0, name.size(), name) == 0 && key[name.size()] == '.' &&
+         key.find('.', name.size() + 1) == std::string::npos;
 }
 // 1 when the values have the key `name` or a key "<name>.<field>".
 bool HoldsAny(const std::map<std::string, ZAVSettingRepository::Value>& values, const std::string& name) {
   if (values.count(name)) return true;
-  auto it = values.lower_bound(name + ".");
-  return it != values.end() && Holds(name, it->first);
+  const std::string prefix = name + ".";
+  for (auto it = values.lower_bound(prefix); it != values.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+       ++it)
+    if (IsFieldOf(name, it->first)) return true;
+  return false;
 }
 }  // namespace
 
 char ZAVSettingRepository::ReferenceLockOf(const std::string& key) const {
   if (_refLocks.empty()) return 0;
-  // The key itself, then every entry holding it ("a.b.c" is held by "a.b" and "a").
-  for (size_t end = key.size();;) {
-    auto it = _refLocks.find(key.substr(0, end));
-    if (it != _refLocks.end() && IsLocking(it->second)) return it->second;
-    const size_t dot = end == 0 ? std::string::npos : key.rfind('.', end - 1);
-    if (dot == std::string::npos) return 0;
-    end = dot;
-  }
+  // The key itself, then the entry it is a field of ("a.b.c" is a field of "a.b" only).
+  auto it = _refLocks.find(key);
+  if (it != _refLocks.end() && IsLocking(it->second)) return it->second;
+  const size_t dot = key.rfind('.');
+  if (dot == std::string::npos) return 0;
+  it = _refLocks.find(key.substr(0, dot));
+  return it != _refLocks.end() && IsLocking(it->second) ? it->second : 0;
 }
 
 const ZAVSettingRepository::Value* ZAVSettingRepository::Find(const char* key) const {
