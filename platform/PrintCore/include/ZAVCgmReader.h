@@ -4,8 +4,8 @@
 //
 // What is read: BEGIN/END METAFILE, BEGIN PICTURE (its name), BEGIN PICTURE BODY,
 // END PICTURE; SCALING MODE (metric: millimetres per VDC unit, as a 32-bit IEEE
-// float; abstract: 0.1 mm per unit), COLOUR SELECTION MODE (direct only), LINE WIDTH
-// SPECIFICATION MODE (absolute only), VDC EXTENT (the picture's size); POLYLINE,
+// float; abstract: 0.1 mm per unit), COLOUR SELECTION MODE (direct only), the line
+// width mode (absolute only), VDC EXTENT (the picture's size); POLYLINE,
 // POLYGON, TEXT; LINE WIDTH, LINE COLOUR, FILL COLOUR, TEXT COLOUR, CHARACTER
 // HEIGHT. VDC are 16-bit integers and colours 8-bit direct, the metafile defaults;
 // an element that changes a precision, the VDC type or the colour model is refused.

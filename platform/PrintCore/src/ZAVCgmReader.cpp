@@ -245,7 +245,7 @@ int ZAVReadCgm(const uint8_t* data, size_t size, ZAVCgmMetafile& m, std::string&
             case 0x0202:  // COLOUR SELECTION MODE
               if (p.Int() != 1 || !p.Ok()) return Refuse(m, error, "only direct colours are read");
               break;
-            case 0x0203:  // LINE WIDTH SPECIFICATION MODE
+            case 0x0203:  // the line width mode
               if (p.Int() != 0 || !p.Ok()) return Refuse(m, error, "only absolute line widths are read");
               break;
             case 0x0206: {  // VDC EXTENT
