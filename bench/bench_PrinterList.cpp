@@ -3,6 +3,7 @@
 // opens and is cancelled. The cost per printer should stay flat from 1,000 to
 // 10,000 printers. "bytes_per_printer" is the heap the manager's printers take.
 #include "ZAVApplication.h"
+#include "ZAVBenchPrinters.h"
 #include "ZAVClassReset.h"
 #include "ZAVDlgUser.h"
 #include "ZAVEnvironment.h"
@@ -19,34 +20,17 @@
 
 namespace {
 
-// A fresh setting folder holding n stored printers, read by a fresh session.
+// n stored printers, half of them PDF and half HP-GL/2, on the standard forms.
 std::string StorePrinters(int n) {
-  char pattern[] = "/tmp/zavbench-XXXXXX";
-  std::string folder = mkdtemp(pattern);
-  ZAVSetEnv("ZAVUserSettingPath", folder.c_str());
-  ZAVResetClassState();
-  std::vector<ZAVPrinter> printers;
-  printers.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
+  return ZAVBenchStorePrinters(n, [](int i) {
     std::string name = "Printer " + std::to_string(i);
     ZAVPrinter p(name, ZAVPrinterSettingName(name), i % 2 ? "PDF" : "HPGL2", 1);
     p.SetSharedFormsList(ZAVSharedFormsList(ZAVSharedFormsList(), &ZAVPrintForm::GetStandardForms()));
     p.SetDefaultForm(ZAVPrintForm("A4", 0.f, 0.f));
     p.SetMaxForm(ZAVPrintForm("A0", 0.f, 0.f));
     p.SetDefaultMargins(5.f, 5.f, 5.f, 5.f);
-    printers.push_back(p);
-  }
-  ZAVPrinterManager::SetPrinters(printers);
-  ZAVPrinterManager::SavePrinterList();
-  ZAVResetClassState();
-  return folder;
-}
-
-void Forget(const std::string& folder) {
-  ZAVResetClassState();
-  ZAVSetEnv("ZAVUserSettingPath", nullptr);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+    return p;
+  });
 }
 
 }  // namespace
@@ -71,7 +55,7 @@ static void BM_OpenPrintDialogWithStoredPrinters(benchmark::State& state) {
   }
   state.counters["printers"] = ZAVPrinterManager::GetPrinterCount();
   state.counters["bytes_per_printer"] = after > before ? static_cast<double>(after - before) / n : 0.;
-  Forget(folder);
+  ZAVBenchForget(folder);
 }
 BENCHMARK(BM_OpenPrintDialogWithStoredPrinters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +69,7 @@ static void BM_GroupLookUp(benchmark::State& state) {
   ZAVRawCollint list;
   for (auto _ : state) ZAVPrinterManager::GetPrinterGroupListFromIndex(0, list);
   state.SetComplexityN(n);
-  Forget(folder);
+  ZAVBenchForget(folder);
 }
 BENCHMARK(BM_GroupLookUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
@@ -94,7 +78,7 @@ static void BM_ReadPrinterListOnly(benchmark::State& state) {
   const std::string folder = StorePrinters(n);
   ZAVPrinterManager::ReadPrinterList();
   for (auto _ : state) ZAVPrinterManager::ReadPrinterList();
-  Forget(folder);
+  ZAVBenchForget(folder);
 }
 BENCHMARK(BM_ReadPrinterListOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -112,6 +96,6 @@ static void BM_OpenDialogOnly(benchmark::State& state) {
     }
     doc->Release();
   }
-  Forget(folder);
+  ZAVBenchForget(folder);
 }
 BENCHMARK(BM_OpenDialogOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // every own-driver printer's line bound to its setting, whose lock is drawn. The cost
 // per printer should stay flat from 1,000 to 10,000 printers.
 #include "ZAVApplication.h"
+#include "ZAVBenchPrinters.h"
 #include "ZAVClassReset.h"
 #include "ZAVDlgUser.h"
 #include "ZAVEnvironment.h"
@@ -15,28 +16,12 @@
 
 namespace {
 
-// A fresh setting folder holding n own-driver printers in the printers store.
+// n own-driver PDF printers in the printers store.
 std::string StorePrinters(int n) {
-  char pattern[] = "/tmp/zavbench-XXXXXX";
-  std::string folder = mkdtemp(pattern);
-  ZAVSetEnv("ZAVUserSettingPath", folder.c_str());
-  ZAVResetClassState();
-  std::vector<ZAVPrinter> printers;
-  printers.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) {
+  return ZAVBenchStorePrinters(n, [](int i) {
     std::string name = "Printer " + std::to_string(i);
-    printers.emplace_back(name, ZAVPrinterSettingName(name), "PDF", 1);
-  }
-  ZAVPrinterManager::SetPrinters(printers);
-  ZAVPrinterManager::SavePrinterList();
-  return folder;
-}
-
-void Forget(const std::string& folder) {
-  ZAVResetClassState();
-  ZAVSetEnv("ZAVUserSettingPath", nullptr);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+    return ZAVPrinter(name, ZAVPrinterSettingName(name), "PDF", 1);
+  });
 }
 
 }  // namespace
@@ -54,6 +39,6 @@ static void BM_OpenPrinterManager(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * n);
-  Forget(folder);
+  ZAVBenchForget(folder);
 }
 BENCHMARK(BM_OpenPrinterManager)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
