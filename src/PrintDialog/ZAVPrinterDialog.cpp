@@ -17,6 +17,7 @@
 #include "ZAVPrinterFilterDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVWinSpooler.h"
+#include <unordered_map>
 #include <unordered_set>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrinterDialog, ZAVDlgFrame, "Velorin")
@@ -220,15 +221,17 @@ void ZAVPrinterDialog::Layout() {
 // ---------------------------------------------------------------- lists
 
 void ZAVPrinterDialog::UpdateFilteredPrinterIndexTab() {
+  // Each kept name goes to the first printer of that device name; one pass over the
+  // printers first, so a long filtered list costs no more than the printers do.
+  std::unordered_map<std::string, int> firstIndex;
+  for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i)
+    firstIndex.emplace(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName().Str(), i);
   _filterTable.RemoveAll();
   ZAVListValZAVUnicodeString kept;
   for (const ZAVUnicodeString& name : _filteredPrinterNameList) {
-    for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i) {
-      if (ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName() == name) {
-        _filterTable.Append(i);
-        kept.Append(name);
-        break;
-      }
+    if (const auto found = firstIndex.find(name.Str()); found != firstIndex.end()) {
+      _filterTable.Append(found->second);
+      kept.Append(name);
     }
   }
   _filteredPrinterNameList = kept;
