@@ -215,8 +215,43 @@ TEST_F(ConfigOK, AnOutputFileWithABlankIsQuotedInTheCopyLine) {
   ASSERT_TRUE(OK());
   EXPECT_EQ(Lines(Printer(0)->GetWindowsRuntimeScript()),
             (std::vector<std::string>{"rem Default:C:\\My plots\\out.plt", "set ZAVOUT=C:\\My plots\\out.plt"}));
-  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()),
-            (std::vector<std::string>{"rem Default:PRN1", "if exist \"%ZAVOUT%\" copy /b \"%ZAVOUT%\" LPT1:", kClosing}));
+  const std::vector<std::string> quoted{"rem Default:PRN1", "if exist \"%ZAVOUT%\" copy /b \"%ZAVOUT%\" LPT1:",
+                                        kClosing};
+  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()), quoted);
+
+  // Opened again, the stored printer is on its custom run-time script, which still
+  // sets the file with the blank: the copy line is quoted all the same.
+  ASSERT_EQ(Printer(0)->SaveDescription(), S_OK);
+  Open(Printer(0));
+  ASSERT_TRUE(IsChecked("Scripts/Scripts1/RunTimeCustom"));
+  ASSERT_TRUE(Check("Scripts/Scripts2/ExecutionDefault", true));
+  ASSERT_TRUE(SelectText("Scripts/QueueCombo", "PRN1"));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()), quoted);
+
+  // A custom script of the user's own: what it sets last counts, in either form
+  // of the command; a name quoted by the script itself is not quoted again.
+  struct Row {
+    std::vector<std::string> runTime;
+    const char* zavout;
+  };
+  const Row rows[] = {
+      {{"SET zavout=C:\\plots\\out.plt"}, "%ZAVOUT%"},
+      {{"set ZAVOUT=C:\\plots\\out.plt", "  set \"ZAVOUT=C:\\My plots\\out.plt\""}, "\"%ZAVOUT%\""},
+      {{"set ZAVOUT=\"C:\\My plots\\out.plt\""}, "%ZAVOUT%"},
+      {{"setx ZAVOUT=C:\\My plots\\out.plt", "rem set ZAVOUT=C:\\My plots\\x"}, "%ZAVOUT%"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.runTime.back());
+    Printer(0)->SetWindowsRuntimeScript(List(row.runTime));
+    ASSERT_EQ(Printer(0)->SaveDescription(), S_OK);
+    Open(Printer(0));
+    ASSERT_TRUE(Check("Scripts/Scripts2/ExecutionDefault", true));
+    ASSERT_TRUE(SelectText("Scripts/QueueCombo", "PRN1"));
+    ASSERT_TRUE(OK());
+    EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript())[1],
+              std::string("if exist \"%ZAVOUT%\" copy /b ") + row.zavout + " LPT1:");
+  }
 }
 
 TEST_F(ConfigOK, ReadOnlyReachesTheDriverDialogsButNotTheNotice) {
