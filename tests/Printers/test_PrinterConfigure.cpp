@@ -315,6 +315,12 @@ TEST_F(NameCheck, AnUnlockedOwnersNameIsTakenOnlyByTheOKAnswerAndReplacesIt) {
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().title, "Warning");
   EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
 
+  // Only checked (the printer manager's import): the other printer stays until
+  // the import has succeeded.
+  Answer("SameName", ZAVDlgNotifyOK);
+  EXPECT_EQ(_dialog->ValidatePrinterName(nullptr, "Plan SVG", nullptr), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
+
   ZAVPrinter_var configured = Printer(0);
   Answer("SameName", ZAVDlgNotifyOK);
   unsigned char flag = 0;

@@ -377,4 +377,32 @@ TEST_F(ConfigOK, ThePrinterPanelsPropertiesOpensTheDialogAndItsOKSavesThePrinter
   EXPECT_EQ(read->GetMaxForm().GetUnicodeName().Str(), "A3");
 }
 
+TEST_F(ConfigOK, ANameThatReplacesAnotherPrinterFromThePanelSavesTheConfiguredPrinter) {
+  // The configured printer comes after the one it replaces: the panel's lines move.
+  ZAVPrinterManager::SetPrinters({Stored("A", "PDF"), Stored("B", "SVG"), Stored("C", "PDF")}, 2);
+  ZAVPrinterManager::SavePrinterList();
+  auto* window = new ZAVDlgDialog(InteractiveApplication(), "Window", 0x2e00);
+  auto* panel = new ZAVPrinterDialog(window, "Printer", 0x40000, 0);
+  window->SetVisibility(ZAVDlgShow);
+  SetWindow(window);
+  ASSERT_TRUE(Press("Printer/Properties"));
+  auto* dialog = static_cast<ZAVPrinterConfigureDialog*>(ZAVDlgUser::Find(panel, "PrinterConfigureDialog"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->GetPrinter()->GetDescription().Str(), "C");
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(dialog, "Printer/DescEdit"), "A"));
+  ASSERT_TRUE(ZAVDlgUser::SelectText(ZAVDlgUser::Find(dialog, "PaperFormat/MaxPaperCombo"), "A3"));
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(dialog));
+  EXPECT_EQ(ComboLines("Printer/PrinterList"), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(Selected("Printer/PrinterList"), "A");
+  ZAVCommandDeletion(window);
+  SetWindow(nullptr);
+  ZAVPrinterManager::Reset();
+  ASSERT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
+  ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("A");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetDeviceName().Str(), ZAVPrinterSettingName("C").Str()) << "the configured printer, renamed";
+  EXPECT_EQ(read->GetMaxForm().GetUnicodeName().Str(), "A3");
+}
+
 }  // namespace
