@@ -197,6 +197,8 @@ TEST_F(MarginsTest, TheBoxShowsTheMarginsAndOnlyItsOKReplacesThem) {
   ZAVDlgDialog* box = OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetStyle(), 0x40E00u);
+  EXPECT_EQ(box->GetTitle().Str(), "Default Margins") << "not the title of the button that opens it";
+  EXPECT_EQ(Control("PaperFormat/DefaultMargins")->GetTitle().Str(), "Margins...");
   auto* frame = ZAVDlgUser::Find(box, "Margins");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetStyle(), 0x40000u);
