@@ -88,8 +88,9 @@ void ZAVPrinterConfigureDialog::BuildDefaultExecutionLines() {
     answered = ZAVPrintConfigureReadQueue(queue, info);
     if (answered) target = ZAVPrintQueueCopyTarget(info, ZAVGetEnv("COMPUTERNAME"), ZAVIsEnvSet("COMPUTERNAME"));
   }
-  const std::string outputFile =
-      Checked(_runTimeDefaultRadio) && _fileNameEdit ? _fileNameEdit->GetText().Str() : std::string();
+  // The file the run-time script sets, as the printer now has it (written just
+  // before): the default lines, the custom lines or the script left as it was.
+  const std::string outputFile = ZAVPrintRunTimeOutputFile(_printer->GetWindowsRuntimeScript());
   _windowsExecutionLines = ZAVPrintDefaultExecutionLines(queue, asked, answered, target, outputFile);
 }
 

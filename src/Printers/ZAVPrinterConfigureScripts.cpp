@@ -1,6 +1,9 @@
 #include "ZAVPrinterConfigureScripts.h"
 #include "ZAVWinSpooler.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace {
 
 const char* const kRemDefault = "rem Default:";
@@ -11,6 +14,15 @@ const char* const kClosingLine = "if not exist \"%ZAVOUT%\" echo \"The file %ZAV
 bool HasBlank(const std::string& text) { return text.find_first_of(" \t") != std::string::npos; }
 
 std::string QuotedWhenBlank(const std::string& text) { return HasBlank(text) ? "\"" + text + "\"" : text; }
+
+// Whether `text` at `pos` starts with `word`, letters compared without regard to case.
+bool StartsWithNoCase(const std::string& text, size_t pos, std::string_view word) {
+  if (text.size() - pos < word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[pos + i])) != std::tolower(static_cast<unsigned char>(word[i])))
+      return false;
+  return true;
+}
 
 }  // namespace
 
@@ -32,6 +44,23 @@ ZAVListValZAVUnicodeString ZAVPrintDefaultRunTimeLines(const ZAVUnicodeString& f
   lines.Append(ZAVUnicodeString(kRemDefault + file.Str()));
   lines.Append(ZAVUnicodeString("set ZAVOUT=" + file.Str()));
   return lines;
+}
+
+std::string ZAVPrintRunTimeOutputFile(const ZAVListValZAVUnicodeString& lines) {
+  std::string file;
+  for (int i = 1; i <= lines.Size(); ++i) {
+    const std::string& line = lines[i].Str();
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || !StartsWithNoCase(line, start, "set")) continue;
+    size_t pos = line.find_first_not_of(" \t", start + 3);
+    if (pos == std::string::npos || pos == start + 3) continue;  // no blank after "set": "setx", "set=..."
+    const bool quoted = line[pos] == '"';
+    if (quoted) ++pos;
+    if (!StartsWithNoCase(line, pos, "ZAVOUT=")) continue;
+    file = line.substr(pos + 7);
+    if (quoted && !file.empty() && file.back() == '"') file.pop_back();
+  }
+  return file;
 }
 
 std::string ZAVPrintQueueCopyTarget(const ZAVPrintQueueInfo& info, const std::string& computerName,
@@ -61,7 +90,9 @@ ZAVListValZAVUnicodeString ZAVPrintDefaultExecutionLines(const ZAVUnicodeString&
     if (target.empty()) {
       lines.Append(ZAVUnicodeString(kEchoLine));
     } else {
-      const std::string zavout = HasBlank(outputFile) ? "\"%ZAVOUT%\"" : "%ZAVOUT%";
+      // A name that carries its own quotes is not quoted again.
+      const bool quote = HasBlank(outputFile) && outputFile.find('"') == std::string::npos;
+      const std::string zavout = quote ? "\"%ZAVOUT%\"" : "%ZAVOUT%";
       lines.Append(ZAVUnicodeString(kCopyLine + zavout + " " + QuotedWhenBlank(target)));
     }
   }

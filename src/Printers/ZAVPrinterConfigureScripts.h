@@ -33,6 +33,11 @@ int ZAVPrintIsSafeScriptText(const std::string& text);
 // The two default run-time lines of an output file.
 ZAVListValZAVUnicodeString ZAVPrintDefaultRunTimeLines(const ZAVUnicodeString& file);
 
+// The output file that a Windows run-time script sets: the value of its last
+// "set ZAVOUT=" line (also written set "ZAVOUT=...", the command compared without
+// regard to case, as the command shell does); empty when no line sets it.
+std::string ZAVPrintRunTimeOutputFile(const ZAVListValZAVUnicodeString& lines);
+
 // The copy target of a queue: server\share for a shared network printer,
 // \\<computer>\share for a shared local one, the port of a local one. Empty when
 // there is none, or when a shared local printer's computer name is unknown (a lone
@@ -47,7 +52,8 @@ std::string ZAVPrintQueueCopyTarget(const ZAVPrintQueueInfo& info, const std::st
 //   answered   whether the spooler answered for the queue (an unknown queue or no
 //              information gives neither copy nor echo line)
 //   target     the copy target (ZAVPrintQueueCopyTarget)
-//   outputFile the output file of the default run-time script, when known: a
-//              blank in it quotes %ZAVOUT% in the copy line
+//   outputFile the output file that the run-time script sets
+//              (ZAVPrintRunTimeOutputFile): a blank in it quotes %ZAVOUT% in the
+//              copy line, unless it carries quotes of its own
 ZAVListValZAVUnicodeString ZAVPrintDefaultExecutionLines(const ZAVUnicodeString& queue, bool asked, bool answered,
                                                          const std::string& target, const std::string& outputFile);

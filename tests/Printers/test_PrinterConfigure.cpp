@@ -197,6 +197,8 @@ TEST_F(MarginsTest, TheBoxShowsTheMarginsAndOnlyItsOKReplacesThem) {
   ZAVDlgDialog* box = OpenBox();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetStyle(), 0x40E00u);
+  EXPECT_EQ(box->GetTitle().Str(), "Default Margins") << "not the title of the button that opens it";
+  EXPECT_EQ(Control("PaperFormat/DefaultMargins")->GetTitle().Str(), "Margins...");
   auto* frame = ZAVDlgUser::Find(box, "Margins");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetStyle(), 0x40000u);
@@ -313,6 +315,12 @@ TEST_F(NameCheck, AnUnlockedOwnersNameIsTakenOnlyByTheOKAnswerAndReplacesIt) {
   EXPECT_EQ(_dialog->ValidatePrinterName(Printer(0), "Plan SVG", nullptr), 0);
   ASSERT_EQ(ZAVDlgBoxes::Shown().back().style, 0x8240200u);
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().title, "Warning");
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
+
+  // Only checked (the printer manager's import): the other printer stays until
+  // the import has succeeded.
+  Answer("SameName", ZAVDlgNotifyOK);
+  EXPECT_EQ(_dialog->ValidatePrinterName(nullptr, "Plan SVG", nullptr), 1);
   EXPECT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
 
   ZAVPrinter_var configured = Printer(0);

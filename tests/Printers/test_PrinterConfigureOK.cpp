@@ -215,8 +215,43 @@ TEST_F(ConfigOK, AnOutputFileWithABlankIsQuotedInTheCopyLine) {
   ASSERT_TRUE(OK());
   EXPECT_EQ(Lines(Printer(0)->GetWindowsRuntimeScript()),
             (std::vector<std::string>{"rem Default:C:\\My plots\\out.plt", "set ZAVOUT=C:\\My plots\\out.plt"}));
-  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()),
-            (std::vector<std::string>{"rem Default:PRN1", "if exist \"%ZAVOUT%\" copy /b \"%ZAVOUT%\" LPT1:", kClosing}));
+  const std::vector<std::string> quoted{"rem Default:PRN1", "if exist \"%ZAVOUT%\" copy /b \"%ZAVOUT%\" LPT1:",
+                                        kClosing};
+  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()), quoted);
+
+  // Opened again, the stored printer is on its custom run-time script, which still
+  // sets the file with the blank: the copy line is quoted all the same.
+  ASSERT_EQ(Printer(0)->SaveDescription(), S_OK);
+  Open(Printer(0));
+  ASSERT_TRUE(IsChecked("Scripts/Scripts1/RunTimeCustom"));
+  ASSERT_TRUE(Check("Scripts/Scripts2/ExecutionDefault", true));
+  ASSERT_TRUE(SelectText("Scripts/QueueCombo", "PRN1"));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript()), quoted);
+
+  // A custom script of the user's own: what it sets last counts, in either form
+  // of the command; a name quoted by the script itself is not quoted again.
+  struct Row {
+    std::vector<std::string> runTime;
+    const char* zavout;
+  };
+  const Row rows[] = {
+      {{"SET zavout=C:\\plots\\out.plt"}, "%ZAVOUT%"},
+      {{"set ZAVOUT=C:\\plots\\out.plt", "  set \"ZAVOUT=C:\\My plots\\out.plt\""}, "\"%ZAVOUT%\""},
+      {{"set ZAVOUT=\"C:\\My plots\\out.plt\""}, "%ZAVOUT%"},
+      {{"setx ZAVOUT=C:\\My plots\\out.plt", "rem set ZAVOUT=C:\\My plots\\x"}, "%ZAVOUT%"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.runTime.back());
+    Printer(0)->SetWindowsRuntimeScript(List(row.runTime));
+    ASSERT_EQ(Printer(0)->SaveDescription(), S_OK);
+    Open(Printer(0));
+    ASSERT_TRUE(Check("Scripts/Scripts2/ExecutionDefault", true));
+    ASSERT_TRUE(SelectText("Scripts/QueueCombo", "PRN1"));
+    ASSERT_TRUE(OK());
+    EXPECT_EQ(Lines(Printer(0)->GetWindowsExecutionScript())[1],
+              std::string("if exist \"%ZAVOUT%\" copy /b ") + row.zavout + " LPT1:");
+  }
 }
 
 TEST_F(ConfigOK, ReadOnlyReachesTheDriverDialogsButNotTheNotice) {
@@ -339,6 +374,34 @@ TEST_F(ConfigOK, ThePrinterPanelsPropertiesOpensTheDialogAndItsOKSavesThePrinter
   ZAVPrinterManager::Reset();
   ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("Office PDF A3");
   ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetMaxForm().GetUnicodeName().Str(), "A3");
+}
+
+TEST_F(ConfigOK, ANameThatReplacesAnotherPrinterFromThePanelSavesTheConfiguredPrinter) {
+  // The configured printer comes after the one it replaces: the panel's lines move.
+  ZAVPrinterManager::SetPrinters({Stored("A", "PDF"), Stored("B", "SVG"), Stored("C", "PDF")}, 2);
+  ZAVPrinterManager::SavePrinterList();
+  auto* window = new ZAVDlgDialog(InteractiveApplication(), "Window", 0x2e00);
+  auto* panel = new ZAVPrinterDialog(window, "Printer", 0x40000, 0);
+  window->SetVisibility(ZAVDlgShow);
+  SetWindow(window);
+  ASSERT_TRUE(Press("Printer/Properties"));
+  auto* dialog = static_cast<ZAVPrinterConfigureDialog*>(ZAVDlgUser::Find(panel, "PrinterConfigureDialog"));
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->GetPrinter()->GetDescription().Str(), "C");
+  ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(dialog, "Printer/DescEdit"), "A"));
+  ASSERT_TRUE(ZAVDlgUser::SelectText(ZAVDlgUser::Find(dialog, "PaperFormat/MaxPaperCombo"), "A3"));
+  Answer("SameName", ZAVDlgNotifyOK);
+  ASSERT_TRUE(ZAVDlgUser::PressOK(dialog));
+  EXPECT_EQ(ComboLines("Printer/PrinterList"), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(Selected("Printer/PrinterList"), "A");
+  ZAVCommandDeletion(window);
+  SetWindow(nullptr);
+  ZAVPrinterManager::Reset();
+  ASSERT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
+  ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("A");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->GetDeviceName().Str(), ZAVPrinterSettingName("C").Str()) << "the configured printer, renamed";
   EXPECT_EQ(read->GetMaxForm().GetUnicodeName().Str(), "A3");
 }
 
