@@ -1,14 +1,15 @@
 // The host as a user runs it: a scenario in, the dialog's reactions out.
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVHostRun.h"
 #include "ZAVPrinterManager.h"
 
 using testing::HasSubstr;
@@ -16,42 +17,48 @@ using testing::Not;
 
 namespace {
 
-struct HostRun {
-  std::string out;
-  int status = -1;
-};
-
 // Runs zavprint with a setting folder (a fresh one when none is given, removed
-// afterwards); the argument is passed as one word.
-HostRun Host(const std::string& argument, const std::string& input = "", const std::string& folder = "") {
+// afterwards).
+ZAVProgramRun Host(std::vector<std::string> args, const std::string& input = "", const std::string& folder = "") {
   char pattern[] = "/tmp/zavhost-XXXXXX";
-  std::string settings = folder.empty() ? std::string(mkdtemp(pattern)) : folder;
-  std::string scenario = settings + "/input.zavscenario";
-  if (!input.empty()) {
-    FILE* f = std::fopen(scenario.c_str(), "w");
-    std::fputs(input.c_str(), f);
-    std::fclose(f);
-  }
-  std::string command = "cd '" + settings + "' && ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' " +
-                        (input.empty() ? argument : "- < '" + scenario + "'") + " 2>/dev/null";
-  HostRun run;
-  FILE* p = popen(command.c_str(), "r");
-  std::array<char, 4096> buffer;
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) run.out.append(buffer.data(), n);
-  run.status = pclose(p);
+  const std::string settings = folder.empty() ? std::string(mkdtemp(pattern)) : folder;
+  ZAVProgramRun run = ZAVRunHost(settings, std::move(args), input);
   if (folder.empty()) std::filesystem::remove_all(settings);
   return run;
 }
 
 }  // namespace
 
+// The runner starts a program in the folder it is given, with the variables it is
+// given set over the test's own, and starts nothing on a variable it cannot set.
+TEST(HostRun, AProgramRunsInItsFolderWithItsVariables) {
+  char pattern[] = "/tmp/zavhost-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  EXPECT_EQ(ZAVRunProgram(folder, {"pwd"}, "", {folder, {}}).out, std::filesystem::canonical(folder).string() + "\n");
+  ZAVSetEnv("ZAVRunKept", "kept");
+  ZAVSetEnv("ZAVRunSet", "the test's");
+  const ZAVProgramRun env = ZAVRunProgram(folder, {"printenv", "ZAVRunKept", "ZAVRunSet", "ZAVRunAdded"}, "",
+                                          {"", {{"ZAVRunSet", "first"}, {"ZAVRunAdded", "added"}, {"ZAVRunSet", "last"}}});
+  EXPECT_EQ(env.status, 0) << env.err;
+  EXPECT_EQ(env.out, "kept\nlast\nadded\n");
+  ZAVSetEnv("ZAVRunKept", nullptr);
+  ZAVSetEnv("ZAVRunSet", nullptr);
+  const std::pair<std::string, std::string> refused[] = {{"", "v"}, {"A=B", "v"}, {std::string("A\0B", 3), "v"},
+                                                          {"A", std::string("a\0b", 3)}};
+  for (const auto& variable : refused) {
+    SCOPED_TRACE(variable.first);
+    EXPECT_EQ(ZAVRunProgram(folder, {"true"}, "", {"", {variable}}).status, -1);
+  }
+  EXPECT_EQ(ZAVRunProgram(folder, {"true"}).status, 0);
+  std::filesystem::remove_all(folder);
+}
+
 TEST(Host, TheDemoPrintsTheSampleDrawingIntoAFileAndSaysWhichAndAgainOnASecondRun) {
   char pattern[] = "/tmp/zavhost-XXXXXX";
   const std::string folder = mkdtemp(pattern);
   for (int run = 1; run <= 2; ++run) {
     SCOPED_TRACE(run);
-    HostRun host = Host("", "", folder);
+    ZAVProgramRun host = Host({}, "", folder);
     EXPECT_EQ(host.status, 0) << host.out;
     EXPECT_THAT(host.out, HasSubstr("Window \"PrintDialog\" title=\"Print\""));
     EXPECT_THAT(host.out, HasSubstr("the window PrintDialog closed"));
@@ -69,7 +76,7 @@ TEST(Host, TheDemoPrintsTheSampleDrawingIntoAFileAndSaysWhichAndAgainOnASecondRu
 }
 
 TEST(Host, AScenarioFileIsPlayedLineByLine) {
-  HostRun run = Host("'" ZAV_TEST_DATA_DIR "/scenarios/copies-apply-cancel.zavscenario'");
+  ZAVProgramRun run = Host({ZAV_TEST_DATA_DIR "/scenarios/copies-apply-cancel.zavscenario"});
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, HasSubstr("printed 1 image(s) on \"PostScript file\", 2 copy(ies)"));
   EXPECT_THAT(run.out, HasSubstr("the window PrintDialog closed"));
@@ -77,7 +84,7 @@ TEST(Host, AScenarioFileIsPlayedLineByLine) {
 }
 
 TEST(Host, RefusedActionsAreReportedAndFailTheRun) {
-  HostRun run = Host("-", "press General/TilingDialog\nfrobnicate Printer\nvalue General/CopiesFrame/CopiesSpinner x\nok\n");
+  ZAVProgramRun run = Host({}, "press General/TilingDialog\nfrobnicate Printer\nvalue General/CopiesFrame/CopiesSpinner x\nok\n");
   EXPECT_NE(run.status, 0);
   EXPECT_THAT(run.out, HasSubstr("refused: "));
   EXPECT_THAT(run.out, HasSubstr("unknown action frobnicate"));
@@ -88,9 +95,10 @@ TEST(Host, RefusedActionsAreReportedAndFailTheRun) {
 }
 
 TEST(Host, AnUnreadableScenarioIsAnError) {
-  HostRun run = Host("/no/such/scenario");
+  ZAVProgramRun run = Host({"/no/such/scenario"});
   EXPECT_NE(run.status, 0);
   EXPECT_THAT(run.out, Not(HasSubstr("printed")));
+  EXPECT_THAT(run.err, HasSubstr("cannot read /no/such/scenario"));
 }
 
 // One process changes a printer through the manager's pointer and saves it; the
@@ -109,7 +117,7 @@ TEST(Host, APrinterChangedAndSavedIsWhatTheNextRunOfTheHostReads) {
 
   for (int run = 0; run < 2; ++run) {  // the host changes nothing: both runs read the same
     SCOPED_TRACE(run);
-    HostRun host = Host("-", "show\ncancel\ndefaults\n", settings);
+    ZAVProgramRun host = Host({}, "show\ncancel\ndefaults\n", settings);
     EXPECT_EQ(host.status, 0) << host.out;
     EXPECT_THAT(host.out, HasSubstr("default printer: \"Team PDF\""));
     EXPECT_THAT(host.out, HasSubstr("PostScript file"));  // the rest of the set is kept
@@ -120,7 +128,7 @@ TEST(Host, APrinterChangedAndSavedIsWhatTheNextRunOfTheHostReads) {
 // A restart within one scenario ends the session (its print jobs and boxes with it)
 // and opens the print dialog again on the same settings.
 TEST(Host, ARestartOpensThePrintDialogAgainOnTheSameSettings) {
-  HostRun host = Host("-", "select Printer/PrinterList \"PDF file\"\nrestart\njobs\nshow\ncancel\n");
+  ZAVProgramRun host = Host({}, "select Printer/PrinterList \"PDF file\"\nrestart\njobs\nshow\ncancel\n");
   EXPECT_EQ(host.status, 0) << host.out;
   EXPECT_THAT(host.out, HasSubstr("restarted: the window PrintDialog is open again"));
   EXPECT_THAT(host.out, HasSubstr("no print job"));

@@ -4,6 +4,7 @@
 // agreeing at every step.
 #include "PrintDialog/l_ZAVPrintDialog.h"
 #include "ZAV2DViewer.h"
+#include "ZAVHostRun.h"
 #include "ZAVHostScenario.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
@@ -120,16 +121,9 @@ TEST_F(HostPreview, TheLayoutScenarioKeepsPanelPreviewAndParametersInStep) {
 TEST(HostPreviewRun, TheHostPlaysTheLayoutScenarioAndSavesThePreview) {
   char pattern[] = "/tmp/zavhost-XXXXXX";
   const std::string folder = mkdtemp(pattern);
-  const std::string command = "cd '" + folder + "' && ZAVUserSettingPath='" + folder + "' '" ZAV_HOST_BINARY "' '" +
-                              ZAV_TEST_DATA_DIR "/scenarios/preview-layout.zavscenario' 2>/dev/null";
-  FILE* p = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  const int status = pclose(p);
-  EXPECT_EQ(status, 0) << out;
-  EXPECT_THAT(out, HasSubstr("saved the picture of PreviewFrame into preview.png"));
+  const ZAVProgramRun host = ZAVRunHost(folder, {ZAV_TEST_DATA_DIR "/scenarios/preview-layout.zavscenario"});
+  EXPECT_EQ(host.status, 0) << host.out;
+  EXPECT_THAT(host.out, HasSubstr("saved the picture of PreviewFrame into preview.png"));
   std::ifstream png(folder + "/preview.png", std::ios::binary);
   char signature[4] = {};
   png.read(signature, 4);

@@ -1,11 +1,11 @@
 // The printer manager as the host's user drives it, and what the next session of
 // the host finds: the printers, their locks and the default as the user left them.
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <string>
 
+#include "ZAVHostRun.h"
 
 using testing::HasSubstr;
 using testing::Not;
@@ -20,17 +20,9 @@ std::string FreshFolder() {
 
 // Plays a scenario on the printer manager in a new host process on that folder.
 std::string PlayOnManager(const std::string& settings, const std::string& scenario, int& status) {
-  const std::string file = settings + "/manager.zavscenario";
-  std::ofstream(file) << scenario;
-  const std::string command = "ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' --printer-manager '" +
-                              file + "' 2>/dev/null";
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  status = pclose(p);
-  return out;
+  const ZAVProgramRun host = ZAVRunHost(settings, {"--printer-manager"}, scenario);
+  status = host.status;
+  return host.out;
 }
 
 TEST(HostPrinterManager, PrintersLocksAndTheDefaultLastIntoTheNextSession) {
@@ -56,7 +48,7 @@ TEST(HostPrinterManager, PrintersLocksAndTheDefaultLastIntoTheNextSession) {
   // The first printer is locked, the EPS printer (now line 1) is the default.
   EXPECT_THAT(second, HasSubstr("[\"\",\"\"<CheckLock>,\"PDF file\"<16_16>"));
   EXPECT_THAT(second, HasSubstr("[\"\",\"\"<CheckUnlock>,\"Encapsulated PostScript file\"<AsDft>"));
-  std::system(("rm -rf '" + settings + "'").c_str());
+  std::filesystem::remove_all(settings);
 }
 
 TEST(HostPrinterManager, WithinOneScenarioARestartFindsWhatTheManagerSaved) {
@@ -76,7 +68,7 @@ TEST(HostPrinterManager, WithinOneScenarioARestartFindsWhatTheManagerSaved) {
   // Cancel keeps what Set as default did; the lock was saved at once.
   EXPECT_THAT(after, HasSubstr("\"\"<CheckLock>,\"PostScript file\"<16_16>"));
   EXPECT_THAT(after, HasSubstr("\"SVG file\"<AsDft>")) << after;
-  std::system(("rm -rf '" + settings + "'").c_str());
+  std::filesystem::remove_all(settings);
 }
 
 }  // namespace

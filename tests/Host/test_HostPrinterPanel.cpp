@@ -1,7 +1,6 @@
 // The printer panel as the host's user drives it: a group, a printer, the filter,
 // print to a file; Cancel gives the previous default printer back, OK keeps the
 // new one.
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVHostRun.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
@@ -39,17 +39,9 @@ std::string FolderWithGroup() {
 
 // Plays a scenario in the host on that settings folder; its output and exit status.
 std::string PlayInHost(const std::string& settings, const std::string& scenario, int& status) {
-  const std::string file = settings + "/input.zavscenario";
-  std::ofstream(file) << scenario;
-  const std::string command =
-      "ZAVUserSettingPath='" + settings + "' '" ZAV_HOST_BINARY "' - < '" + file + "' 2>/dev/null";
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-  status = pclose(p);
-  return out;
+  const ZAVProgramRun host = ZAVRunHost(settings, {}, scenario);
+  status = host.status;
+  return host.out;
 }
 
 std::string RunHost(const std::string& settings, const std::string& lastLines, int& status) {
