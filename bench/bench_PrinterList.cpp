@@ -82,6 +82,19 @@ static void BM_ReadPrinterListOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPrinterListOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The store's part of the above: the printers read from the repository, not yet
+// handed to the manager.
+static void BM_ReadPrintersStore(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string folder = StorePrinters(n);
+  {
+    auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPrintersStoreName));
+    for (auto _ : state) benchmark::DoNotOptimize(ZAVPrintersStore::ReadPrinters(*repo.get()));
+  }
+  ZAVBenchForget(folder);
+}
+BENCHMARK(BM_ReadPrintersStore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 static void BM_OpenDialogOnly(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string folder = StorePrinters(n);

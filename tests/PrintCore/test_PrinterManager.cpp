@@ -459,3 +459,39 @@ TEST_F(PrinterManager, APrinterOfTheReferenceLevelTheUserRemovedStaysRemoved) {
   EXPECT_THAT(Descriptions(), testing::ElementsAre("Mine", "Team"));
   ZAVSetEnv("ZAVReferenceSettingPath", nullptr);
 }
+
+// A printer's name may hold dots, so one entry's keys can be broken by another's:
+// "Setting : Office.Description" < "Setting : Office.Hall.Description" <
+// "Setting : Office.Language". Each value still goes to its own printer.
+TEST_F(PrinterManager, EntriesWhoseNamesNestThroughDotsAreReadEachWithItsOwnFields) {
+  struct Row { const char* name; const char* language; const char* form; };
+  const Row rows[] = {{"Office", "PDF", "A3"},         {"Office.Hall", "HPGL2", "A2"},
+                      {"Office.Hall.2", "PS", "A1"},   {"Office.Z", "HPGL2", "A0"},
+                      {"Office.Hall.2.x", "PDF", "A5"}, {"Lab", "PS", "A4"}};
+  {
+    std::vector<ZAVPrinter> printers;
+    for (const Row& r : rows) {
+      printers.push_back(Stored(r.name, r.language));
+      printers.back().SetDefaultForm(ZAVPrintForm(r.form, 0.f, 0.f));
+    }
+    ZAVPrinterManager::SetPrinters(printers);
+    ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+    // A value stored as a number is read as its text.
+    auto store = Store();
+    store->WriteSetting("Setting : Office.Hall.External", 1);
+    ASSERT_EQ(store->SaveRepository(), S_OK);
+  }
+  Restart();
+  EXPECT_THAT(Descriptions(), testing::ElementsAre("Office", "Office.Hall", "Office.Hall.2", "Office.Z",
+                                                   "Office.Hall.2.x", "Lab"));
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromName(r.name);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetDeviceName().Str(), ZAVPrinterSettingName(r.name).Str());
+    EXPECT_EQ(p->GetLanguage().Str(), r.language);
+    EXPECT_EQ(p->GetDefaultForm().GetUnicodeName().Str(), r.form);
+    EXPECT_EQ(p->IsExternal(), std::string(r.name) == "Office.Hall" ? 1 : 0);
+  }
+  EXPECT_TRUE(ZAVGetCheckFailures().empty());
+}

@@ -526,8 +526,10 @@ void ZAVSettingRepository::RemoveAllSettings() {
 int ZAVSettingRepository::HasSetting(const char* key) const { return Find(key) ? 1 : 0; }
 
 std::vector<std::string> ZAVSettingRepository::GetKeys() const {
+  const auto& values = GetValues();
   std::vector<std::string> keys;
-  for (auto& [k, v] : GetValues()) keys.push_back(k);
+  keys.reserve(values.size());
+  for (auto& [k, v] : values) keys.push_back(k);
   return keys;
 }
 

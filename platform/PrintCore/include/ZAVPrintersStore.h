@@ -60,10 +60,10 @@ public:
   ZAVFormsListCache();
   // The shared list of that text, made on first use; `refused` is set when a line
   // of the text was refused (that line is left out).
-  ZAVSharedFormsList Get(const std::string& text, bool& refused);
+  ZAVSharedFormsList Get(std::string_view text, bool& refused);
 
 private:
-  std::map<std::string, std::pair<ZAVSharedFormsList, bool>> _lists;
+  std::map<std::string, std::pair<ZAVSharedFormsList, bool>, std::less<>> _lists;
 };
 
 ZAV_EXPORT ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& printer);

@@ -7,11 +7,13 @@
 #include "ZAVSettingRepository.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <deque>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 #include <sstream>
-#include <unordered_map>
 
 int ZAVIsPrinterSettingName(const ZAVUnicodeString& deviceName) {
   // Without its blank the marker also finds the older "Setting :" names.
@@ -27,8 +29,29 @@ ZAVUnicodeString ZAVPrinterSettingName(const ZAVUnicodeString& name) {
 
 namespace {
 
-constexpr const char* kScriptFields[4] = {"WindowsRuntimeScript", "UnixRuntimeScript", "WindowsExecutionScript",
-                                          "UnixExecutionScript"};
+// The fields of a printer, in the order of ZAVPrinterFieldNames; a reader keeps one
+// text per field by its place here, so reading a printer builds no map.
+enum Field : size_t {
+  kDescription, kLanguage, kIconName, kDriverUnix, kExternal, kDefaultForm, kMaxForm, kForms,
+  kDefaultMargins, kPhysicalMargins, kWindowsRuntimeScript, kUnixRuntimeScript, kWindowsExecutionScript,
+  kUnixExecutionScript, kFieldCount
+};
+// Views, not C strings: a name is matched against every key read, and its length is
+// known here, not counted at each match.
+constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
+    "Description", "Language", "IconName", "DriverUnix", "External", "DefaultForm", "MaxForm", "Forms",
+    "DefaultMargins", "PhysicalMargins", "WindowsRuntimeScript", "UnixRuntimeScript", "WindowsExecutionScript",
+    "UnixExecutionScript"};
+
+// One printer's fields: the text of each, none where the field is absent.
+using FieldTexts = std::array<std::optional<std::string_view>, kFieldCount>;
+
+// The place of a field name in kFieldNames, or kFieldCount for any other name.
+size_t FieldIndex(std::string_view field) {
+  for (size_t k = 0; k < kFieldCount; ++k)
+    if (field == kFieldNames[k]) return k;
+  return kFieldCount;
+}
 
 std::string FormatFloat(float v) {
   char buffer[32];
@@ -125,7 +148,7 @@ bool ParseMargins(std::string_view text, ZAVPrintMargins& out) {
   return true;
 }
 
-ZAVSharedFormsList ParseFormsList(const std::string& text, bool& refused) {
+ZAVSharedFormsList ParseFormsList(std::string_view text, bool& refused) {
   refused = false;
   bool cut = false;
   auto list = std::make_shared<ZAVListValZAVPrintForm>();
@@ -138,23 +161,20 @@ ZAVSharedFormsList ParseFormsList(const std::string& text, bool& refused) {
   return list;
 }
 
-const std::string* Find(const ZAVPrinterFields& fields, const char* name) {
-  auto it = fields.find(name);
-  return it == fields.end() ? nullptr : &it->second;
-}
+// See ZAVPrinterFromFields; the fields by their place.
+int FromFields(const FieldTexts& fields, ZAVPrinter& printer, std::vector<std::string>& refused,
+               ZAVFormsListCache* cache);
 
 }  // namespace
 
 const std::vector<std::string>& ZAVPrinterFieldNames() {
-  static const std::vector<std::string> names = {
-      "Description", "Language", "IconName", "DriverUnix", "External", "DefaultForm", "MaxForm", "Forms",
-      "DefaultMargins", "PhysicalMargins", kScriptFields[0], kScriptFields[1], kScriptFields[2], kScriptFields[3]};
+  static const std::vector<std::string> names(kFieldNames.begin(), kFieldNames.end());
   return names;
 }
 
 ZAVFormsListCache::ZAVFormsListCache() = default;
 
-ZAVSharedFormsList ZAVFormsListCache::Get(const std::string& text, bool& refused) {
+ZAVSharedFormsList ZAVFormsListCache::Get(std::string_view text, bool& refused) {
   auto it = _lists.find(text);
   if (it == _lists.end()) {
     bool bad = false;
@@ -184,71 +204,85 @@ ZAVPrinterFields ZAVPrinterToFields(const ZAVPrinter& p) {
   for (int k = 0; k < 4; ++k) {
     std::string text;
     for (int i = 1; i <= scripts[k]->Size(); ++i) text += (i > 1 ? "\n" : "") + (*scripts[k])[i].Str();
-    f[kScriptFields[k]] = text;
+    f[std::string(kFieldNames[kWindowsRuntimeScript + k])] = text;
   }
   return f;
 }
 
 int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, std::vector<std::string>& refused,
                          ZAVFormsListCache* cache) {
-  const std::string* description = Find(fields, "Description");
+  FieldTexts texts{};
+  for (size_t k = 0; k < kFieldCount; ++k) {
+    auto it = fields.find(std::string(kFieldNames[k]));
+    if (it != fields.end()) texts[k] = it->second;
+  }
+  return FromFields(texts, printer, refused, cache);
+}
+
+namespace {
+
+int FromFields(const FieldTexts& fields, ZAVPrinter& printer, std::vector<std::string>& refused,
+               ZAVFormsListCache* cache) {
+  const std::optional<std::string_view>& description = fields[kDescription];
   if (!description || HasBadChar(*description) ||
       description->find_first_not_of(" \t\r\n") == std::string::npos)  // empty or blank: no one could pick it
     return 0;
   ZAVPrinter read(*description, printer.GetDeviceName(), ZAVUnicodeString(), 0);
-  auto text = [&](const char* name, auto set) {
-    const std::string* v = Find(fields, name);
+  auto text = [&](Field field, auto set) {
+    const std::optional<std::string_view>& v = fields[field];
     if (!v) return;
-    if (HasBadChar(*v)) refused.emplace_back(name);
+    if (HasBadChar(*v)) refused.emplace_back(kFieldNames[field]);
     else set(*v);
   };
-  text("Language", [&](const std::string& v) { read.SetLanguage(v); });
-  text("IconName", [&](const std::string& v) { read.SetIconName(ZAVString(v.c_str())); });
-  auto integer = [&](const char* name, auto set) {
-    const std::string* v = Find(fields, name);
+  text(kLanguage, [&](std::string_view v) { read.SetLanguage(ZAVUnicodeString(v)); });
+  text(kIconName, [&](std::string_view v) { read.SetIconName(ZAVString(std::string(v).c_str())); });
+  auto integer = [&](Field field, auto set) {
+    const std::optional<std::string_view>& v = fields[field];
     int n = 0;
     if (!v) return;
     if (ParseInt(*v, n)) set(n);
-    else refused.emplace_back(name);
+    else refused.emplace_back(kFieldNames[field]);
   };
-  integer("DriverUnix", [&](int n) { read.SetDriverUnix(n); });
-  integer("External", [&](int n) { read.SetExternal(n); });
-  auto form = [&](const char* name, auto set) {
-    const std::string* v = Find(fields, name);
+  integer(kDriverUnix, [&](int n) { read.SetDriverUnix(n); });
+  integer(kExternal, [&](int n) { read.SetExternal(n); });
+  bool defaultFormRefused = false;
+  auto form = [&](Field field, auto set) {
+    const std::optional<std::string_view>& v = fields[field];
     ZAVPrintForm f;
-    if (!v || v->empty()) return;
+    if (!v || v->empty()) return false;
     if (ParseForm(*v, f)) set(f);
-    else refused.emplace_back(name);
+    else { refused.emplace_back(kFieldNames[field]); return true; }
+    return false;
   };
-  form("DefaultForm", [&](const ZAVPrintForm& f) { read.SetDefaultForm(f); });
-  form("MaxForm", [&](const ZAVPrintForm& f) { read.SetMaxForm(f); });
-  if (const std::string* v = Find(fields, "Forms")) {
+  defaultFormRefused = form(kDefaultForm, [&](const ZAVPrintForm& f) { read.SetDefaultForm(f); });
+  form(kMaxForm, [&](const ZAVPrintForm& f) { read.SetMaxForm(f); });
+  if (const std::optional<std::string_view>& v = fields[kForms]) {
     bool bad = false;
     read.SetSharedFormsList(cache ? cache->Get(*v, bad) : ParseFormsList(*v, bad));
-    if (bad) refused.emplace_back("Forms");
+    if (bad) refused.emplace_back(kFieldNames[kForms]);
   }
-  auto margins = [&](const char* name, auto set) {
-    const std::string* v = Find(fields, name);
+  auto margins = [&](Field field, auto set) {
+    const std::optional<std::string_view>& v = fields[field];
     ZAVPrintMargins m;
     if (!v) return;
     if (ParseMargins(*v, m)) set(m);
-    else refused.emplace_back(name);
+    else refused.emplace_back(kFieldNames[field]);
   };
-  margins("DefaultMargins", [&](const ZAVPrintMargins& m) { read.SetDefaultMargins(m.left, m.right, m.top, m.bottom); });
-  margins("PhysicalMargins",
+  margins(kDefaultMargins, [&](const ZAVPrintMargins& m) { read.SetDefaultMargins(m.left, m.right, m.top, m.bottom); });
+  margins(kPhysicalMargins,
           [&](const ZAVPrintMargins& m) { read.SetPhysicalMargins(m.left, m.right, m.top, m.bottom); });
   // A refused default form would leave a 0 x 0 paper: the printer's first form
   // stands in, or A4 when it offers none.
-  if (std::find(refused.begin(), refused.end(), "DefaultForm") != refused.end())
+  if (defaultFormRefused)
     read.SetDefaultForm(read.GetFormsList().Size() > 0 ? read.GetFormsList()[1] : ZAVPrintForm("A4", 0.f, 0.f));
   for (int k = 0; k < 4; ++k) {
-    const std::string* v = Find(fields, kScriptFields[k]);
+    const std::optional<std::string_view>& v = fields[kWindowsRuntimeScript + k];
     if (!v) continue;
-    if (HasBadChar(*v)) { refused.emplace_back(kScriptFields[k]); continue; }
+    if (HasBadChar(*v)) { refused.emplace_back(kFieldNames[kWindowsRuntimeScript + k]); continue; }
     bool cut = false;
     ZAVListValZAVUnicodeString lines;
     for (std::string_view line : Lines(*v, ZAVPrinterMaxScriptLines, cut)) lines.Append(ZAVUnicodeString(std::string(line)));
-    if (cut) refused.emplace_back(kScriptFields[k]);
+    if (cut) refused.emplace_back(kFieldNames[kWindowsRuntimeScript + k]);
     switch (k) {
       case 0: read.SetWindowsRuntimeScript(lines); break;
       case 1: read.SetUnixRuntimeScript(lines); break;
@@ -259,6 +293,8 @@ int ZAVPrinterFromFields(const ZAVPrinterFields& fields, ZAVPrinter& printer, st
   printer = read;
   return 1;
 }
+
+}  // namespace
 
 // --- The repository's entries ---
 
@@ -274,11 +310,25 @@ std::string AsText(const ZAVSettingRepository::Value& value) {
   return text.str();
 }
 
-bool IsStoreField(std::string_view field) {
-  if (field == "Order" || field == "Lock" || field == "Removed") return true;
-  for (const std::string& name : ZAVPrinterFieldNames())
-    if (field == name) return true;
-  return false;
+// The fields the store adds to a printer's, placed after them.
+enum StoreField : size_t { kOrder = kFieldCount, kLock, kRemoved, kNotStoreField };
+
+// The place of a field of an entry (a printer's field, then the store's), or
+// kNotStoreField.
+size_t StoreFieldIndex(std::string_view field) {
+  const size_t k = FieldIndex(field);
+  if (k != kFieldCount) return k;
+  if (field == "Order") return kOrder;
+  if (field == "Lock") return kLock;
+  if (field == "Removed") return kRemoved;
+  return kNotStoreField;
+}
+
+bool IsStoreField(std::string_view field) { return StoreFieldIndex(field) != kNotStoreField; }
+
+// 1 when the key begins with the entry's name and a ".".
+bool OpensKey(std::string_view entry, std::string_view key) {
+  return key.size() > entry.size() && key[entry.size()] == '.' && key.starts_with(entry);
 }
 
 void Report(const std::vector<std::string>& problems, size_t count) {
@@ -296,74 +346,96 @@ std::string ZAVPrintersStore::Key(const ZAVUnicodeString& deviceName, const char
 }
 
 std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepository& repo) {
-  // Group the keys by entry; an entry is what comes before the last ".".
+  // Group the keys by entry; an entry is what comes before the last ".". An entry
+  // points at its stored values (the repository does not change while it is read),
+  // so the walk copies no key and no stored text and allocates nothing per key.
   struct Entry {
     std::string_view name;  // into keys
-    ZAVPrinterFields fields;
+    FieldTexts texts;
+    bool hasFields = false;
     int order = 0;
     bool ordered = false;
     bool removed = false;
   };
-  std::unordered_map<std::string_view, size_t> byName;
+  // Keys come sorted, so the keys beginning "<name>." follow one another: an entry's
+  // keys come in one run, broken only by the runs of entries named "<name>.<more>".
+  // `open` holds the entries whose run may go on: each one's name and "." begin the
+  // key read last, the entry read last on top.
   std::vector<Entry> entries;
-  for (const auto& [key, stored] : repo.GetValues()) {
-    size_t dot = key.rfind('.');
-    if (dot == std::string::npos || dot == 0 || !IsStoreField(std::string_view(key).substr(dot + 1))) continue;
+  std::vector<size_t> open;
+  std::deque<std::string> numbers;  // the texts of values stored as numbers (seldom)
+  for (const auto& [key, value] : repo.GetValues()) {
+    const size_t dot = key.rfind('.');
+    if (dot == std::string::npos || dot == 0) continue;
+    const size_t field = StoreFieldIndex(std::string_view(key).substr(dot + 1));
+    if (field == kNotStoreField) continue;
     std::string_view name = std::string_view(key).substr(0, dot);
-    std::string field = key.substr(dot + 1);
-    // Keys come sorted, so an entry's fields mostly follow one another.
-    if (entries.empty() || entries.back().name != name) {
-      auto [it, added] = byName.emplace(name, entries.size());
-      if (added) {
-        entries.push_back({name, {}, 0, false, false});
-      } else {  // seldom: another entry's name came between; bring this one to the back
-        const size_t at = it->second, last = entries.size() - 1;
-        it->second = last;
-        std::swap(entries[at], entries[last]);
-        byName.find(entries[at].name)->second = at;
+    if (open.empty() || entries[open.back()].name != name) {
+      while (!open.empty() && !OpensKey(entries[open.back()].name, key)) open.pop_back();
+      if (open.empty() || entries[open.back()].name != name) {
+        open.push_back(entries.size());
+        entries.emplace_back().name = name;
       }
     }
-    Entry& e = entries.back();
-    std::string value = AsText(stored);
-    if (field == "Order") e.ordered = ParseInt(value, e.order);
-    else if (field == "Removed") e.removed = value == "1";
-    else if (field != "Lock") e.fields[field] = std::move(value);
+    Entry& e = entries[open.back()];
+    if (field == kOrder) {
+      if (const int* i = std::get_if<int>(&value)) e.order = *i, e.ordered = true;
+      else e.ordered = ParseInt(AsText(value), e.order);
+    } else if (field == kRemoved) {
+      const int* i = std::get_if<int>(&value);
+      e.removed = i ? *i == 1 : AsText(value) == "1";
+    } else if (field != kLock) {
+      // The text is taken now, while the value is at hand, not in a second walk.
+      const std::string* text = std::get_if<std::string>(&value);
+      e.texts[field] = text ? std::string_view(*text) : std::string_view(numbers.emplace_back(AsText(value)));
+      e.hasFields = true;
+    }
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.ordered != b.ordered) return a.ordered;
-    if (a.order != b.order) return a.order < b.order;
-    return a.name < b.name;
+  // Sorted through pointers: an entry is moved once, not at every step of the sort.
+  // Entry names are distinct, so the order is total.
+  std::vector<const Entry*> sorted;
+  sorted.reserve(entries.size());
+  for (const Entry& e : entries) sorted.push_back(&e);
+  std::sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) {
+    if (a->ordered != b->ordered) return a->ordered;
+    if (a->order != b->order) return a->order < b->order;
+    return a->name < b->name;
   });
 
   std::vector<ZAVPrinter_var> printers;
+  printers.reserve(sorted.size());
   std::unordered_set<std::string_view> descriptions;  // into the printers kept
-  descriptions.reserve(entries.size());
+  descriptions.reserve(sorted.size());
   std::vector<std::string> problems;
   size_t problemCount = 0;
   ZAVFormsListCache cache;
-  for (Entry& e : entries) {
-    const std::string name(e.name);
-    if (e.removed) continue;  // the user removed a printer of the reference level
-    if (HasBadChar(name)) { ++problemCount, problems.push_back("an entry name holding NUL or a carriage return"); continue; }
-    if (e.fields.empty() && ZAVIsPrinterSettingName(name)) continue;  // only a lock state or an order
+  std::vector<std::string> refused;
+  for (const Entry* e : sorted) {
+    if (e->removed) continue;  // the user removed a printer of the reference level
+    if (HasBadChar(e->name)) {
+      ++problemCount, problems.push_back("an entry name holding NUL or a carriage return");
+      continue;
+    }
+    const ZAVUnicodeString name(e->name);
+    if (!e->hasFields && ZAVIsPrinterSettingName(name)) continue;  // only a lock state or an order
     auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
     printer->SetDeviceName(name);
-    std::vector<std::string> refused;
+    refused.clear();
     int usable = 0;
-    if (!ZAVIsPrinterSettingName(name) && e.fields.count("Description") == 0) {
+    if (!ZAVIsPrinterSettingName(name) && !e->texts[kDescription]) {
       // A printer described in its own file: the entry only places it in the list.
       printer->SetDriverUnix(1);
       usable = SUCCEEDED(printer->RetrieveDescription());
       if (!usable) refused.emplace_back("its description file");
     } else {
-      usable = ZAVPrinterFromFields(e.fields, *printer.get(), refused, &cache);
+      usable = FromFields(e->texts, *printer.get(), refused, &cache);
       if (!usable) refused.emplace_back("Description");
     }
-    for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + name + "\" " + field);
+    for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + name.Str() + "\" " + field);
     if (!usable) continue;
     if (!descriptions.insert(printer->GetDescription().Str()).second) {
       ++problemCount;
-      problems.push_back("\"" + name + "\" repeats the description \"" + printer->GetDescription().Str() +
+      problems.push_back("\"" + name.Str() + "\" repeats the description \"" + printer->GetDescription().Str() +
                          "\" (kept once)");
       continue;
     }
@@ -432,10 +504,9 @@ int ZAVPrintersStore::HasEntry(const ZAVSettingRepository& repo, const ZAVUnicod
 int ZAVPrintersStore::MigrateLocks(ZAVSettingRepository& repo) {
   std::vector<std::pair<std::string, int>> old;
   for (const auto& [key, stored] : repo.GetValues()) {
-    const size_t dot = key.rfind('.');
-    if (dot == std::string::npos || key.compare(dot + 1, std::string::npos, "Lock") != 0) continue;
+    if (!std::string_view(key).ends_with(".Lock")) continue;
     const int* state = std::get_if<int>(&stored);
-    old.emplace_back(key.substr(0, dot), state ? *state : 2);
+    old.emplace_back(key.substr(0, key.size() - 5), state ? *state : 2);
   }
   for (const auto& [name, state] : old) {
     const unsigned char s = state >= 0 && state <= 2 ? static_cast<unsigned char>(state) : 2;
