@@ -25,12 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // The pages of a file as its reader found them, each as width x height in mm;
 // `why` says what the reader refused.
@@ -142,7 +136,7 @@ Pages ReadHpgl(const std::string& folder, const std::string& path) {
 // metric scaling factor.
 Pages ReadCgm(const std::string&, const std::string& path) {
   Pages pages;
-  const std::string data = ReadFile(path);
+  const std::string data = ZAVReadFile(path);
   auto word = [&](size_t i) {
     return static_cast<unsigned>(static_cast<unsigned char>(data[i]) << 8 | static_cast<unsigned char>(data[i + 1]));
   };

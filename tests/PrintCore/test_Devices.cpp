@@ -31,12 +31,6 @@ namespace {
 
 constexpr double kPt = 72.0 / 25.4;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 struct PngInfo {
   bool ok = false;
@@ -315,7 +309,7 @@ TEST_F(Devices, PathsOfOnePenAreStrokedTogether) {
   ASSERT_EQ(PrintTo("SVG", "lines.svg", {image}), 1);
   image->Release();
   // Two strokes, two path elements in the file.
-  const std::string svg = ReadFile(Path("lines.svg"));
+  const std::string svg = ZAVReadFile(Path("lines.svg"));
   size_t paths = 0;
   for (size_t at = svg.find("<path"); at != std::string::npos; at = svg.find("<path", at + 1)) ++paths;
   EXPECT_EQ(paths, 2u);
@@ -341,7 +335,7 @@ TEST_F(Devices, PdfHoldsOnePageOfItsOwnSizePerImage) {
 
 TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
   ASSERT_EQ(PrintTo("EPS", "one.eps", {Image("One", 400, 200)}), 1);
-  const std::string eps = ReadFile(Path("one.eps"));
+  const std::string eps = ZAVReadFile(Path("one.eps"));
   EXPECT_THAT(eps, testing::StartsWith("%!PS-Adobe-3.0 EPSF-3.0"));
   const ZAVProgramRun box = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("one.eps")});
   ASSERT_EQ(box.status, 0) << box.err;
@@ -359,14 +353,14 @@ TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
   for (size_t at = pages.err.find("%%BoundingBox"); at != std::string::npos; at = pages.err.find("%%BoundingBox", at + 1))
     ++count;
   EXPECT_EQ(count, 3u);
-  const std::string ps = ReadFile(Path("three.ps"));
+  const std::string ps = ZAVReadFile(Path("three.ps"));
   EXPECT_THAT(ps, testing::HasSubstr("%%Pages: 3"));
   EXPECT_THAT(ps, testing::HasSubstr("%%PageMedia"));  // each page its own size
 }
 
 TEST_F(Devices, SvgIsOneImageInPoints) {
   ASSERT_EQ(PrintTo("SVG", "wide.svg", {Image("Wide", 400, 200)}), 1);
-  const std::string svg = ReadFile(Path("wide.svg"));
+  const std::string svg = ZAVReadFile(Path("wide.svg"));
   EXPECT_THAT(svg, testing::HasSubstr("width=\"841.88"));
   const ZAVProgramRun png = Run({"rsvg-convert", "--dpi-x", "72", "--dpi-y", "72", "-o", Path("wide.png"), Path("wide.svg")});
   ASSERT_EQ(png.status, 0) << png.err;
@@ -460,7 +454,7 @@ TEST_F(Devices, HpglTwoCarriesItsPlotSizeAndHp2xxIgnoresNothing) {
     const ZAVProgramRun run = Run({"hp2xx", "-m", "eps", "-f", Path("plot.eps"), Path("plot.hgl")});
     EXPECT_THAT(run.err, testing::HasSubstr("HPGL command(s) ignored: 0"));
     EXPECT_THAT(run.err, testing::HasSubstr("Coordinate range: (0, 0) ... (11880, 8400)"));  // A4 landscape
-    EXPECT_THAT(ReadFile(Path("plot.hgl")), testing::HasSubstr("LBPlot\x03;"));
+    EXPECT_THAT(ZAVReadFile(Path("plot.hgl")), testing::HasSubstr("LBPlot\x03;"));
   }
 }
 
@@ -470,7 +464,7 @@ TEST_F(Devices, HpglDrawsInsideThePaperWithPlotterPens) {
   EXPECT_THAT(run.err, testing::HasSubstr("HPGL command(s) ignored: 0"));
   // The frame's corners: 5 mm margins, 287 x 143.5 mm, centred up the landscape A4.
   EXPECT_THAT(run.err, testing::HasSubstr("Coordinate range: (200, 1330) ... (11680, 7070)"));
-  EXPECT_THAT(ReadFile(Path("plot.plt")), testing::Not(testing::HasSubstr("PC")));
+  EXPECT_THAT(ZAVReadFile(Path("plot.plt")), testing::Not(testing::HasSubstr("PC")));
 }
 
 TEST_F(Devices, LabelTextsCannotBreakOutOfTheirLabel) {
@@ -478,7 +472,7 @@ TEST_F(Devices, LabelTextsCannotBreakOutOfTheirLabel) {
   image->AddText(10, 10, 5, "A\x03;IN;PD0,0;");
   ASSERT_EQ(PrintTo("HPGL2", "label.hgl", {image}), 1);
   image->Release();
-  const std::string plot = ReadFile(Path("label.hgl"));
+  const std::string plot = ZAVReadFile(Path("label.hgl"));
   EXPECT_THAT(plot, testing::HasSubstr("LBA?;IN;PD0,0;\x03;"));
   EXPECT_EQ(std::count(plot.begin(), plot.end(), '\x03'), 1);
 }
@@ -486,7 +480,7 @@ TEST_F(Devices, LabelTextsCannotBreakOutOfTheirLabel) {
 TEST_F(Devices, CgmHoldsOnePictureOfThePaperSizePerImage) {
   ASSERT_EQ(PrintTo("CGM", "two.cgm", {Image("Wide", 400, 200), Image("Tall", 100, 300)}), 1);
   std::vector<CgmElement> elements;
-  ASSERT_TRUE(WalkCgm(ReadFile(Path("two.cgm")), elements));
+  ASSERT_TRUE(WalkCgm(ZAVReadFile(Path("two.cgm")), elements));
   ASSERT_GE(elements.size(), 2u);
   EXPECT_EQ(elements.front().cls * 100 + elements.front().id, 1);   // BEGIN METAFILE
   EXPECT_EQ(elements.back().cls * 100 + elements.back().id, 2);     // END METAFILE
@@ -568,9 +562,9 @@ TEST_F(Devices, AnExistingFileIsReplacedWholeAndALinkIsNotFollowed) {
   std::ofstream(target) << "keep";
   std::filesystem::create_symlink(target, Path("out.pdf"));
   ASSERT_EQ(PrintTo("PDF", "out.pdf", {Image("A", 10, 10)}), 1);
-  EXPECT_EQ(ReadFile(target), "keep");
+  EXPECT_EQ(ZAVReadFile(target), "keep");
   EXPECT_FALSE(std::filesystem::is_symlink(Path("out.pdf")));
-  EXPECT_THAT(ReadFile(Path("out.pdf")), testing::StartsWith("%PDF-"));
+  EXPECT_THAT(ZAVReadFile(Path("out.pdf")), testing::StartsWith("%PDF-"));
 }
 
 TEST_F(Devices, ANameAsLongAsTheSystemTakesIsWritten) {

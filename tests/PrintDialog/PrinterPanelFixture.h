@@ -60,17 +60,6 @@ protected:
     ZAVTestFixture::TearDown();
   }
 
-  // The lines of a combo, in order.
-  std::vector<std::string> Lines(const std::string& path) const {
-    std::vector<std::string> lines;
-    auto* combo = Control<ZAVDlgCombo>(path);
-    for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
-      ZAVUnicodeString text;
-      combo->GetLine(text, i);
-      lines.push_back(text.Str());
-    }
-    return lines;
-  }
   static std::string DefaultName() {
     const ZAVPrinter* p = ZAVPrinterManager::GetDefaultPrinter();
     return p ? p->GetDescription().Str() : "";

@@ -44,16 +44,6 @@ protected:
   }
   bool IsOpen() const { return ZAVCommand::IsAlive(dialog); }
 
-  std::vector<std::string> Lines(const char* combo) {
-    std::vector<std::string> lines;
-    auto* c = Control<ZAVDlgCombo>(combo);
-    for (int i = 0; c && i < c->GetLineCount(); ++i) {
-      ZAVUnicodeString text;
-      c->GetLine(text, i);
-      lines.push_back(text.Str());
-    }
-    return lines;
-  }
   int Selected(const char* combo) { return Control<ZAVDlgCombo>(combo)->GetSelect(); }
   bool Enabled(const char* path) { return Control(path)->GetSensitivity() == ZAVDlgEnable; }
   bool Checked(const char* path) { return Control<ZAVDlgCheckButton>(path)->GetState() == ZAVDlgCheck; }
@@ -88,14 +78,14 @@ TEST_F(OptionsDialogTest, TheDialogShowsItsThreePagesUnderTheirNames) {
   EXPECT_EQ(dialog->GetResourceFilename(0).Str(), "ZAVPrintOptionsDialog");
   EXPECT_EQ(dialog->GetResourceFilename(1).Str(), "ZAVDlgDialog");
   EXPECT_TRUE(Control("Container/ColorPage/ColorCorrection")->IsAKindOf(ZAVColorOptionsFrame::ClassName()));
-  EXPECT_EQ(Lines("BannerCombo"),
+  EXPECT_EQ(ComboLines("BannerCombo"),
             (std::vector<std::string>{"None", "Top Horizontal", "Bottom Horizontal", "Left Vertical", "Right Vertical"}));
-  EXPECT_EQ(Lines("RenderModeCombo"),
+  EXPECT_EQ(ComboLines("RenderModeCombo"),
             (std::vector<std::string>{"Default", "Wireframe", "Hidden Line Removal", "Shading with Triangles",
                                       "Dynamic Hidden Line Removal", "Rasterization"}));
-  EXPECT_EQ(Lines("LineWidthCombo"), (std::vector<std::string>{"Absolute", "Scaled", "No thickness"}));
-  EXPECT_EQ(Lines("LineTypeCombo"), (std::vector<std::string>{"Absolute", "Scaled"}));
-  EXPECT_EQ(Lines("LineCapCombo"), (std::vector<std::string>{"Flat", "Square", "Round"}));
+  EXPECT_EQ(ComboLines("LineWidthCombo"), (std::vector<std::string>{"Absolute", "Scaled", "No thickness"}));
+  EXPECT_EQ(ComboLines("LineTypeCombo"), (std::vector<std::string>{"Absolute", "Scaled"}));
+  EXPECT_EQ(ComboLines("LineCapCombo"), (std::vector<std::string>{"Flat", "Square", "Round"}));
   ZAVString icon;
   ASSERT_TRUE(Control<ZAVDlgCombo>("LineCapCombo")->GetLineIcon(icon, 2));
   EXPECT_EQ(icon.Str(), "I_RoundCap");
@@ -124,7 +114,7 @@ TEST_F(OptionsDialogTest, OnTheDefaultPrintersFormTheDialogShowsAndKeepsTheDefau
   const std::optional<float> maxDpi = ZAVGetMaxDPI(form.GetWidth(), form.GetHeight());
   ASSERT_TRUE(maxDpi);
   Open();
-  EXPECT_EQ(Lines("QualityCombo").back(),
+  EXPECT_EQ(ComboLines("QualityCombo").back(),
             "Custom: " + std::to_string(static_cast<int>(*maxDpi)) + " dpi max.");
   const ZAVPrintParameters before = parameters;
   ASSERT_TRUE(OK());
@@ -188,7 +178,7 @@ TEST_F(OptionsDialogTest, TheCustomLineShowsTheMaximumDpiOfTheForm) {
     parameters.SetCurrentForm(row.form);
     Open();
     EXPECT_NEAR(dialog->GetMaxDPI(), row.maxDpi, row.maxDpi * 1e-5f);
-    ASSERT_EQ(Lines("QualityCombo"),
+    ASSERT_EQ(ComboLines("QualityCombo"),
               (std::vector<std::string>{"Low (screen)", "Medium", "Highest", row.custom}));
     ASSERT_TRUE(Cancel());
   }
@@ -196,7 +186,7 @@ TEST_F(OptionsDialogTest, TheCustomLineShowsTheMaximumDpiOfTheForm) {
   parameters.SetCurrentForm(ZAVPrintForm("USER", 1e-6f, 1e-6f));
   Open();
   EXPECT_NEAR(dialog->GetMaxDPI(), 2.54e11f, 1e6f);
-  const std::string custom = Lines("QualityCombo").back();
+  const std::string custom = ComboLines("QualityCombo").back();
   EXPECT_EQ(custom.rfind("Custom: 25400000", 0), 0u) << custom;
   EXPECT_EQ(custom.size(), std::string("Custom: 254000000000 dpi max.").size()) << custom;
   // A DPI chosen up there is more than the parameters hold: they keep the largest.
@@ -208,7 +198,7 @@ TEST_F(OptionsDialogTest, TheCustomLineShowsTheMaximumDpiOfTheForm) {
 
 TEST_F(OptionsDialogTest, LayoutModesLeaveOutTheCustomLineOrTheRenderMode) {
   Open(3);
-  EXPECT_EQ(Lines("QualityCombo"), (std::vector<std::string>{"Low (screen)", "Medium", "Highest"}));
+  EXPECT_EQ(ComboLines("QualityCombo"), (std::vector<std::string>{"Low (screen)", "Medium", "Highest"}));
   EXPECT_NE(ZAVDlgUser::Find(dialog, "RenderModeCombo"), nullptr);
   ASSERT_TRUE(Cancel());
 
@@ -224,7 +214,7 @@ TEST_F(OptionsDialogTest, LayoutModesLeaveOutTheCustomLineOrTheRenderMode) {
   Open(1);
   EXPECT_EQ(ZAVDlgUser::Find(dialog, "RenderModeCombo"), nullptr);
   EXPECT_EQ(ZAVDlgUser::Find(dialog, "RenderMode"), nullptr);
-  EXPECT_EQ(Lines("QualityCombo").size(), 4u);
+  EXPECT_EQ(ComboLines("QualityCombo").size(), 4u);
   ASSERT_TRUE(Cancel());
 }
 
@@ -237,11 +227,11 @@ TEST_F(OptionsDialogTest, TestRunVariablesMakeTheCustomLineCustomized) {
   } unset;
   ZAVSetEnv("WRX_QTV_IN", "1");
   Open();
-  EXPECT_EQ(Lines("QualityCombo").back(), "Custom: 855 dpi max.");  // one of the two is not enough
+  EXPECT_EQ(ComboLines("QualityCombo").back(), "Custom: 855 dpi max.");  // one of the two is not enough
   ASSERT_TRUE(Cancel());
   ZAVSetEnv("TestRasterHLRToHRD", "1");
   Open();
-  EXPECT_EQ(Lines("QualityCombo").back(), "Customized");
+  EXPECT_EQ(ComboLines("QualityCombo").back(), "Customized");
   ASSERT_TRUE(Cancel());
 }
 
@@ -586,14 +576,14 @@ TEST_F(OptionsDialogTest, WhileARunIsRecordedTheBannerAndRenderLinesAreTheDefaul
   ZAVMsgCatalog::SetEntry("ZAVPrintOptionsDialog", "TopHorizontal", "Oben");
   ZAVMsgCatalog::SetEntry("ZAVPrintOptionsDialog", "NHRMode", "Draht");
   Open();
-  EXPECT_EQ(Lines("BannerCombo")[1], "Oben");
-  EXPECT_EQ(Lines("RenderModeCombo")[1], "Draht");
+  EXPECT_EQ(ComboLines("BannerCombo")[1], "Oben");
+  EXPECT_EQ(ComboLines("RenderModeCombo")[1], "Draht");
   ASSERT_TRUE(Cancel());
   ZAVRecord::SetMain(1, 0);
   Open();
-  EXPECT_EQ(Lines("BannerCombo")[1], "Top Horizontal");
-  EXPECT_EQ(Lines("RenderModeCombo")[1], "Wireframe");
-  EXPECT_EQ(Lines("RenderModeCombo")[5], "On Screen");
+  EXPECT_EQ(ComboLines("BannerCombo")[1], "Top Horizontal");
+  EXPECT_EQ(ComboLines("RenderModeCombo")[1], "Wireframe");
+  EXPECT_EQ(ComboLines("RenderModeCombo")[5], "On Screen");
   ASSERT_TRUE(Cancel());
 }
 

@@ -26,16 +26,6 @@ protected:
     SetWindow(_dialog);
     return _dialog;
   }
-  std::vector<std::string> Lines(const char* path) {
-    auto* combo = Control<ZAVDlgCombo>(path);
-    std::vector<std::string> lines;
-    for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
-      ZAVUnicodeString t;
-      combo->GetLine(t, i);
-      lines.push_back(t.Str());
-    }
-    return lines;
-  }
   ZAVPrintCaptureButton* Button() { return Control<ZAVPrintCaptureButton>("General/PrintArea/Area"); }
   // Applies, noting whether the capture rectangle was shown when printing began.
   bool ApplyNotingTheRectangle(int& shownWhilePrinting) {
@@ -68,14 +58,14 @@ TEST_F(PrintArea, WithoutSelectionTwoLinesAndASelectionDefaultFallsToTheWholeDoc
   defaults.SetArea(2);
   ZAVPrinterManager::SetDefaultParameters(defaults);
   Open(1, 0x200);  // exactly 0x200: no selection
-  EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display"));
+  EXPECT_THAT(ComboLines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display"));
   EXPECT_EQ(Control<ZAVDlgCombo>("General/PrintArea/AreaCombo")->GetSelect(), 0);
   EXPECT_EQ(ZAVDlgUser::Find(Window(), "General/PrintArea/Area"), nullptr);
 }
 
 TEST_F(PrintArea, ChoosingSelectionMakesTheCaptureReachable) {
   OpenOnViewer();
-  EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display", "Selection"));
+  EXPECT_THAT(ComboLines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display", "Selection"));
   EXPECT_EQ(Button()->GetSensitivity(), ZAVDlgDisable);
   ASSERT_TRUE(Select("General/PrintArea/AreaCombo", 2));
   EXPECT_EQ(Button()->GetSensitivity(), ZAVDlgEnable);
@@ -133,12 +123,12 @@ TEST_F(PrintArea, TheLinesComeFromTheResourcesExceptInARecordedRun) {
   ZAVMsgCatalog::SetEntry("ZAVPrintAreaDialog", "DisplayArea", "Affichage");
   ZAVMsgCatalog::SetEntry("ZAVPrintAreaDialog", "SelectionArea", "Zone");
   OpenOnViewer();
-  EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Affichage", "Zone"));
+  EXPECT_THAT(ComboLines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Affichage", "Zone"));
   ZAVCommandDeletion(_dialog);
   for (const auto& [replay, capture] : {std::pair{1, 0}, std::pair{0, 1}}) {
     ZAVRecord::SetMain(replay, capture);
     OpenOnViewer();
-    EXPECT_THAT(Lines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display", "Selection"));
+    EXPECT_THAT(ComboLines("General/PrintArea/AreaCombo"), ElementsAre("Whole Document", "Display", "Selection"));
     ZAVCommandDeletion(_dialog);
   }
   _dialog = nullptr;

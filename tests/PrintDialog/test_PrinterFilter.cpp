@@ -117,12 +117,12 @@ TEST_F(PrinterFilterTest, OKHandsTheSelectedPrintersToThePanelAndApplyOnlyResets
   EXPECT_EQ(Listed(filter).size(), 4u);
   EXPECT_EQ(static_cast<ZAVDlgCheckButton*>(ZAVDlgUser::Find(filter, "WindowsPrintersButton"))->GetState(),
             ZAVDlgCheck);
-  EXPECT_EQ(Lines("Printer/PrinterList").size(), 4u);  // the panel is untouched
+  EXPECT_EQ(ComboLines("Printer/PrinterList").size(), 4u);  // the panel is untouched
 
   ASSERT_TRUE(ZAVDlgUser::SelectLines(ZAVDlgUser::Find(filter, "PrintersListEditor"), {1, 3}));
   ASSERT_TRUE(ZAVDlgUser::PressOK(filter));
   EXPECT_EQ(ZAVDlgUser::Find(_panel, "PrinterFilterDialog"), nullptr);
-  EXPECT_THAT(Lines("Printer/PrinterList"), ElementsAre("Plan SVG", "Draft PDF"));
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Plan SVG", "Draft PDF"));
   // The default printer was not offered any more: it moved, and Cancel can restore it.
   EXPECT_EQ(DefaultName(), "Plan SVG");
   EXPECT_EQ(Previous(_panel), 0);
@@ -134,7 +134,7 @@ TEST_F(PrinterFilterTest, AnOKWithNothingSelectedChangesNothing) {
   ASSERT_NE(filter, nullptr);
   ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(filter, "PrintersStringEditor"), "nobody"));
   ASSERT_TRUE(ZAVDlgUser::PressOK(filter));
-  EXPECT_EQ(Lines("Printer/PrinterList").size(), 4u);
+  EXPECT_EQ(ComboLines("Printer/PrinterList").size(), 4u);
 }
 
 TEST_F(PrinterFilterTest, AFilterDialogOfAnotherFatherOnlyCloses) {

@@ -16,19 +16,19 @@ TEST_F(PrinterPanelTest, TheOfferedListIsTheGroupKeptByTheFilterInGroupOrder) {
   FourPrinters(1);
   StoreGroups({{"Plots", "Draft PDF,Office Laser 2,Office PDF"}, {"Empty", ""}});
   ZAVPrinterDialog* panel = Open();
-  EXPECT_THAT(Lines("Printer/PrinterGroupList"), ElementsAre("All printers", "Plots", "Empty"));
-  EXPECT_THAT(Lines("Printer/PrinterList"), ElementsAre("Office PDF", "Plan SVG", "Office Laser 2", "Draft PDF"));
+  EXPECT_THAT(ComboLines("Printer/PrinterGroupList"), ElementsAre("All printers", "Plots", "Empty"));
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Office PDF", "Plan SVG", "Office Laser 2", "Draft PDF"));
   EXPECT_EQ(Control<ZAVDlgCombo>("Printer/PrinterList")->GetSelect(), 1);  // the default's line
 
   const int kept[] = {3, 0, 1};  // the filter's own order does not count
   panel->SetPrinterFilter(kept, 3);
   ASSERT_TRUE(Select("Printer/PrinterGroupList", 1));
-  EXPECT_THAT(Lines("Printer/PrinterList"), ElementsAre("Draft PDF", "Office PDF"));
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Draft PDF", "Office PDF"));
 
   // Every line maps to its printer through the offered list.
   for (int line = 0; line < 2; ++line) {
     ASSERT_TRUE(Select("Printer/PrinterList", line));
-    EXPECT_EQ(DefaultName(), Lines("Printer/PrinterList")[static_cast<size_t>(line)]);
+    EXPECT_EQ(DefaultName(), ComboLines("Printer/PrinterList")[static_cast<size_t>(line)]);
     EXPECT_EQ(panel->GetCurrentPrinter().GetDescription().Str(), DefaultName());
   }
 }
@@ -60,7 +60,7 @@ TEST_F(PrinterPanelTest, AGroupThatMovesTheDefaultRemembersItAndAnEmptyGroupLeav
   Answer("NoPrinterInGroup", ZAVDlgNotifyOK);
   ASSERT_TRUE(Select("Printer/PrinterGroupList", 2));
   EXPECT_EQ(DefaultName(), "Plan SVG");  // nothing offered, nothing chosen
-  EXPECT_THAT(Lines("Printer/PrinterList"), IsEmpty());
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), IsEmpty());
   EXPECT_EQ(_window->GetOKSensitivity(), ZAVDlgDisable);
   EXPECT_EQ(_window->GetAPPLYSensitivity(), ZAVDlgDisable);
   EXPECT_EQ(Control("Printer/Properties")->GetSensitivity(), ZAVDlgDisable);
@@ -90,7 +90,7 @@ TEST_F(PrinterPanelTest, TheNextPanelStartsWithTheRememberedGroupAndFilter) {
 
   Open();
   EXPECT_EQ(Control<ZAVDlgCombo>("Printer/PrinterGroupList")->GetSelect(), 1);
-  EXPECT_THAT(Lines("Printer/PrinterList"), ElementsAre("Draft PDF"));
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Draft PDF"));
   Close();
 
   // A printer that has gone is dropped from the remembered filter; a filter left
@@ -98,7 +98,7 @@ TEST_F(PrinterPanelTest, TheNextPanelStartsWithTheRememberedGroupAndFilter) {
   ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG")}, 0);
   ZAVPrinterDialog::_groupIndex = 0;
   Open();
-  EXPECT_THAT(Lines("Printer/PrinterList"), ElementsAre("Office PDF", "Plan SVG"));
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Office PDF", "Plan SVG"));
   EXPECT_EQ(ZAVPrinterDialog::_filteredPrinterNameList.Size(), 2);
   EXPECT_EQ(ZAVPrinterDialog::_isPrintersFiltred, 0);
 }
@@ -113,7 +113,7 @@ TEST_F(PrinterPanelTest, AFilterOfAllPrintersIsNotRememberedAndAnEmptyOneIsIgnor
   panel->SetPrinterFilter(nullptr, 3);
   const int bad[] = {1, 9};
   panel->SetPrinterFilter(bad, 2);  // an index that names no printer
-  EXPECT_EQ(Lines("Printer/PrinterList").size(), 4u);
+  EXPECT_EQ(ComboLines("Printer/PrinterList").size(), 4u);
 }
 
 TEST_F(PrinterPanelTest, SetOutputPrinterChoosesOnlyAnOfferedPrinter) {
@@ -134,7 +134,7 @@ TEST_F(PrinterPanelTest, NoPrinterAtAllLeavesTheFrameInsensitiveAndAnEmptyCurren
   ZAVPrinterManager::SetPrinters({}, -1);
   ZAVPrinterDialog* panel = Open();
   EXPECT_EQ(panel->GetSensitivity(), ZAVDlgDisable);
-  EXPECT_THAT(Lines("Printer/PrinterList"), IsEmpty());
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), IsEmpty());
   EXPECT_EQ(panel->GetCurrentPrinter().IsEmpty(), 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(PrinterPanelTest, AChangedPrinterListRefillsThePanelOrWarnsWhenNoneIsLeft
   FourPrinters(0);
   ZAVPrinterDialog* panel = Open();
   ZAVPrinterManager::RemovePrinter(1);
-  EXPECT_THAT(Lines("Printer/PrinterList"), ElementsAre("Office PDF", "Office Laser 2", "Draft PDF"));
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Office PDF", "Office Laser 2", "Draft PDF"));
 
   // Each removal tells the panel; the last one leaves no printer.
   Answer("NoPrinter", ZAVDlgNotifyOK);
@@ -225,7 +225,7 @@ TEST_F(PrinterPanelTest, TheConfigurationOKSavesTheManagersPrinterAndRefillsBoth
   ZAVPrinterManager::GetPrinterFromIndex(0)->SetLanguage("SVG");
   panel->cb_OKConfigureDlg(nullptr, nullptr, nullptr);
   panel->cb_OKConfigureDlg(nullptr, nullptr, nullptr);
-  EXPECT_THAT(Lines("Printer/PrinterGroupList"), ElementsAre("All printers", "Plans"));
+  EXPECT_THAT(ComboLines("Printer/PrinterGroupList"), ElementsAre("All printers", "Plans"));
   ZAVPrinter stored("", ZAVPrinterSettingName("Office PDF"), "", 1);
   ASSERT_EQ(stored.RetrieveDescription(), S_OK);
   EXPECT_EQ(stored.GetLanguage().Str(), "SVG");

@@ -71,16 +71,6 @@ protected:
       if ((*it)->GetName() == name && (*it)->IsAKindOf(ZAVDlgDialog::ClassName())) return static_cast<ZAVDlgDialog*>(*it);
     return nullptr;
   }
-  std::vector<std::string> ComboLines(const std::string& path) const {
-    std::vector<std::string> lines;
-    auto* combo = Control<ZAVDlgCombo>(path);
-    for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
-      ZAVUnicodeString text;
-      combo->GetLine(text, i);
-      lines.push_back(text.Str());
-    }
-    return lines;
-  }
   std::string Selected(const std::string& path) const {
     auto* combo = Control<ZAVDlgCombo>(path);
     ZAVUnicodeString text;

@@ -16,12 +16,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST_F(PrinterManagerTest, EachPrinterIsALineWithItsDriverAndOnlyTheDefaultCarriesTheDefaultIcon) {
   FivePrinters(1);
@@ -224,7 +218,7 @@ TEST_F(PrinterManagerTest, ExportWritesOnlyStoredPrintersAndAsksBeforeReplacingA
   ZAVDlgBoxes::ScriptFile("ExportFileSelect", written);
   Answer("ReplaceFileDialog", ZAVDlgNotifyNo);
   ASSERT_TRUE(Menu("ExportItem"));
-  EXPECT_EQ(ReadFile(written), "keep me");
+  EXPECT_EQ(ZAVReadFile(written), "keep me");
   const auto& question = ZAVDlgBoxes::Shown().back();
   EXPECT_EQ(question.name, "ReplaceFileDialog");
   EXPECT_EQ(question.style, 0x840000u);

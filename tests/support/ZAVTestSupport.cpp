@@ -1,12 +1,15 @@
 #include "ZAVTestSupport.h"
 
 #include "ZAVClassReset.h"
+#include "ZAVDlgControls.h"
 #include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <fstream>
 
 namespace {
 
@@ -131,4 +134,22 @@ std::vector<std::string> ZAVNotificationRecorder::Takers(const std::string& noti
   for (const ZAVNotificationRecord& r : _records)
     if (r.notification == notificationClass) takers.push_back(r.taker);
   return takers;
+}
+
+std::vector<std::string> ZAVTestFixture::ComboLines(const std::string& path) const {
+  std::vector<std::string> lines;
+  auto* combo = Control<ZAVDlgCombo>(path);
+  for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
+    ZAVUnicodeString text;
+    combo->GetLine(text, i);
+    lines.push_back(text.Str());
+  }
+  return lines;
+}
+
+std::string ZAVReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }

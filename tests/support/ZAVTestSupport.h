@@ -39,6 +39,8 @@ protected:
     }
     return static_cast<T*>(c);
   }
+  // The lines of the combo at a path, in order (none when it is absent).
+  std::vector<std::string> ComboLines(const std::string& path) const;
 
   // The user's actions; each answers whether it was accepted.
   bool Press(const std::string& path);
@@ -101,3 +103,6 @@ private:
   std::vector<long> _open;  // the record of each travel under way (-1: filtered out)
   ZAVCommand::Observer _previous;
 };
+
+// The whole content of a file (empty when it cannot be read).
+std::string ZAVReadFile(const std::string& path);
