@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 // The pages of a file as its reader found them, each as width x height in mm;
 // `why` says what the reader refused.
 struct Pages {

@@ -31,7 +31,6 @@ namespace {
 
 constexpr double kPt = 72.0 / 25.4;
 
-
 struct PngInfo {
   bool ok = false;
   png_uint_32 width = 0, height = 0, xPerMetre = 0, yPerMetre = 0;

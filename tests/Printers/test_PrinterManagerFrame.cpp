@@ -16,7 +16,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-
 TEST_F(PrinterManagerTest, EachPrinterIsALineWithItsDriverAndOnlyTheDefaultCarriesTheDefaultIcon) {
   FivePrinters(1);
   Open();
