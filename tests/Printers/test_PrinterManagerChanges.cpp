@@ -248,4 +248,24 @@ TEST_F(PrinterChangesTest, TheListsColumnsAreTitledFromTheFramesResources) {
   }
 }
 
+TEST_F(PrinterChangesTest, TheListFillsTheLeftOfTheFrameWithTheButtonsBesideIt) {
+  FivePrinters(0);
+  Open();
+  // The list over four rows of column 0, the two buttons in rows 1 and 2 of column 1.
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(_dialog),
+            "Window \"PrinterManagerDialog\"\n"
+            "  Frame \"PrinterManagerFrame\"\n"
+            "    MultiList \"PrinterListDlg\" row=0 column=0 rows=4 justification=94\n"
+            "      ContextualMenu \"PrinterMenuCont\"\n"
+            "        MenuItem \"ConfigureItem\"\n"
+            "        Separator \"Separator\"\n"
+            "        MenuItem \"SetAsDefaultItem\"\n"
+            "        MenuItem \"RemoveItem\"\n"
+            "        MenuItem \"TestItem\"\n"
+            "        MenuItem \"ChangeLockStatusItem\"\n"
+            "        MenuItem \"ExportItem\"\n"
+            "    PushButton \"AddPrinter\" row=1 column=1 justification=70\n"
+            "    PushButton \"ImportPrinter\" row=2 column=1 justification=70\n");
+}
+
 }  // namespace
