@@ -361,6 +361,33 @@ TEST_F(HostPrintFiles, TheOneFileOfThePrintToFileWarningHoldsEverySheet) {
   }
 }
 
+// What a PDF's first page draws, in mm: the bounding box of its marks (ghostscript).
+std::pair<double, double> DrawnSize(const std::string& folder, const std::string& path) {
+  const ZAVProgramRun bbox = ZAVRunProgram(folder, {"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", path});
+  std::smatch m;
+  if (!std::regex_search(bbox.err, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
+    return {0, 0};
+  return {(std::stod(m[3]) - std::stod(m[1])) / kPointsPerMm, (std::stod(m[4]) - std::stod(m[2])) / kPointsPerMm};
+}
+
+// A number typed into a spinner is the value printed, whatever the spinner's step:
+// the scale (by 10 %) typed 45 draws the 420 x 297 mm sheet at 45 %, the copies
+// typed 7.9 print 8; the arrows move by the step.
+TEST_F(HostPrintFiles, ATypedSpinnerValueIsTheValuePrinted) {
+  const std::string out = Host(1,
+                               "check FitTo on\ntype scaleSpin 45\ntype CopiesSpinner 7.9\napply\n"
+                               "check Printer/PrintToFile on\ntype Printer/Editor " + Out("typed.pdf") + "\napply\n"
+                               "spin scaleSpin -1\ntype Printer/Editor " + Out("arrow.pdf") + "\napply\n");
+  EXPECT_THAT(out, HasSubstr("shown=\"45.00 %\""));
+  EXPECT_THAT(out, HasSubstr("printed 1 image(s) on \"PDF file\", 8 copy(ies)"));
+  const auto [width, height] = DrawnSize(SettingFolder(), Out("typed.pdf"));
+  EXPECT_NEAR(width, 420 * 0.45, 1.0);
+  EXPECT_NEAR(height, 297 * 0.45, 1.0);
+  const auto [arrowWidth, arrowHeight] = DrawnSize(SettingFolder(), Out("arrow.pdf"));
+  EXPECT_NEAR(arrowWidth, 420 * 0.35, 1.0);
+  EXPECT_NEAR(arrowHeight, 297 * 0.35, 1.0);
+}
+
 TEST_F(HostPrintFiles, ASheetCountTheSampleCannotHaveIsRefused) {
   for (const char* count : {"0", "1000", "x", "-2", "3x", ""}) {
     SCOPED_TRACE(count);
