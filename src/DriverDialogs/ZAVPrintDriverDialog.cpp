@@ -112,6 +112,8 @@ void ZAVPrintDriverDialog::Build() {
   const auto* opener = dynamic_cast<const ZAVPrintDriverDialog*>(GetFather());
   if (opener && opener->GetOKSensitivity() != ZAVDlgEnable) SetOKSensitivity(ZAVDlgDisable);
   if (!BuildControls()) return;
+  FillRows();
+  ConnectControls();
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintDriverDialog::cb_OK, nullptr);
   if (_kind.close == ZAVPrintDriverDialogKind::Close::Quiet) {
     ZAVPrintPageSetupDialog::CloseOnCancel(this);
