@@ -35,15 +35,25 @@
 // Two more steps of the OK can be overridden where a dialog's OK is its own:
 // AcceptOK (runs first, with or without a record; 0 keeps the dialog open) and
 // TellFather (what the father hears once the record is written).
+#include "ZAVDlgControls.h"
 #include "ZAVDlgDialog.h"
 #include "ZAVPrintDriverDialogBlock.h"
 #include "ZAVPrintDriverRow.h"
+#include <functional>
 #include <new>
+#include <span>
 #include <utility>
 
 // The rows of the kinds table, in the order their late types are entered.
 enum class ZAVPrintDriverDialogId : int {
   PDPlugin, CGM, EPS, HP1055C, HP4000, HPGL2, HPGL, HPGLImport, PDF, Rast, SVG, Count
+};
+
+// A text of a dialog's catalog: its key and the English text shown when the
+// dialog's resources have none.
+struct ZAVPrintDriverText {
+  const char* key;
+  const char* english;
 };
 
 // One dialog's fixed data.
@@ -108,6 +118,13 @@ public:
   static void* Factory(void* block) {
     return static_cast<ZAVDialog*>(Make<Dialog>(static_cast<const ZAVPrintDriverDialogBlock*>(block)));
   }
+
+  // The text of a key in the dialog's resources, else its English text.
+  ZAVUnicodeString Text(const ZAVPrintDriverText& text) const;
+  // Appends one combo line per text, in order.
+  void AddLines(ZAVDlgCombo* combo, std::span<const ZAVPrintDriverText> lines) const;
+  // Runs action when publisher sends a notification of the class of n.
+  void Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action);
 
   // The callbacks the build subscribes to the dialog's own OK, Cancel and window close.
   void cb_OK(ZAVCommand* sender, ZAVNotification* n, void* data);
