@@ -7,7 +7,7 @@
 //   P(C, Name, Field, "storage", "tag", Default, Announce, SetterArgument, GetterResult, GetterQualifier)
 //
 //   Name             the property name: meta-class name, display-order text, announced
-//                    name, and the accessor stem (GetName, SetName); also the field's name
+//                    name, and the accessor stem (GetName, SetName); the field is m_Name
 //   Field            unsigned char (tags "bool", "Radio"), int, an int-sized enumeration,
 //                    float, ZAVUnicodeString, a custom value type, or a pointer to an
 //                    object the item does not own (storage "ZAVCommand")
@@ -52,7 +52,7 @@
   void Set##Name(SetArg value);
 
 #define ZAV_PRT_ITEM_FIELD(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
-  Field Name{Default};
+  Field m_##Name{Default};
 
 // For ZAV_PRT_ITEM_IN_FIELD_ORDER: each property's initial value, and its field by name.
 #define ZAV_PRT_ITEM_INITIAL(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
@@ -60,7 +60,7 @@
     Field initial{Default};                                                                           \
     return initial;                                                                                   \
   }
-#define ZAV_PRT_ITEM_FIELD_NAMED(Name) decltype(ZAVPrtInitial##Name()) Name{ZAVPrtInitial##Name()};
+#define ZAV_PRT_ITEM_FIELD_NAMED(Name) decltype(ZAVPrtInitial##Name()) m_##Name{ZAVPrtInitial##Name()};
 
 // The enumeration storage text of an int-sized enumeration E: "enum--" followed by its
 // qualified name. Declared with each enumeration an item may hold.

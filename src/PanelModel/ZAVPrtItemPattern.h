@@ -323,21 +323,21 @@ private:
 // ---- definitions ----
 
 #define ZAV_PRT_GETTER_DEF(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
-  GetRet C::Get##Name() GetQual { return Name; }
+  GetRet C::Get##Name() GetQual { return m_##Name; }
 
 #define ZAV_PRT_SETTER_OnChange(C, Name, SetArg)         \
   void C::Set##Name(SetArg value) {                      \
-    if (ZAVPrtUnchanged(Name, value)) return;            \
-    Name = value;                                        \
+    if (ZAVPrtUnchanged(m_##Name, value)) return;        \
+    m_##Name = value;                                    \
     ZAVPrtAnnounce(this, #Name, #C "::Set" #Name, __LINE__); \
   }
 #define ZAV_PRT_SETTER_Always(C, Name, SetArg)           \
   void C::Set##Name(SetArg value) {                      \
-    Name = value;                                        \
+    m_##Name = value;                                    \
     ZAVPrtAnnounce(this, #Name, #C "::Set" #Name, __LINE__); \
   }
 #define ZAV_PRT_SETTER_Silent(C, Name, SetArg) \
-  void C::Set##Name(SetArg value) { Name = value; }
+  void C::Set##Name(SetArg value) { m_##Name = value; }
 #define ZAV_PRT_SETTER_Custom(C, Name, SetArg)
 #define ZAV_PRT_SETTER_DEF(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
   ZAV_PRT_SETTER_##Announce(C, Name, SetArg)

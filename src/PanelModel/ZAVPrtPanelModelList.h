@@ -46,7 +46,7 @@
   L(Item, ZAVPrtBannerPositionItem, Later)                                         \
   L(Item, ZAVPrtBannerTextItem, Later)                                             \
   L(Item, ZAVPrtBannerUseBannerSizeItem, Later)                                    \
-  L(Labels, ZAVPrtEnumDeclare, Later)                                              \
+  L(Labels, ZAVPrtEnumDeclare, Built)                                              \
   L(Box, ZAVPrtFilePathLogo, Built)                                                \
   L(Item, ZAVPrtFilePathLogoItem, Later)                                           \
   L(Box, ZAVPrtFilePathPrintToFile, Built)                                         \
