@@ -2,6 +2,7 @@
 // panel's descriptions know them: the builder's records, the meta-classes, the display
 // order, each property's default read through the panel, its announce mode, and its
 // setter storing before it announces.
+#include "ZAVBoxingOfZAVPrtMarginLayout.h"
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 #include "ZAVBoxingOfdouble.h"
 #include "ZAVBoxingOffloat.h"
@@ -9,6 +10,9 @@
 #include "ZAVDictionary.h"
 #include "ZAVICAfrElementBehaviors.h"
 #include "ZAVItemPanel.h"
+#include "ZAVPrtLayoutPageSizeItem.h"
+#include "ZAVPrtOptionColorModeItem.h"
+#include "ZAVPrtOptionRenderingQualityItem.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTestSupport.h"
 
@@ -40,6 +44,21 @@ struct Property {
   Value other;    // a value that differs from it
 };
 
+// A margin layout of four margins, four minima and four maxima, each side alike.
+ZAVBaseUnknown_var Margins(float margin, float minimum, float maximum) {
+  ZAVPrtMarginLayout m;
+  for (auto set : {&ZAVPrtMarginLayout::SetLeftMargin, &ZAVPrtMarginLayout::SetRightMargin,
+                   &ZAVPrtMarginLayout::SetTopMargin, &ZAVPrtMarginLayout::SetBottomMargin})
+    (m.*set)(margin);
+  for (auto set : {&ZAVPrtMarginLayout::SetMinLeft, &ZAVPrtMarginLayout::SetMinRight, &ZAVPrtMarginLayout::SetMinTop,
+                   &ZAVPrtMarginLayout::SetMinBottom})
+    (m.*set)(minimum);
+  for (auto set : {&ZAVPrtMarginLayout::SetMaxLeft, &ZAVPrtMarginLayout::SetMaxRight, &ZAVPrtMarginLayout::SetMaxTop,
+                   &ZAVPrtMarginLayout::SetMaxBottom})
+    (m.*set)(maximum);
+  return ZAVBoxingOfZAVPrtMarginLayout::Box(m);
+}
+
 ZAVBaseUnknown_var Sheets(int range, const char* sheets) {
   ZAVPrtSheetRange r;
   r.SetRange(ZAVPrtRangeEnum(range));
@@ -51,6 +70,44 @@ ZAVBaseUnknown_var Sheets(int range, const char* sheets) {
 std::vector<Property> Properties() {
   const Announce O = Announce::OnChange, A = Announce::Always;
   return {
+      // Layout.
+      {"ZAVPrtLayoutAlignmentItem", "Alignment", "enum--ZAVPrtEnumDeclare::PrtLayoutAlignmentEnum", "", O, 4, 0},
+      {"ZAVPrtLayoutFittingItem", "Fitting", "enum--ZAVPrtEnumDeclare::PrtLayoutFittingEnum", "", O, 1, 2},
+      {"ZAVPrtLayoutFormItem", "FormName", "ZAVUnicodeString", "", O, std::string(""), std::string("A4")},
+      {"ZAVPrtLayoutMarginLayoutItem", "MarginLayout", "ZAVPrtMarginLayout", "", O, Margins(0, 0, 100),
+       Margins(5, 0, 100)},
+      {"ZAVPrtLayoutPageSizeItem", "PageWidth", "double", "", O, 0.0, 210.0},
+      {"ZAVPrtLayoutPageSizeItem", "PageHeight", "double", "", O, 0.0, 297.0},
+      {"ZAVPrtLayoutRotationItem", "Rotation", "enum--ZAVPrtEnumDeclare::PrtLayoutRotationEnum", "", O, 0, 3},
+      {"ZAVPrtLayoutScaleItem", "Scale", "float", "", O, 1.f, 0.5f},
+      {"ZAVPrtLayoutUseImageFormatItem", "UseImageFormat", "int", "bool", O, 0, 1},
+      // Options.
+      {"ZAVPrtOption2DPointsActivateItem", "2DPointsActivate", "int", "bool", O, 0, 1},
+      {"ZAVPrtOptionColorModeItem", "TrueColor", "int", "Radio", O, 0, 1},
+      {"ZAVPrtOptionColorModeItem", "Greyscale", "int", "Radio", O, 0, 1},
+      {"ZAVPrtOptionColorModeItem", "Monochrome", "int", "Radio", O, 0, 1},
+      {"ZAVPrtOptionGammaFactorItem", "GammaFactor", "float", "", O, -1.f, 1.f},
+      {"ZAVPrtOptionHLRActivateItem", "HLRActivate", "int", "bool", O, 0, 1},
+      {"ZAVPrtOptionLineCapItem", "LineCap", "enum--ZAVPrtEnumDeclare::PrtOptionLineCapEnum", "", O, 0, 2},
+      {"ZAVPrtOptionLineTypeOverlappingItem", "LineTypeOverlapping", "int", "bool", O, 0, 1},
+      {"ZAVPrtOptionLineTypeSpecificationItem", "LineTypeSpec", "enum--ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum",
+       "", O, 0, 1},
+      {"ZAVPrtOptionLineWidthSpecificationItem", "LineWidthSpec",
+       "enum--ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum", "", O, 0, 2},
+      {"ZAVPrtOptionRenderingModeItem", "RenderingMode", "enum--ZAVPrtEnumDeclare::PrtOptionRenderModeEnum", "", O, 0, 6},
+      {"ZAVPrtOptionRenderingQualityItem", "RenderingQuality",
+       "enum--ZAVPrtEnumDeclare::PrtOptionRenderingQualityEnum", "", O, 0, 3},
+      {"ZAVPrtOptionRenderingQualityItem", "Dpi", "int", "", O, -1, 300},
+      {"ZAVPrtOptionTextBlankingItem", "TextBlanking", "int", "bool", O, 0, 1},
+      {"ZAVPrtOptionWhiteVectorInBlackItem", "WhiteVectorInBlack", "int", "bool", O, 0, 1},
+      {"ZAVPrtOptionZoomTextItem", "ZoomText", "int", "bool", O, 0, 1},
+      // Banner.
+      {"ZAVPrtBannerBannerSizeItem", "BannerSize", "float", "", O, 10.f, 12.5f},
+      {"ZAVPrtBannerInsertLogoItem", "InsertLogo", "int", "bool", O, 0, 1},
+      {"ZAVPrtBannerPositionItem", "Position", "enum--ZAVPrtEnumDeclare::PrtBannerPositionEnum", "", O, 0, 4},
+      {"ZAVPrtBannerTextItem", "Text", "ZAVUnicodeString", "", O, std::string(""), std::string("Draft")},
+      {"ZAVPrtBannerUseBannerSizeItem", "UseBannerSize", "int", "bool", O, 0, 1},
+      // Range.
       {"ZAVPrtRangeAreaItem", "Area", "ZAVUnicodeString", "", O, std::string(""), std::string("Display")},
       {"ZAVPrtRangeClipToSheetItem", "ClipToSheet", "int", "bool", A, 0, 1},
       {"ZAVPrtRangePrintDetailSheetItem", "PrintDetailSheet", "int", "bool", A, 0, 1},
@@ -225,12 +282,52 @@ void CheckProperties(const std::string& item, const std::vector<Property>& rows)
     writing = &p;
     ASSERT_EQ(Write(panel, p, p.other), S_OK);
     EXPECT_EQ(seen, std::vector<std::string>{std::string(p.name) + " stored"});
-    EXPECT_TRUE(Same(Read(panel, p), p.other));
-    for (size_t j = i + 1; j < rows.size(); ++j)
-      EXPECT_TRUE(Same(Read(panel, rows[j]), rows[j].initial)) << rows[j].name << " changed with " << p.name;
+    // Each setter touches its own property only: the ones written before keep theirs.
+    for (size_t j = 0; j < rows.size(); ++j)
+      EXPECT_TRUE(Same(Read(panel, rows[j]), j <= i ? rows[j].other : rows[j].initial))
+          << rows[j].name << " after writing " << p.name;
   }
   panel.Adapter()->SetObserver(nullptr);
   EXPECT_EQ(panel.Set("NoSuchProperty", 1), E_FAIL);
+}
+
+// What the panel may write that the setters take as it comes: a flag keeps the low byte
+// of the int, an enumeration any int, a float a NaN (never equal, so always announced),
+// and a boxed property ignores a box of another type.
+void CheckWritesAsTheyCome(const std::string& item, const Property& p) {
+  SCOPED_TRACE(p.name);
+  ZAVBaseUnknown_var made = ZAVBaseUnknown_var::Adopt(ZAVSYPCreateInstance(item.c_str()));
+  ASSERT_TRUE(made);
+  ZAVItemPanel panel(made.get());
+  ASSERT_TRUE(panel);
+  const std::string storage = p.storage, tag = p.tag;
+  if (GroupOf(storage) == ZAVSYPPropertyGroup::Boxed) {
+    ASSERT_EQ(panel.Set(p.name, ZAVBoxingOfint::Box(2)), S_OK);
+    EXPECT_TRUE(Same(Read(panel, p), p.initial)) << "changed by a box of another type";
+  }
+  std::vector<std::string> expected;
+  if (tag == "bool" || tag == "Radio") {
+    ASSERT_EQ(panel.Set(p.name, 256), S_OK);  // 0, as held
+    EXPECT_TRUE(Same(Read(panel, p), 0));
+    if (p.announce == Announce::Always) expected.push_back(p.name);
+    ASSERT_EQ(panel.Set(p.name, 2), S_OK);
+    EXPECT_TRUE(Same(Read(panel, p), 2));
+    expected.push_back(p.name);
+  } else if (storage.rfind("enum--", 0) == 0) {
+    ASSERT_EQ(panel.Set(p.name, 99), S_OK);
+    EXPECT_TRUE(Same(Read(panel, p), 99));
+    expected.push_back(p.name);
+  } else if (storage == "float" || storage == "double") {
+    for (int twice = 0; twice < 2; ++twice) {
+      ASSERT_EQ(storage == "float" ? panel.Set(p.name, ZAVBoxingOffloat::Box(NAN))
+                                   : panel.Set(p.name, ZAVBoxingOfdouble::Box(NAN)),
+                S_OK);
+      expected.push_back(p.name);
+    }
+    const Value nan = Read(panel, p);
+    EXPECT_TRUE(storage == "float" ? std::isnan(std::get<float>(nan)) : std::isnan(std::get<double>(nan)));
+  }
+  EXPECT_EQ(panel.Announced(), expected);
 }
 
 }  // namespace
@@ -246,5 +343,65 @@ TEST_F(PanelItems, EveryItemFollowsItsDeclaration) {
     SCOPED_TRACE(item);
     CheckDeclaration(item, items[item]);
     CheckProperties(item, items[item]);
+    for (const Property& p : items[item]) CheckWritesAsTheyCome(item, p);
+  }
+}
+
+TEST_F(PanelItems, ThePageSizeTravelsAsADoubleAndIsHeldAsAFloat) {
+  ZAVPrtLayoutPageSizeItem item;
+  ZAVItemPanel panel(&item);
+  item.SetPageWidth(210.f);
+  ASSERT_EQ(panel.Set("PageWidth", ZAVBoxingOfdouble::Box(210.00000001)), S_OK);  // narrows to the held 210
+  ASSERT_EQ(panel.Set("PageHeight", ZAVBoxingOfdouble::Box(0.1)), S_OK);
+  EXPECT_EQ(item.GetPageHeight(), 0.1f);
+  ZAVBaseUnknown_var read;
+  ASSERT_EQ(panel.Get("PageHeight", read), S_OK);
+  double height = 0;
+  ASSERT_EQ(ZAVBoxingOfdouble::Unbox(read, height), S_OK);
+  EXPECT_EQ(height, static_cast<double>(0.1f));
+  EXPECT_NE(height, 0.1);
+  EXPECT_THAT(panel.Announced(), ::testing::ElementsAre("PageWidth", "PageHeight"));
+
+  // The previous page size is no property: stored silently, apart, and copied along.
+  item.SetPreviousPageWidth(420.f);
+  item.SetPreviousPageHeight(594.f);
+  EXPECT_EQ(item.GetPageWidth(), 210.f);
+  EXPECT_EQ(panel.Announced().size(), 2u);
+  item.SetPageWidth(100.f);
+  EXPECT_EQ(item.GetPreviousPageWidth(), 420.f);
+  ZAVPrtLayoutPageSizeItem copy(item);
+  ZAVPrtLayoutPageSizeItem assigned;
+  assigned = item;
+  for (ZAVPrtLayoutPageSizeItem* c : {&copy, &assigned}) {
+    EXPECT_EQ(c->GetPageWidth(), 100.f);
+    EXPECT_EQ(c->GetPageHeight(), 0.1f);
+    EXPECT_EQ(c->GetPreviousPageWidth(), 420.f);
+    EXPECT_EQ(c->GetPreviousPageHeight(), 594.f);
+  }
+  int unused = 0;
+  EXPECT_EQ(panel.Get("PreviousPageWidth", unused), E_FAIL);
+}
+
+TEST_F(PanelItems, CopiesCarryEveryFieldAndAnnounceNothing) {
+  ZAVPrtOptionColorModeItem colour;
+  colour.SetTrueColor(1);
+  colour.SetMonochrome(1);
+  ZAVPrtOptionRenderingQualityItem quality;
+  quality.SetRenderingQuality(ZAVPrtEnumDeclare::PrtQualityHigh);
+  quality.SetDpi(600);
+  ZAVPrtOptionColorModeItem colourCopy(colour), colourAssigned;
+  colourAssigned = colour;
+  ZAVPrtOptionRenderingQualityItem qualityCopy(quality), qualityAssigned;
+  qualityAssigned = quality;
+  for (ZAVPrtOptionColorModeItem* c : {&colourCopy, &colourAssigned}) {
+    EXPECT_EQ(c->GetTrueColor(), 1);
+    EXPECT_EQ(c->GetGreyscale(), 0);
+    EXPECT_EQ(c->GetMonochrome(), 1);
+    EXPECT_TRUE(ZAVItemPanel(c).Announced().empty());
+  }
+  for (ZAVPrtOptionRenderingQualityItem* q : {&qualityCopy, &qualityAssigned}) {
+    EXPECT_EQ(q->GetRenderingQuality(), ZAVPrtEnumDeclare::PrtQualityHigh);
+    EXPECT_EQ(q->GetDpi(), 600);
+    EXPECT_TRUE(ZAVItemPanel(q).Announced().empty());
   }
 }
