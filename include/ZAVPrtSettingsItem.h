@@ -25,6 +25,13 @@
 //   };
 //   ZAV_PRT_ITEM_FUNCTIONS(ZAVPrtRangeAreaItem)
 //
+// and the item's source ZAV_PRT_DEFINE_ITEM(ZAVPrtRangeAreaItem, ZAVBaseUnknown,
+// ZAVPrtRangeAreaItem_PROPERTIES) (src/PanelModel/ZAVPrtItemPattern.h), which makes the
+// accessors, thunks, builder records, element-behaviours adaptor (the class
+// TIEZAVICAfrElementBehaviors<item class>, whose MetaObject is exported), introspection
+// adapter, the exported functions and the item's registration. Members an item needs
+// beyond its properties are written by hand after ZAV_PRT_ITEM.
+//
 // The fields are declared in the order of the rows. An item whose fields are declared
 // in another order than its display order gives that order as a list of the property
 // names, F(Name) each, and writes ZAV_PRT_ITEM_IN_FIELD_ORDER(Class, PROPERTIES,
@@ -35,12 +42,6 @@
 // "int" for unsigned char and int, "enum--" and the qualified name for an enumeration
 // (ZAVPrtEnumStorage), "float" or "double" for float, "ZAVUnicodeString" for a text,
 // the value type's name for a custom value, "ZAVCommand" for an object pointer.
-//
-// and the item's source ZAV_PRT_DEFINE_ITEM(ZAVPrtRangeAreaItem, ZAVBaseUnknown,
-// ZAVPrtRangeAreaItem_PROPERTIES) (src/PanelModel/ZAVPrtItemPattern.h), which makes the
-// accessors, thunks, builder records, element-behaviours adaptor, introspection adapter,
-// the exported functions and the item's registration. Members an item needs beyond its
-// properties are written by hand after ZAV_PRT_ITEM.
 //
 // Copying and assigning an item copy and assign its fields with their own types' rules
 // (a custom value's assignment may leave fields out) and announce nothing.

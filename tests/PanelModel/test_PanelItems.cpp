@@ -240,12 +240,15 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
   ASSERT_TRUE(behaviors) << "no element-behaviours adaptor";
   EXPECT_EQ(behaviors->GetMetaObject()->GetKind(), 7);
   EXPECT_EQ(behaviors->GetMetaObject()->GetImplementedClass(), meta);
-  // The adaptor class's MetaObject is exported: the same meta-class.
+  // The adaptor class's MetaObject is exported, and so are the item's plain names.
   const std::string adaptor = "TIEZAVICAfrElementBehaviors" + item;
   auto adaptorMeta = reinterpret_cast<const ZAVMetaClass* (*)()>(
       Exported("_ZN" + std::to_string(adaptor.size()) + adaptor + "10MetaObjectEv"));
   ASSERT_NE(adaptorMeta, nullptr) << adaptor << "::MetaObject is not exported";
   EXPECT_EQ(adaptorMeta(), behaviors->GetMetaObject());
+  EXPECT_NE(Exported("CreateTIEZAVICAfrElementBehaviors" + item), nullptr);
+  EXPECT_NE(Exported("CreateBOAZAVISYPIntrospectable" + item + "SYPIntro"), nullptr);
+  EXPECT_NE(Exported("fctCreate" + item + "SYPMetaClassBuilder"), nullptr);
   ZAVListValZAVString order;
   order.Append("Stale");
   EXPECT_EQ(behaviors->SortProperties(order), 0);
