@@ -6,13 +6,12 @@
 //   import            the file box, name check, replacing a printer without losing it
 #include "ZAVPrinterManagerFrame.h"
 #include "ZAVAddPrinterDialog.h"
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgSettingsMultiList.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVDlgStdFile.h"
 #include "ZAVEnvironment.h"
 #include "ZAVIPrinterManager.h"
-#include "ZAVMsgCatalog.h"
 #include "ZAVPrintFileImage.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterManager.h"
@@ -42,7 +41,7 @@ constexpr uint64_t kErrorOKStyle = 0x10100000, kErrorStyle = 0x10140200, kInform
                    kRemoveQuestionStyle = 0x2840000, kReplaceQuestionStyle = 0x840000;
 
 ZAVUnicodeString Message(const char* key, const char* defaultText, const ZAVUnicodeString* parameter = nullptr) {
-  return ZAVMsgCatalog::BuildMessage(kCatalog, key, parameter, parameter ? 1 : 0, defaultText);
+  return ZAVDlgHelpers::CatalogText(kCatalog, key, defaultText, parameter, parameter ? 1 : 0);
 }
 
 ZAVString IconFormat(const ZAVPrinter& printer, bool isDefault) {
@@ -53,11 +52,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-void SetBusyCursor() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    static_cast<ZAVInteractiveApplication*>(app)->SetBusyCursor(1);
-}
+using ZAVDlgHelpers::SetBusyCursor;
 
 bool IsOwnDriver(const ZAVPrinter& p) { return p.IsDriverUnix() && !p.IsExternal(); }
 }  // namespace
@@ -84,7 +79,7 @@ ZAVPrinterManagerFrame::ZAVPrinterManagerFrame(ZAVDialog* parent, const ZAVStrin
   for (int k = 0; k < 3; ++k) {
     char key[32];
     std::snprintf(key, sizeof key, "List.Title%d", k);
-    GetResourceValueFromKey(key, titles[k]);  // empty when missing
+    titles[k] = ZAVDlgHelpers::Text(this, key, ZAVUnicodeString());  // empty when missing
   }
   _list->SetColumnTitlesWithLock(3, titles);
   _list->SetColumnTextWidth(kDescriptionColumn + 1, 15);
@@ -158,16 +153,9 @@ int ZAVPrinterManagerFrame::GetSelectedPrinterIndex() const {
 }
 
 ZAVUnicodeString ZAVPrinterManagerFrame::DriverText(const ZAVPrinter& printer) const {
-  ZAVUnicodeString text;
-  if (printer.IsExternal()) {
-    if (!_parentDialog || !_parentDialog->GetResourceValueFromKey("ExternalDescription", text))
-      text = "Software Partner Driver";
-  } else if (printer.IsDriverUnix()) {
-    text = printer.GetLanguage();
-  } else if (!_parentDialog || !_parentDialog->GetResourceValueFromKey("WindowsDescription", text)) {
-    text = "Microsoft Driver";
-  }
-  return text;
+  if (printer.IsExternal()) return ZAVDlgHelpers::Text(_parentDialog, "ExternalDescription", "Software Partner Driver");
+  if (printer.IsDriverUnix()) return printer.GetLanguage();
+  return ZAVDlgHelpers::Text(_parentDialog, "WindowsDescription", "Microsoft Driver");
 }
 
 void ZAVPrinterManagerFrame::SetDescriptionCell(int line, const ZAVPrinter& printer) {
@@ -277,10 +265,7 @@ void ZAVPrinterManagerFrame::cb_Activate(ZAVCommand* sender, ZAVNotification* n,
 
 int ZAVPrinterManagerFrame::AskBox(const char* name, uint64_t style, const ZAVUnicodeString& text,
                                    const ZAVUnicodeString& title) {
-  auto* box = new ZAVDlgNotify(_parentDialog, name, style);
-  const int answer = box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
-  return answer;
+  return ZAVDlgHelpers::ShowBox(_parentDialog, name, style, text, title);
 }
 
 void ZAVPrinterManagerFrame::ReportNotSaved(HRESULT saved, const ZAVUnicodeString& printer) {
@@ -409,8 +394,8 @@ void ZAVPrinterManagerFrame::cb_Test(ZAVCommand*, ZAVNotification*, void*) {
   }
   const ZAVUnicodeString params[] = {p->GetDescription(), path};
   AskBox("TestPrintFailed", kInformationStyle,
-         ZAVMsgCatalog::BuildMessage(kCatalog, "TestPrintFailed.Message", params, 2,
-                                     "The test page /p2 could not be printed on \"/p1\"."),
+         ZAVDlgHelpers::CatalogText(kCatalog, "TestPrintFailed.Message",
+                                    "The test page /p2 could not be printed on \"/p1\".", params, 2),
          Message("TestPrintFailed.Title", "Test Page"));
 }
 
@@ -652,8 +637,8 @@ void ZAVPrinterManagerFrame::cb_ImportFileDlgOK(ZAVCommand*, ZAVNotification*, v
   auto refused = [this, &path](const std::string& why) {
     const ZAVUnicodeString params[] = {path, ZAVUnicodeString(why)};
     AskBox("ImportFailed", kErrorStyle,
-           ZAVMsgCatalog::BuildMessage(kCatalog, "ImportFailed.Message", params, 2,
-                                       "No printer was imported from /p1: /p2."),
+           ZAVDlgHelpers::CatalogText(kCatalog, "ImportFailed.Message", "No printer was imported from /p1: /p2.",
+                                      params, 2),
            Message("ImportFailed.Title", "Import Printer"));
   };
   // The file is read and checked whole before anything changes; a refusal says why.

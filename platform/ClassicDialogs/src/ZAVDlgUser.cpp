@@ -274,6 +274,14 @@ int Type(ZAVDialog* control, const ZAVUnicodeString& text) {
   return Done();
 }
 
+int Spin(ZAVDialog* control, int clicks) {
+  auto* spinner = static_cast<ZAVDlgSpinner*>(Reach("Spin", control, {ZAVDlgSpinner::ClassName()}));
+  if (!spinner) return 0;
+  if (spinner->GetStep() <= 0.) return Refuse("Spin", spinner, "no step");
+  spinner->Spin(clicks);
+  return Done();
+}
+
 int SetValue(ZAVDialog* control, double value) {
   ZAVDialog* c =
       Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgSlider::ClassName(), ZAVDlgEditor::ClassName()});
@@ -281,7 +289,7 @@ int SetValue(ZAVDialog* control, double value) {
   if (!std::isfinite(value)) return Refuse("SetValue", c, "not a number: " + std::to_string(value));
   if (c->IsAKindOf(ZAVDlgSpinner::ClassName())) {
     auto* spinner = static_cast<ZAVDlgSpinner*>(c);
-    spinner->SetCurrentValue(spinner->NearestStep(value), 1);
+    spinner->SetCurrentValue(spinner->TypedValue(value), 1);
   } else if (c->IsAKindOf(ZAVDlgSlider::ClassName())) {
     auto* slider = static_cast<ZAVDlgSlider*>(c);
     slider->SetCurrentValue(slider->NearestStep(value), 1);
