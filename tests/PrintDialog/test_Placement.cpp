@@ -2,6 +2,7 @@
 // rotation resolved, the refit band after the dialog stands, a stored user
 // placement kept at opening, the position panel in step.
 #include "PrintDialogFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintPageLayoutDialog.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
@@ -284,7 +285,7 @@ TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
   ZAVPrintForm form = portrait.GetDefaultForm();
   form.SetOrientation(1);
   landscape.SetDefaultForm(form);
-  ZAVPrinterManager::SetPrinters({portrait, landscape}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({portrait, landscape}, 0);
 
   // What the preview shows is what the working parameters print.
   OpenOn(100.f, 50.f, Defaults(1, 4));
