@@ -206,9 +206,12 @@ void l_ZAVPrintDialog::CreateRangeFrame() {
   _tabPages[1]->SetSensitivity(ZAVDlgDisable);
 }
 
-void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) {
+void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) { MakeAreaFrame(withSelection, 0); }
+
+void l_ZAVPrintDialog::MakeAreaFrame(int withSelection, int withDocumentArea) {
   if (!_generalFrame) return;
-  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, withSelection ? 1 : 0, 0);
+  const uint16_t flags = (withSelection >= 1 ? 1 : 0) | (withDocumentArea >= 1 ? 2 : 0);
+  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, flags, 0);
   _areaFrame->SetGridConstraints(3, 0, 2);
   if (_viewer) _areaFrame->AttachViewer(_viewer);
 }

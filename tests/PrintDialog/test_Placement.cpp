@@ -291,20 +291,26 @@ TEST_F(PlacementTest, PrintingStoresBestRotationAsChosenNotAsResolved) {
 namespace {
 // A dialog on the sheets of a drawing: its range frame speaks of sheets and offers
 // the clip-to-sheet and detail-sheets checks.
+// With documentArea the area frame offers the document area too, as a drawing's does.
 class SheetsImplementation : public l_ZAVPrintDialog {
 public:
-  using l_ZAVPrintDialog::l_ZAVPrintDialog;
+  SheetsImplementation(ZAVPrintDialog* envelope, const ZAVListValZAVBaseUnknown_var* sheets, int documentArea)
+      : l_ZAVPrintDialog(envelope, "l_PrintDialog", sheets), _documentArea(documentArea) {}
   void CreateRangeFrame() override {
     if (ZAVDlgTabPage* page = GetSelectionPage())
       SetRangeFrame(new ZAVPrintRangeDialog(page, "Range", 1, nullptr, 0xc0000, 0));
   }
+  void CreateAreaFrame(int withSelection) override { MakeAreaFrame(withSelection, _documentArea); }
+
+private:
+  int _documentArea;
 };
 
 class SheetsDialog : public ZAVPrintDialog {
 public:
-  SheetsDialog(ZAVDialog* parent, const ZAVListValZAVBaseUnknown_var* sheets)
+  SheetsDialog(ZAVDialog* parent, const ZAVListValZAVBaseUnknown_var* sheets, int documentArea = 0)
       : ZAVPrintDialog(parent, "PrintDialog", sheets, 0) {
-    impl = new SheetsImplementation(this, "l_PrintDialog", sheets);
+    impl = new SheetsImplementation(this, sheets, documentArea);
     SetImplementation(impl);
     impl->BuildWindow(1);
   }
@@ -400,5 +406,31 @@ TEST_F(PlacementTest, TheAreaModeDecidesWhatTheRangeFrameOffers) {
     EXPECT_EQ(Control("Range/ClipToSheetFormat")->GetSensitivity(), row.clip);
     EXPECT_EQ(Control("Range/PrintDetailSheet")->GetSensitivity(), row.detail);
   }
+  ASSERT_TRUE(Cancel());
+}
+
+// The area frame of a drawing has four lines; its "Document Area" is mode 3, for the
+// working parameters and the range frame alike, and a stored mode 3 chooses it again.
+TEST_F(PlacementTest, TheDocumentAreaIsTheFourthAreaLineAndMode3) {
+  ZAVListValZAVBaseUnknown_var sheets;
+  sheets.Append(ZAVBaseUnknown_var(Document()));
+  ZAVDlgDialog parent(nullptr, "Host", 0);
+  auto* dialog = new SheetsDialog(&parent, &sheets, 1);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  EXPECT_EQ(ComboLines("General/PrintArea/AreaCombo"),
+            (std::vector<std::string>{"Whole Document", "Display", "Selection", "Document Area"}));
+  ASSERT_TRUE(Select("General/PrintArea/AreaCombo", 3));
+  EXPECT_EQ(dialog->impl->GetParameters().GetArea(), 3);
+  EXPECT_EQ(Control("Range/AllSheets")->GetSensitivity(), ZAVDlgEnable);
+  EXPECT_EQ(Control("Range/ClipToSheetFormat")->GetSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(Control("Range/PrintDetailSheet")->GetSensitivity(), ZAVDlgEnable);
+  ASSERT_TRUE(OK());
+
+  ASSERT_EQ(ZAVPrinterManager::GetDefaultParameters().GetArea(), 3);
+  dialog = new SheetsDialog(&parent, &sheets, 1);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  EXPECT_EQ(Control<ZAVDlgCombo>("General/PrintArea/AreaCombo")->GetSelect(), 3);
   ASSERT_TRUE(Cancel());
 }
