@@ -6,7 +6,7 @@
 #include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintRangeDialog.h"
 
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintPageLayoutDialog.h"
@@ -42,9 +42,7 @@ l_ZAVPrintDialog::l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& na
 
 void l_ZAVPrintDialog::Construct(ZAVBaseUnknown* managerObject, bool makeManager) {
   ++g_instanceCount;
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    _application = static_cast<ZAVInteractiveApplication*>(app);
+  _application = ZAVDlgHelpers::InteractiveApplication();
   if (makeManager) _manager = new ZAVPrintableObjectManager(managerObject);
 }
 

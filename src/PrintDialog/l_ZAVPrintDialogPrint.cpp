@@ -10,7 +10,7 @@
 //   ReportPrintProblems  the problems collected while a preview was built
 #include "l_ZAVPrintDialog.h"
 
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintAreaDialog.h"
@@ -45,7 +45,7 @@ constexpr uint64_t kErrorBox = 0x10140200, kWarningBox = 0x8140200, kWarningOKCa
                    kQuestionBox = 0x840000;
 
 // One box of the request: its name, its style, its title and its text (from the
-// envelope's resources by key, with the parameter, else the default).
+// envelope's resources by key, with the parameter as /p1, else the default).
 struct BoxKind {
   const char* name;
   uint64_t style;
@@ -62,14 +62,9 @@ constexpr BoxKind kPrintToFileWarning{"PrintToFileWarning", kWarningOKCancelBox,
 
 int ShowBox(ZAVDialog* envelope, const BoxKind& kind, const ZAVUnicodeString& defaultText,
             const ZAVUnicodeString* parameter = nullptr) {
-  ZAVUnicodeString text;
-  if (!envelope || !envelope->GetResourceValueFromKey(ZAVString(kind.name) + ".PText", text, parameter) ||
-      text.IsEmpty())
-    text = defaultText;
-  auto* box = new ZAVDlgNotify(envelope, kind.name, kind.style);
-  const int answer = box->DisplayBlocked(text, kind.title);
-  box->RequestDelayedDestruction();
-  return answer;
+  return ZAVDlgHelpers::ShowBox(envelope, kind.name, kind.style,
+                                ZAVDlgHelpers::Text(envelope, ZAVString(kind.name) + ".PText", defaultText, parameter),
+                                kind.title);
 }
 
 // All images present have the same size (the first present sets it).
@@ -169,7 +164,7 @@ int l_ZAVPrintDialog::CheckFileName(const ZAVUnicodeString& tested) {
   }
   if (s.find_first_of(kIllegalCharacters) != std::string::npos) {
     ShowBox(_envelope, kIllegalCharactersBox,
-            name + " is not a valid filename.\nPlease remove any illegal character from this list: \\ / : * ? \" < > |",
+            "/p1 is not a valid filename.\nPlease remove any illegal character from this list: \\ / : * ? \" < > |",
             &name);
     return 0;
   }
@@ -178,12 +173,12 @@ int l_ZAVPrintDialog::CheckFileName(const ZAVUnicodeString& tested) {
 
 int l_ZAVPrintDialog::CheckWriteAccess(const ZAVUnicodeString& tested) {
   if (Writable(tested)) return 1;
-  ShowBox(_envelope, kCannotPrintToFile, "Cannot write to file " + tested, &tested);
+  ShowBox(_envelope, kCannotPrintToFile, "Cannot write to file /p1", &tested);
   return 0;
 }
 
 int l_ZAVPrintDialog::AskReplace(const ZAVUnicodeString& tested) {
-  return ShowBox(_envelope, kReplaceFile, tested + " already exists.\nDo you want to replace it?", &tested) ==
+  return ShowBox(_envelope, kReplaceFile, "/p1 already exists.\nDo you want to replace it?", &tested) ==
          ZAVDlgNotifyYes;
 }
 
@@ -341,9 +336,7 @@ int l_ZAVPrintDialog::DoPrint() {
         break;
       case 2:
         if (messages.IsEmpty()) {
-          ZAVUnicodeString lowMemory(kLowMemoryDefault);
-          if (_envelope) _envelope->GetResourceValueFromKey("LowMemoryError", lowMemory);
-          messages += lowMemory + "\n";
+          messages += ZAVDlgHelpers::Text(_envelope, "LowMemoryError", kLowMemoryDefault) + "\n";
         }
         memoryProblem = problems = true;
         break;
@@ -359,11 +352,7 @@ int l_ZAVPrintDialog::DoPrint() {
     AttachAreaRectangle();
     end.rectangleDetached = false;
   }
-  if (!result && problems && _envelope) {
-    auto* box = new ZAVDlgNotify(_envelope, "PrintFailed", kErrorBox);
-    box->DisplayBlocked(messages, "Print");
-    box->RequestDelayedDestruction();
-  }
+  if (!result && problems && _envelope) ZAVDlgHelpers::ShowBox(_envelope, "PrintFailed", kErrorBox, messages, "Print");
   return result;
 }
 
@@ -378,17 +367,12 @@ int l_ZAVPrintDialog::ReportPrintProblems() {
   const bool problems = !messages.IsEmpty() || memoryProblem;
   if (problems && _application) {
     ZAVUnicodeString text;
-    if (memoryProblem) {
-      text = kMemoryWarningDefault;
-      if (_envelope) _envelope->GetResourceValueFromKey("MemoryWarning", text);
-    }
+    if (memoryProblem) text = ZAVDlgHelpers::Text(_envelope, "MemoryWarning", kMemoryWarningDefault);
     if (!messages.IsEmpty()) {
       if (!text.IsEmpty()) text += "\n";
       text += messages;
     }
-    auto* box = new ZAVDlgNotify(_envelope, "PrintFailed", kErrorBox);
-    box->DisplayBlocked(text, "Print");
-    box->RequestDelayedDestruction();
+    ZAVDlgHelpers::ShowBox(_envelope, "PrintFailed", kErrorBox, text, "Print");
     _application->UpdateDisplay();
   }
   ZAVPrintPropertiesManager::SetOnErrorAction(0);

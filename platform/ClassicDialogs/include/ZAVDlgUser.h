@@ -102,7 +102,13 @@ ZAV_EXPORT int ChooseMenuItem(ZAVDialog* item);
 ZAV_EXPORT int MoveSplitter(ZAVDialog* splitter, double position);
 
 // The dialog as text: one line per control, indented by depth, with its kind, name,
-// title, state, and "(insensitive)" / "(hidden)" marks.
+// title, state, how it lays out its children when told (" orientation=0",
+// " resizable rows=0 columns=0"), and "(insensitive)" / "(hidden)" marks.
 ZAV_EXPORT std::string Render(const ZAVDialog* root);
+// Its layout as text: one line per control, indented by depth, with its kind, name,
+// its cell in the parent's grid (" row=1 column=0", then " rows=2" / " columns=2"
+// for a span above one and " justification=30" when set; nothing without a cell)
+// and how it lays out its children, as Render says it.
+ZAV_EXPORT std::string RenderLayout(const ZAVDialog* root);
 
 }  // namespace ZAVDlgUser
