@@ -177,6 +177,15 @@ TEST_F(PrintDialogTest, CancelPutsBackTheDefaultParametersWithThePrinter) {
   ASSERT_TRUE(Cancel());
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
   EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A1");
+
+  // Back on the printer of the opening, the paper shown is the one chosen here.
+  DefaultFormIs(ZAVPrintForm("A0", 0.f, 0.f));  // listed by the plotter, kept at the opening
+  Open();
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Office"));
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Plotter"));  // its own A1 now
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A1");
 }
 
 TEST_F(PrintDialogTest, TheWindowCloseButtonBehavesLikeCancel) {
