@@ -10,7 +10,8 @@
 //
 // Change marks serve the repository's saves: a key set or removed with `mark` stays
 // marked (a removed one as a hidden entry) until ClearMarks, so that a save applies
-// exactly what this process changed to what the file holds.
+// exactly what this process changed to what the file holds. Removed entries take
+// their place until ClearMarks.
 #include "ZAVExport.h"
 
 #include <cstddef>
@@ -87,10 +88,10 @@ private:
   size_t Locate(std::string_view key, size_t hash) const;
   void Index(size_t slot);
   void Rehash(size_t slots);
-  // Drops the removed entries no mark keeps, when they outnumber the others.
-  void Compact(bool always);
+  // Drops the removed entries no mark keeps.
+  void Compact();
   std::vector<Slot> _slots;
-  std::vector<uint32_t> _index;  // open addressing, linear probes: a slot's place + 1, 0 when free
+  std::vector<uint64_t> _index;  // open addressing, linear probes (see the source)
   size_t _live = 0;
   mutable std::vector<uint32_t> _entries;  // HasEntry's index of the live keys' entries, alike
   mutable bool _entriesStale = true;

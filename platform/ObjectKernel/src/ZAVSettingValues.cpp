@@ -8,6 +8,12 @@ namespace {
 
 size_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
+// An index cell: the slot's place + 1 in the low half (0: free), the high half of the
+// key's hash in the other, so that a probe reads a slot only when the hashes agree.
+uint64_t Cell(size_t slot, size_t hash) { return (uint64_t{hash >> 32} << 32) | (slot + 1); }
+size_t PlaceOf(uint64_t cell) { return static_cast<uint32_t>(cell); }
+bool Agrees(uint64_t cell, size_t hash) { return (cell >> 32) == (uint64_t{hash} >> 32); }
+
 // The entry a key is a field of: what comes before its last "."; npos when none.
 size_t EntryEnd(std::string_view key) { return key.rfind('.'); }
 
@@ -42,10 +48,11 @@ size_t ZAVSettingValues::Locate(std::string_view key, size_t hash) const {
   if (_index.empty()) return npos;
   const size_t mask = _index.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
-    const uint32_t place = _index[at];
-    if (place == 0) return npos;
-    const Slot& s = _slots[place - 1];
-    if (s.hash == hash && s.item.first == key) return place - 1;
+    const uint64_t cell = _index[at];
+    if (cell == 0) return npos;
+    if (!Agrees(cell, hash)) continue;
+    const Slot& s = _slots[PlaceOf(cell) - 1];
+    if (s.hash == hash && s.item.first == key) return PlaceOf(cell) - 1;
   }
 }
 
@@ -53,7 +60,7 @@ void ZAVSettingValues::Index(size_t slot) {
   const size_t mask = _index.size() - 1;
   size_t at = _slots[slot].hash & mask;
   while (_index[at] != 0) at = (at + 1) & mask;
-  _index[at] = static_cast<uint32_t>(slot + 1);
+  _index[at] = Cell(slot, _slots[slot].hash);
 }
 
 void ZAVSettingValues::Rehash(size_t slots) {
@@ -77,7 +84,7 @@ void ZAVSettingValues::Set(std::string_view key, Value value, bool mark) {
   const size_t hash = HashOf(key);
   size_t at = Locate(key, hash);
   if (at == npos) {
-    if (_index.size() < 2 * (_slots.size() + 1)) Rehash(2 * (_slots.size() + 1));
+    if (_index.size() < 2 * (_slots.size() + 1)) Rehash(2 * (_slots.size() + 1));  // half full at most
     at = _slots.size();
     _slots.push_back(Slot{Item(std::string(key), std::move(value)), hash, true, mark});
     Index(at);
@@ -113,7 +120,6 @@ int ZAVSettingValues::Remove(std::string_view key, bool mark) {
   s.item.second = 0;
   --_live;
   _entriesStale = true;
-  Compact(false);
   return 1;
 }
 
@@ -127,12 +133,11 @@ void ZAVSettingValues::Clear() {
 
 void ZAVSettingValues::ClearMarks() {
   for (Slot& s : _slots) s.marked = false;
-  Compact(true);
+  Compact();
 }
 
-void ZAVSettingValues::Compact(bool always) {
-  const size_t dead = _slots.size() - _live;
-  if (dead == 0 || (!always && (dead < 1024 || dead < _live))) return;
+void ZAVSettingValues::Compact() {
+  if (_slots.size() == _live) return;
   size_t kept = 0;
   for (size_t i = 0; i < _slots.size(); ++i)
     if (_slots[i].live || _slots[i].marked) {

@@ -340,7 +340,7 @@ void ZAVPrinterManager::ReadGroupList() {
   auto repo = Store();
   if (!repo) return;
   // The count is not trusted: there cannot be more groups than stored values.
-  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetKeys().size()));
+  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetValues().size()));
   for (int i = 0; i < count; ++i) {
     std::string prefix = "Group." + std::to_string(i);
     ZAVUnicodeString name, members;
