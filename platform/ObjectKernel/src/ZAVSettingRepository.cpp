@@ -10,7 +10,7 @@
 //                           read) or unreadable; ReportDamage names the lines left out
 //   Load / LoadReference    the user's level and the administrator's reference level
 //   Find / GetInfo          what a read sees of the two levels; a setting's lock
-//   SaveLock / Sweep        the lock file and the leftovers of killed saves
+//   SaveLock                the lock file (temporary files: ZAVTemporaryFiles.h)
 //   KeepDamagedCopy         a numbered copy of a damaged file, never overwriting one
 //   SaveRepository          lock, read again, merge this process's changes, write, rename
 #include "ZAVSettingRepository.h"
@@ -18,6 +18,7 @@
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 #include "ZAVObjectKernelTestControls.h"
+#include "ZAVTemporaryFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -213,29 +213,6 @@ struct SaveLock {
   SaveLock& operator=(const SaveLock&) = delete;
   ~SaveLock() { if (fd >= 0) close(fd); }  // closing releases the lock
 };
-
-// "<prefix><pid>.<count>" exactly: never the file of another repository, which ends in
-// ".ZAVSettings" whatever its name.
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return false;
-  name.remove_prefix(prefix.size());
-  size_t dot = name.find('.');
-  auto digits = [](std::string_view d) {
-    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  return dot != std::string_view::npos && digits(name.substr(0, dot)) && digits(name.substr(dot + 1));
-}
-
-// Removes the temporary files of saves that were killed. Called under the lock: a save
-// makes its temporary file only while it holds the lock, so none of them is in use.
-void SweepTemporaryFiles(const std::string& folder, const std::string& fileName) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  const std::string prefix = fileName + ".tmp.";
-  while (dirent* e = readdir(dir))
-    if (IsTemporaryName(e->d_name, prefix)) unlinkat(dirfd(dir), e->d_name, 0);
-  closedir(dir);
-}
 
 // Keeps the damaged file as "<file>.damaged.<n>" with the first free n, as a hard link
 // so that its bytes are kept whatever they are. Empty, with errno set, when it cannot.
@@ -594,7 +571,12 @@ HRESULT ZAVSettingRepository::SaveRepository() {
   if (!MakeFolders(folder)) return fail(ErrorText(errno));
   SaveLock lock(path);
   if (lock.error) return fail(ErrorText(lock.error));
-  SweepTemporaryFiles(folder, _name + ".ZAVSettings");
+  // A save's temporary file "<file>.tmp.<pid>.<count>" is never the file of another
+  // repository, which ends in ".ZAVSettings" whatever its name. A save makes one only
+  // while it holds the lock, so under the lock none of them is in use.
+  const std::string temporaryPrefix = _name + ".ZAVSettings.tmp.";
+  const ZAVTemporaryFileForm temporary{temporaryPrefix, '.', ""};
+  ZAVSweepTemporaryFiles(folder, temporary, ZAVSweep::All);
 
   // What the file holds now, other processes' saves included.
   ReadResult current = ReadFile(path);
@@ -629,7 +611,7 @@ HRESULT ZAVSettingRepository::SaveRepository() {
                 std::to_string(GetMaxFileBytes()) + " a setting file may hold; the file is kept as it was");
 
   static std::atomic<unsigned> s_counter{0};
-  const std::string temp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_counter);
+  const std::string temp = folder + "/" + ZAVTemporaryFileName(temporary, ++s_counter);
   // O_EXCL with O_NOFOLLOW: the file is new and ours; no link planted there is followed.
   Fd out(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (out.fd < 0) return fail(ErrorText(errno));
