@@ -30,17 +30,18 @@ std::string StorePrinters(int n) {
 static void BM_OpenPrinterManager(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string folder = StorePrinters(n);
-  for (auto _ : state) {
-    state.PauseTiming();
-    ZAVResetClassState();  // a new session: the store is read from its file
-    state.ResumeTiming();
-    ZAVInteractiveApplication app;
-    auto* dialog = new ZAVPrinterManagerDialog(&app, "PrinterManagerDialog", 0);
-    dialog->SetVisibility(ZAVDlgShow);
-    ZAVDlgUser::PressCancel(dialog);
-    ZAVCommand::RunDelayedDestructions();
-  }
+  for (auto _ : state)
+    state.SetIterationTime(ZAVBenchInNewSession([] {  // a new session: the store read from its file
+      const auto start = std::chrono::steady_clock::now();
+      ZAVInteractiveApplication app;
+      auto* dialog = new ZAVPrinterManagerDialog(&app, "PrinterManagerDialog", 0);
+      dialog->SetVisibility(ZAVDlgShow);
+      ZAVDlgUser::PressCancel(dialog);
+      ZAVCommand::RunDelayedDestructions();
+      return std::array<double, 3>{ZAVBenchSeconds(start), 0, 0};
+    })[0]);
   state.SetItemsProcessed(state.iterations() * n);
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_OpenPrinterManager)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrinterManager)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

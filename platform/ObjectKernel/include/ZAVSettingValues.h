@@ -65,6 +65,9 @@ public:
   int Remove(std::string_view key, bool mark = false);
   // Removes every value and mark.
   void Clear();
+  // Holds the items in their order instead, a key given again keeping its first place
+  // and taking the later value. Faster than setting them one by one, for a whole file.
+  void Assign(std::vector<Item> items);
   void Reserve(size_t count);
 
   // Calls f(key, value) for each marked key in order, value null for a removed key.
@@ -87,7 +90,9 @@ private:
   // The place of the key in _slots (live or not), or npos.
   size_t Locate(std::string_view key, size_t hash) const;
   void Index(size_t slot);
-  void Rehash(size_t slots);
+  // Indexes every slot afresh; with merge, a slot whose key an earlier slot has gives
+  // that one its value and is removed.
+  void Rehash(size_t slots, bool merge = false);
   // Drops the removed entries no mark keeps.
   void Compact();
   std::vector<Slot> _slots;

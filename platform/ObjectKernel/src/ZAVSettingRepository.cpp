@@ -76,7 +76,12 @@ std::string Escape(std::string_view s) {
 bool Unescape(std::string_view s, std::string& out) {
   out.clear();
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') { out += s[i]; continue; }
+    if (s[i] != '\\') {  // the run up to the next escape, at once
+      const size_t escape = std::min(s.find('\\', i), s.size());
+      out.append(s.substr(i, escape - i));
+      i = escape - 1;
+      continue;
+    }
     if (++i == s.size()) return false;
     switch (s[i]) {
       case '\\': out += '\\'; break;
@@ -263,7 +268,8 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
     return 0;
   }
   const bool withLocks = line == kHeader2;
-  values.Reserve(text.size() / 48);  // about the length of a printer's line
+  std::vector<ZAVSettingValues::Item> items;
+  items.reserve(text.size() / 48);  // about the length of a printer's line
   std::string key, value;
   while (nextLine(line)) {
     if (!ended) {  // what followed may be lost: a cut number or text would read as another
@@ -287,15 +293,16 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
       else locks[key] = value[0];
     } else if (type == "i") {
       int i;
-      if (ZAVUnicodeString(value).ConvertToNum(&i, "%d")) values.Set(key, i);
+      if (ZAVUnicodeString(value).ConvertToNum(&i, "%d")) items.emplace_back(key, i);
       else refuse("not an integer from -2147483648 to 2147483647");
     } else if (type == "f") {
       double d;
-      if (ZAVUnicodeString(value).ConvertToNum(&d, "%le")) values.Set(key, d);  // finite only
+      if (ZAVUnicodeString(value).ConvertToNum(&d, "%le")) items.emplace_back(key, d);  // finite only
       else refuse("not a finite number");
-    } else if (type == "s") values.Set(key, std::move(value));
+    } else if (type == "s") items.emplace_back(key, std::move(value));
     else refuse("an unknown type \"" + Escape(std::string(type)) + "\"");
   }
+  values.Assign(std::move(items));
   return refusedCount == 0 ? 1 : 0;
 }
 

@@ -19,6 +19,18 @@ size_t EntryEnd(std::string_view key) { return key.rfind('.'); }
 
 }  // namespace
 
+void ZAVSettingValues::Assign(std::vector<Item> items) {
+  Clear();
+  _slots.reserve(items.size());
+  for (Item& item : items) {
+    const size_t hash = HashOf(item.first);
+    _slots.push_back(Slot{std::move(item), hash, true, false});
+  }
+  _live = _slots.size();
+  Rehash(_slots.size(), true);
+  Compact();
+}
+
 ZAVSettingValues::ZAVSettingValues(std::initializer_list<Item> items) {
   Reserve(items.size());
   for (const Item& item : items) Set(item.first, item.second);
@@ -63,11 +75,37 @@ void ZAVSettingValues::Index(size_t slot) {
   _index[at] = Cell(slot, _slots[slot].hash);
 }
 
-void ZAVSettingValues::Rehash(size_t slots) {
+void ZAVSettingValues::Rehash(size_t slots, bool merge) {
   size_t capacity = 16;
   while (capacity < 2 * slots) capacity *= 2;
   _index.assign(capacity, 0);
-  for (size_t i = 0; i < _slots.size(); ++i) Index(i);
+  // The slots go in in the order of their cells, not their own: the index is then
+  // filled from its start to its end, not at random places, which matters once it no
+  // longer fits the caches. A counting sort by the cell's upper bits gives the order.
+  const size_t mask = capacity - 1;
+  int shift = 0;
+  while ((capacity >> shift) > 4096) ++shift;
+  std::vector<uint32_t> starts((capacity >> shift) + 1, 0);
+  for (const Slot& slot : _slots) ++starts[((slot.hash & mask) >> shift) + 1];
+  for (size_t p = 1; p < starts.size(); ++p) starts[p] += starts[p - 1];
+  std::vector<uint32_t> order(_slots.size());
+  for (size_t i = 0; i < _slots.size(); ++i) order[starts[(_slots[i].hash & mask) >> shift]++] = static_cast<uint32_t>(i);
+  for (uint32_t i : order) {
+    if (!merge) {
+      Index(i);
+      continue;
+    }
+    // A key given twice: the first place keeps the last value (equal keys have equal
+    // cells, and come in their slots' order).
+    const size_t first = Locate(_slots[i].item.first, _slots[i].hash);
+    if (first == npos) {
+      Index(i);
+      continue;
+    }
+    _slots[first].item.second = std::move(_slots[i].item.second);
+    _slots[i].live = false;
+    --_live;
+  }
 }
 
 void ZAVSettingValues::Reserve(size_t count) {

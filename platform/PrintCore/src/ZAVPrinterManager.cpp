@@ -219,7 +219,11 @@ int ZAVPrinterManager::GetDefaultUnit() { return State().unit; }
 void ZAVPrinterManager::SetDefaultUnit(int unit) { State().unit = unit; }
 
 void ZAVPrinterManager::ReadPrinterList() {
-  ManagerState& s = Loaded();
+  ManagerState& s = State();
+  if (!s.loaded) {  // the first read of the session is the list
+    Loaded();
+    return;
+  }
   const ZAVPrinter* previous = GetDefaultPrinter();
   const ZAVUnicodeString description = previous ? previous->GetDescription() : ZAVUnicodeString();
   Load(s);
