@@ -89,7 +89,7 @@ private:
   static constexpr size_t npos = static_cast<size_t>(-1);
   // The place of the key in _slots (live or not), or npos.
   size_t Locate(std::string_view key, size_t hash) const;
-  void Index(size_t slot);
+  void Index(size_t slot, size_t hash);
   // Indexes every slot afresh; with merge, a slot whose key an earlier slot has gives
   // that one its value and is removed.
   void Rehash(size_t slots, bool merge = false);
@@ -98,7 +98,9 @@ private:
   std::vector<Slot> _slots;
   std::vector<uint64_t> _index;  // open addressing, linear probes (see the source)
   size_t _live = 0;
-  mutable std::vector<uint32_t> _entries;  // HasEntry's index of the live keys' entries, alike
+  // 1 when _entries holds a key of the entry `name`, whose hash is given.
+  bool FindEntry(std::string_view name, size_t hash) const;
+  mutable std::vector<uint64_t> _entries;  // HasEntry's index of the live keys' entries, alike
   mutable bool _entriesStale = true;
 };
 
