@@ -45,9 +45,12 @@ TEST_F(PrintersStoreFile, AHundredThousandPrintersSurviveARestart) {
   printers.reserve(kCount);
   for (int i = 0; i < kCount; ++i) printers.push_back(Stored("Printer " + std::to_string(i)));
   ZAVPrinterManager::SetPrinters(printers, 77777);
+  {
+    auto store = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPrintersStoreName));
+    ASSERT_EQ(store->SetLock(ZAVPrinterSettingName("Printer 99999").ConvertToChar(), 'O'), S_OK);  // saved below
+  }
   ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
   ASSERT_EQ(ZAVPrinterManager::SaveDefaultPrinter(), S_OK);
-  ASSERT_EQ(ZAVPrinterManager::GetPrintersSettingsCtl()->SetLockState(ZAVPrinterSettingName("Printer 99999"), 1), S_OK);
   EXPECT_GT(std::filesystem::file_size(File()), 16u << 20);  // past the size the first reader took
 
   Restart();
