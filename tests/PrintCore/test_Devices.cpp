@@ -26,6 +26,8 @@
 #include <sstream>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -615,3 +617,22 @@ TEST_F(Devices, AFileThatStopsGrowingFailsTheJobWithTheReasonAndLeavesNothing) {
 }
 
 }  // namespace
+
+TEST_F(Devices, AFileWrittenIntoAFolderSweepsThePartFilesKilledJobsLeftThere) {
+  // A process that has ended, for a job killed while it wrote.
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string killed = ".zavprint-" + std::to_string(ended) + "-0.part";
+  const std::string running = ".zavprint-1-3.part";                           // a live process's job
+  const std::string own = ".zavprint-" + std::to_string(getpid()) + "-7.part";  // another job of this one
+  const std::string others[] = {"notes.part", ".zavprint-x-1.part", ".zavprint-" + std::to_string(ended) + "-0.pdf"};
+  for (const std::string& name : {killed, running, own}) std::ofstream(Path(name)) << "half a pag";
+  for (const std::string& name : others) std::ofstream(Path(name)) << "kept";
+  ASSERT_EQ(PrintTo("PDF", "out.pdf", {Image("A", 10, 10)}), 1);
+  std::vector<std::string> expected = {running, own, "out.pdf"};
+  expected.insert(expected.end(), std::begin(others), std::end(others));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Files(), expected);
+}

@@ -9,6 +9,7 @@
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrintWriter.h"
+#include "ZAVTemporaryFiles.h"
 #include "ZAVVelorinFeedback.h"
 
 #include <cerrno>
@@ -55,6 +56,9 @@ std::string FileName(std::string path, int first, size_t index, bool severalFile
   return ZAVExpandString(path).Str();
 }
 
+// A job's file is written as a hidden ".zavprint-<pid>-<n>.part" beside it.
+constexpr ZAVTemporaryFileForm kPartFile{".zavprint-", '-', ".part"};
+
 // Writes a complete file or nothing: a new temporary file beside it, renamed at the end.
 class FileOutput {
 public:
@@ -65,10 +69,11 @@ public:
     // and a long final name never makes it too long; O_EXCL makes each one new.
     ZAVUnicodeString folder, name;
     ZAVSplitPath(path, folder, name);
-    for (int attempt = 0; attempt < 100 && _fd < 0; ++attempt) {
-      _temporary = ZAVMakePath(folder.IsEmpty() ? ZAVUnicodeString(".") : folder,
-                               ".zavprint-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".part")
-                       .Str();
+    if (folder.IsEmpty()) folder = ZAVUnicodeString(".");
+    // What killed jobs left in this folder goes first.
+    ZAVSweepTemporaryFiles(folder.Str(), kPartFile, ZAVSweep::OfEndedProcesses);
+    for (unsigned attempt = 0; attempt < 100 && _fd < 0; ++attempt) {
+      _temporary = ZAVMakePath(folder, ZAVUnicodeString(ZAVTemporaryFileName(kPartFile, attempt))).Str();
       _fd = open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (_fd < 0 && errno != EEXIST) return Fail(errno, error);
     }
