@@ -21,10 +21,13 @@ protected:
   ZAVPrintRangeDialog* Panel(ZAVDocumentType type, std::vector<std::string> names = {}, bool withNames = false,
                              int variant = 0) {
     _host = new ZAVDlgDialog(InteractiveApplication(), "Host", 0);
-    ZAVListValZAVUnicodeString list;
-    for (const std::string& n : names) list.Append(ZAVUnicodeString(n));
-    auto* panel = new ZAVPrintRangeDialog(_host, "Range", type, withNames || !names.empty() ? &list : nullptr,
-                                          0xc0000, variant);
+    // The panel takes the list over, as the print dialog hands it the manager's new one.
+    ZAVListValZAVUnicodeString* list = nullptr;
+    if (withNames || !names.empty()) {
+      list = new ZAVListValZAVUnicodeString;
+      for (const std::string& n : names) list->Append(ZAVUnicodeString(n));
+    }
+    auto* panel = new ZAVPrintRangeDialog(_host, "Range", type, list, 0xc0000, variant);
     _host->SetVisibility(ZAVDlgShow);
     SetWindow(_host);
     return panel;
@@ -56,6 +59,19 @@ TEST_F(PrintRange, APlainDocumentsPanelOffersPicturesWithoutChooserOrChecks) {
   EXPECT_EQ(panel->GetClipToSheetFormatState(), ZAVDlgUncheck);
   EXPECT_EQ(panel->GetPrintDetailSheetsState(), ZAVDlgCheck);
   EXPECT_EQ(panel->GetResourceFilename(0), ZAVString("ZAVPrintRangeDialog"));
+}
+
+// The print dialog hands the panel the new list the printable-object manager made:
+// the panel keeps that very list and deletes it with itself (a copy leaves the
+// handed list to leak, which the sanitizer run's leak check reports).
+TEST_F(PrintRange, ThePanelTakesOverTheNamesItIsGiven) {
+  _host = new ZAVDlgDialog(InteractiveApplication(), "Host", 0);
+  auto* names = new ZAVListValZAVUnicodeString;
+  names->Append(ZAVUnicodeString("Sheet.1"));
+  auto* panel = new ZAVPrintRangeDialog(_host, "Range", 1, names, 0xc0000, 0);
+  SetWindow(_host);
+  EXPECT_EQ(panel->GetNames(), names);
+  EXPECT_EQ(Control("Range/Range/SheetsButton")->GetVisibility(), ZAVDlgShow);
 }
 
 TEST_F(PrintRange, ThePanelStartsOnAllOnlyForTheListMinusOne) {
