@@ -39,7 +39,11 @@ ZAVPrintSelectImagesDialog::ZAVPrintSelectImagesDialog(ZAVPrintRangeDialog* pare
   _list->SetVisibleTextWidth(25);
   _list->SetVisibleLineCount(std::min(_lineCount, kMostVisibleLines));
   for (int i = 1; i <= _lineCount; ++i) _list->SetLine(ZAVUnicodeString(std::to_string(i) + ". ") + (*names)[i]);
-  _frame->SetGridConstraints(0, 0);
+  // The frame fills the dialog, as it grows too.
+  constexpr unsigned kStickToAllSides = 30;
+  _frame->SetGridConstraints(0, 0, 1, 1, kStickToAllSides);
+  SetGridRowResizable(0);
+  SetGridColumnResizable(0);
   _list->SetGridConstraints(0, 0);
   SelectAll();
   SetDefaultButton(0);

@@ -2,8 +2,8 @@
 // print job, or one print call per sheet, on a device of the printing core; the
 // problems the printing core collects meanwhile are shown in one box.
 //
-//   DoPrint            printer and copies; for print to file the name checks and the
-//                      file device; the images; the one-file decision; sending, between
+//   DoPrint            printer and copies; for print to file the name checks; the
+//                      images; the one-file decision and the device; sending, between
 //                      BeginPrintout and EndPrintout; the problems
 //   RequestEnd         what every exit of a request undoes, early returns included
 //   CheckFileName      the checks of a print-to-file name, with their boxes
@@ -203,11 +203,9 @@ int l_ZAVPrintDialog::DoPrint() {
   RequestEnd end{*this};
   const bool toFile = _printerPanel->GetPrintToFileState() == ZAVDlgCheck;
   const bool oneFileOption = _printerPanel->GetPrintToOneFile() == 1;
-  ZAVUnicodeString path;        // as the user gave it
-  ZAVUnicodeString devicePath;  // what the file device writes to
+  ZAVUnicodeString path;  // as the user gave it
   if (toFile) {
     _printerPanel->GetPrintToFilePath(path);
-    devicePath = path;
     ZAVPrintLogManager* log = ZAVPrintLogManager::GetInstance();
     log->SetDocumentSheetsCount(1);
     const ZAVUnicodeString tested = TestedNameOfSheet(log, path, 1);
@@ -215,18 +213,8 @@ int l_ZAVPrintDialog::DoPrint() {
     // With the sheet number in the name every file of the job is checked below,
     // once the sheets are known.
     if (!HoldsSheetVariable(path) && ZAVFileStat(tested) == 0 && !AskReplace(tested)) return 0;
-    if (oneFileOption && HoldsSheetVariable(path)) {
-      devicePath = ZAVPrintReplaceText(path, ZAVPrintSheetVariable, "");
-      ShowBox(_envelope, kWildCharWarning,
-              "The use of wildchar '*' is not compatible with option 'Print to one file'.\nWildchar '*' will be "
-              "ignored.");
-    }
   }
-  ZAVSmartPtr<ZAVPrinterDevice> device = ZAVSmartPtr<ZAVPrinterDevice>::Adopt(
-      toFile ? new ZAVPrinterDevice(printer, devicePath) : new ZAVPrinterDevice(printer));
-  if (!toFile) device->SetCopies(*copies);
 
-  if (current) device->SetDocumentName(current->GetDescription());
   if (_corner1.x != _corner2.x && _corner1.y != _corner2.y) {
     DetachAreaRectangle();
     end.rectangleDetached = true;
@@ -247,19 +235,29 @@ int l_ZAVPrintDialog::DoPrint() {
   if (images && images->Size() > 0) {
     // Tiling replaces the images by their tiles here, once tiles can be built.
     const int count = images->Size();
+    const bool severalToFile = count > 1 && toFile;
+    // What a device writes for a system printer is a document of pages.
+    ZAVPrintFileGenerator* generator = printer.GetGenerator();
+    const bool oneFilePossible = !printer.IsDriverUnix() || (generator && generator->CanSaveInOneFile());
+    // One file asked of a driver that writes one image a file: the sheet number stays
+    // in the name, so that each sheet keeps its own file.
+    const bool cannotOneFile = severalToFile && oneFileOption && !oneFilePossible;
+    ZAVUnicodeString devicePath = path;  // what the file device writes to
+    if (toFile && oneFileOption && !cannotOneFile && HoldsSheetVariable(path)) {
+      devicePath = ZAVPrintReplaceText(path, ZAVPrintSheetVariable, "");
+      ShowBox(_envelope, kWildCharWarning,
+              "The use of wildchar '*' is not compatible with option 'Print to one file'.\nWildchar '*' will be "
+              "ignored.");
+    }
     // Several images to a file: one file, or one file per sheet.
-    bool cannotOneFile = false;
-    if (count > 1 && toFile) {
+    if (severalToFile) {
       _parameters.SetSaveInOneFile(0);
       if (oneFileOption) {
-        ZAVPrintFileGenerator* generator = printer.GetGenerator();
-        if (!printer.IsDriverUnix() || (generator && generator->CanSaveInOneFile())) {
+        if (oneFilePossible)
           _parameters.SetSaveInOneFile(1);
-        } else {
-          cannotOneFile = true;
+        else
           ShowBox(_envelope, kPrintToOneFileWarning,
                   "The current driver doesn't support the print of several images into a single file.");
-        }
       }
       if (_parameters.GetSaveInOneFile() == 0 && !HoldsSheetVariable(devicePath) &&
           ShowBox(_envelope, kPrintToFileWarning,
@@ -270,8 +268,17 @@ int l_ZAVPrintDialog::DoPrint() {
     // A driver that cannot write several images into one file gets them sheet by
     // sheet, as the two warnings told the user; otherwise the option decides.
     _parameters.SetSaveInOneFile(oneFileOption && !cannotOneFile ? 1 : 0);
+    // The one file the warning announced holds every sheet where the output holds
+    // pages; a sheet a call would replace the file of the sheet before.
+    const bool sheetsIntoOneFile = severalToFile && oneFilePossible && !HoldsSheetVariable(devicePath);
+
+    ZAVSmartPtr<ZAVPrinterDevice> device = ZAVSmartPtr<ZAVPrinterDevice>::Adopt(
+        toFile ? new ZAVPrinterDevice(printer, devicePath) : new ZAVPrinterDevice(printer));
+    if (!toFile) device->SetCopies(*copies);
+    if (current) device->SetDocumentName(current->GetDescription());
 
     ZAVPrintParameters job = _parameters;
+    if (sheetsIntoOneFile) job.SetSaveInOneFile(1);
     const bool windowsDirect = !toFile && !printer.IsDriverUnix();
     const bool oneJob = job.GetSaveInOneFile() == 1 || (windowsDirect && SameSize(*images));
     ZAVPrintLogManager* log = ZAVPrintLogManager::GetInstance();

@@ -392,6 +392,9 @@ unsigned char ZAVPrinterConfigureDialog::ValidatePrinterName(ZAVPrinter* printer
   if (other) {
     unsigned char state = 0;
     ctl->GetLockState(other->GetDeviceName(), state);
+    // A system or external printer is not the user's to replace (Remove never takes
+    // it away either): its name is as good as locked.
+    if (!other->IsDriverUnix() || other->IsExternal()) state = 2;
     if (state == 0) {
       const int answer = ZAVDlgHelpers::ShowBox(this, "SameName", 0x8240200,
                                                 ZAVDlgHelpers::Text(this, "SameName.Unlocked", kNoMessage), "Warning");
@@ -403,8 +406,11 @@ unsigned char ZAVPrinterConfigureDialog::ValidatePrinterName(ZAVPrinter* printer
     }
   }
   if (!printer) return 1;
+  bool tookDefault = false;
   if (other && other != printer) {
-    // The other printer gives way, so that no two printers share a description.
+    // The other printer gives way, so that no two printers share a description;
+    // the default printer's name goes on naming the default.
+    tookDefault = other == ZAVPrinterManager::GetDefaultPrinter();
     const ZAVListPtrZAVPrinter& list = ZAVPrinterManager::GetPrinterList();
     for (int i = 1; i <= list.Size(); ++i)
       if (list[i] == other) {
@@ -413,5 +419,7 @@ unsigned char ZAVPrinterConfigureDialog::ValidatePrinterName(ZAVPrinter* printer
       }
     if (flag) *flag = 1;
   }
-  return ZAVPrinterManager::ChangePrinterName(printer, name) ? 1 : 0;
+  if (!ZAVPrinterManager::ChangePrinterName(printer, name)) return 0;
+  if (tookDefault) ZAVPrinterManager::SetDefaultPrinterIndex(ZAVPrinterManager::GetPrinterIndex(name));
+  return 1;
 }
