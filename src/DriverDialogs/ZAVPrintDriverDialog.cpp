@@ -2,6 +2,7 @@
 // source of their names, styles, rules and registration order.
 #include "ZAVPrintDriverDialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVPDPluginDialog.h"
 #include "ZAVPrintCGMDialog.h"
 #include "ZAVPrintEPSDialog.h"
@@ -124,8 +125,7 @@ void ZAVPrintDriverDialog::Build() {
 }
 
 ZAVUnicodeString ZAVPrintDriverDialog::Text(const ZAVPrintDriverText& text) const {
-  ZAVUnicodeString found;
-  return GetResourceValueFromKey(text.key, found) ? found : ZAVUnicodeString(text.english);
+  return ZAVDlgHelpers::Text(this, text.key, text.english);
 }
 
 void ZAVPrintDriverDialog::AddLines(ZAVDlgCombo* combo, std::span<const ZAVPrintDriverText> lines) const {
