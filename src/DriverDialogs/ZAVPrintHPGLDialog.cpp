@@ -226,16 +226,7 @@ void ZAVPrintHPGLDialog::OpenPicker(int pen) {
 }
 
 void ZAVPrintHPGLDialog::Reset() {
-  if (ZAVPrintHPGLProperties* record = GetRecord()) {
-    const ZAVPrintHPGLProperties defaults;
-    const int count = defaults.GetNbPen();
-    std::vector<float> red(count), green(count), blue(count), width(count);
-    std::vector<int> active(count);
-    defaults.GetPenColor(red.data(), green.data(), blue.data());
-    defaults.GetPenWidth(width.data());
-    defaults.GetPenActivation(active.data());
-    record->SetPenProperties(count, red.data(), green.data(), blue.data(), width.data(), active.data());
-  }
+  if (ZAVPrintHPGLProperties* record = GetRecord()) record->SetDefaultPens();
   // The dialog as it opens on the record: every other edit is dropped.
   LoadPens();
   ShowPens();
