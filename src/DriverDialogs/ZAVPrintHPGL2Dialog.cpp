@@ -1,5 +1,6 @@
 #include "ZAVPrintHPGL2Dialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintHPRollPages.h"
 
@@ -31,7 +32,7 @@ int ZAVPrintHPGL2Dialog::BuildControls() {
   (new ZAVDlgLabel(this, "MediaType"))->SetGridConstraints(1, 0);
   auto* media = new ZAVDlgCombo(this, "MediaList", 0x200000);
   media->SetGridConstraints(1, 1);
-  AddLines(media, kZAVPrintHPMediaLines);
+  ZAVDlgHelpers::AppendLines(this, media, kZAVPrintHPMediaLines);
   (new ZAVDlgLabel(this, "QualityLevel"))->SetGridConstraints(2, 0);
   auto* quality = new ZAVDlgSlider(this, "QualitySlider", 0x40000);
   quality->SetRange(0, 100, 5);

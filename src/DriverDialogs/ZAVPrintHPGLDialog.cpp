@@ -1,5 +1,6 @@
 #include "ZAVPrintHPGLDialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgMultiList.h"
 #include "ZAVPrintHPGLColorDialog.h"
 #include "ZAVPublishingSettingsCtl.h"
@@ -9,23 +10,23 @@
 namespace {
 
 struct NamedColor {
-  ZAVPrintDriverText text;
+  ZAVDlgHelpers::ComboLine line;
   int red, green, blue;
   int Packed() const { return red * 65536 + green * 256 + blue; }
 };
 constexpr NamedColor kNamedColors[] = {
-    {{"Color1", "Black"}, 0, 0, 0},       {{"Color2", "Red"}, 255, 0, 0},      {{"Color3", "Green"}, 0, 255, 0},
-    {{"Color4", "Yellow"}, 255, 255, 0},  {{"Color5", "Blue"}, 0, 0, 255},     {{"Color6", "Magenta"}, 255, 0, 255},
-    {{"Color7", "Cyan"}, 0, 255, 255},
+    {{"Color1", "Black", 0}, 0, 0, 0},       {{"Color2", "Red", 1}, 255, 0, 0},      {{"Color3", "Green", 2}, 0, 255, 0},
+    {{"Color4", "Yellow", 3}, 255, 255, 0},  {{"Color5", "Blue", 4}, 0, 0, 255},     {{"Color6", "Magenta", 5}, 255, 0, 255},
+    {{"Color7", "Cyan", 6}, 0, 255, 255},
 };
 constexpr int kCustomColor = 7;  // the "..." line
 
-constexpr ZAVPrintDriverText kOrigins[] = {{"Origin1", "Center"},
-                                           {"Origin2", "Lower Left Corner"},
-                                           {"Origin3", "Upper Left Corner"},
-                                           {"Origin4", "Lower Right Corner"},
-                                           {"Origin5", "Upper Right Corner"}};
-constexpr ZAVPrintDriverText kColumns[] = {{"Col1", "Pen"}, {"Col2", "Width"}, {"Col3", "Activation"}};
+constexpr ZAVDlgHelpers::ComboLine kOrigins[] = {{"Origin1", "Center", 0},
+                                           {"Origin2", "Lower Left Corner", 1},
+                                           {"Origin3", "Upper Left Corner", 2},
+                                           {"Origin4", "Lower Right Corner", 3},
+                                           {"Origin5", "Upper Right Corner", 4}};
+constexpr ZAVDlgHelpers::ComboLine kColumns[] = {{"Col1", "Pen", 0}, {"Col2", "Width", 1}, {"Col3", "Activation", 2}};
 
 // The controls of the selected pen, insensitive until a pen is selected.
 constexpr const char* kPenControls[] = {"ColorLabel", "ColorChoice", "WidthLabel", "WidthSpinner", "ActivationCheck"};
@@ -75,7 +76,7 @@ int ZAVPrintHPGLDialog::BuildControls() {
   listFrame->SetGridConstraints(0, 0);
   _list = new ZAVDlgMultiList(listFrame, "PenList");
   ZAVUnicodeString titles[3];
-  for (int i = 0; i < 3; ++i) titles[i] = Text(kColumns[i]);
+  for (int i = 0; i < 3; ++i) titles[i] = ZAVDlgHelpers::LineText(this, kColumns[i]);
   _list->SetColumnTitles(3, titles);
   _list->SetVisibleTextWidth(19);
   _list->SetVisibleLineCount(9);
@@ -86,7 +87,7 @@ int ZAVPrintHPGLDialog::BuildControls() {
   _color->SetGridConstraints(0, 1);
   _color->SetVisibleLineCount(8);
   _color->SetVisibleTextWidth(4);
-  for (const NamedColor& c : kNamedColors) _color->SetColorLine(Text(c.text), c.red, c.green, c.blue);
+  for (const NamedColor& c : kNamedColors) _color->SetColorLine(ZAVDlgHelpers::LineText(this, c.line), c.red, c.green, c.blue);
   _color->SetLine("...");
   _color->SetSelect(0, 0);
   (new ZAVDlgLabel(penFrame, "WidthLabel"))->SetGridConstraints(1, 0);
@@ -107,7 +108,7 @@ int ZAVPrintHPGLDialog::BuildControls() {
   (new ZAVDlgLabel(plotter, "OriginLabel"))->SetGridConstraints(0, 0);
   auto* origin = new ZAVDlgCombo(plotter, "OriginChoice", 0x40000);
   origin->SetGridConstraints(0, 1);
-  AddLines(origin, kOrigins);
+  ZAVDlgHelpers::AppendLines(this, origin, kOrigins);
   (new ZAVDlgCheckButton(plotter, "RelativeCheck"))->SetGridConstraints(1, 0);
   (new ZAVDlgLabel(plotter, "ThicknessLabel"))->SetGridConstraints(2, 0);
   auto* thickness = new ZAVDlgFrame(plotter, "Frame31", 0xC0000);
