@@ -5,6 +5,8 @@
 #include "ZAVPrintHPGL2Dialog.h"
 #include "ZAVPrintHPGLColorDialog.h"
 #include "ZAVPrintHPGLDialog.h"
+#include "ZAVPrintFileGenerator.h"
+#include "ZAVPrinterDevice.h"
 #include "ZAVPublishingSettingsCtl.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTestSupport.h"
@@ -288,6 +290,48 @@ TEST_F(HPGLPens, TheHPGL2RestrictionSwapsItsControlsAndItsPenTableReplacesTheHPG
   EXPECT_EQ(record.GetQuality(), 80);
   EXPECT_EQ(record.GetMediaType(), 3);
   EXPECT_EQ(record.GetCutterState(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// From the HP-GL/2 printer's options to its file: the pen confirmed in the pen table
+// is the pen the plotter file is written with.
+TEST_F(HPGLPens, ThePensConfirmedForAPrinterReachTheFilesItWrites) {
+  ZAVPrinter printer("Plotter", "Setting : Plotter", "HPGL2", 1);
+  ZAVPrintFileGenerator* generator = printer.GetGenerator();
+  ASSERT_NE(generator, nullptr);
+  Father father;
+  auto* options = dynamic_cast<ZAVPrintDriverDialog*>(generator->CreateOptionsDialog(&father));
+  ASSERT_NE(options, nullptr);
+  options->SetVisibility(ZAVDlgShow);
+  SetWindow(options);
+  ASSERT_TRUE(Check("HPGLRestriction", true));
+  ASSERT_TRUE(Press("HPGLProperties"));
+  ZAVPrintHPGLDialog* pens = nullptr;
+  for (ZAVDialog* child : options->GetChildren())
+    if (auto* p = dynamic_cast<ZAVPrintHPGLDialog*>(child)) pens = p;
+  ASSERT_NE(pens, nullptr);
+  SetWindow(pens);
+  ASSERT_TRUE(SelectPen(0));  // pen 1, black
+  ASSERT_TRUE(SetValue("WidthSpinner", 1.0));
+  ASSERT_TRUE(Check("PenThickness", true));
+  ASSERT_TRUE(OK());
+  SetWindow(options);
+  ASSERT_TRUE(Check("HPGLRestriction", false));
+  ASSERT_TRUE(OK());
+
+  auto* image = new ZAVPrintImage("Line", 100, 100);
+  image->AddLine(0, 50, 100, 50, {0.f, 0.f, 0.f, 0.25f});
+  ZAVListPtrZAVPrintImage list;
+  list.Append(image);
+  ZAVPrintParameters parameters;
+  parameters.SetCurrentForm(ZAVPrintForm("A4", 0, 0, 0, 2));
+  const std::string path = SettingFolder() + "/plot.hgl";
+  ASSERT_EQ(ZAVPrinterDevice(printer, path).Print(list, parameters), 1);
+  image->Release();
+  EXPECT_THAT(ZAVReadFile(path), ::testing::HasSubstr("PC1,0,0,0;PW1.000,1;"));
 }
 
 }  // namespace

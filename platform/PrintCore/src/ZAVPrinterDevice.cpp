@@ -2,6 +2,8 @@
 // the header for where a job goes and how its files are named).
 #include "ZAVPrinterDevice.h"
 
+#include "ZAVPrintFileGenerator.h"
+
 #include "ZAVClassReset.h"
 #include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
@@ -222,6 +224,8 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
   if (_path.IsEmpty()) return true;  // to the printer: the journal is all there is
   std::unique_ptr<ZAVPrintWriter> writer = ZAVPrintWriter::Make(_printer.GetLanguage());
   if (!writer) writer = ZAVPrintWriter::Make("PDF");
+  const ZAVPrintFileGenerator* generator = _printer.GetGenerator();
+  writer->SetDriverProperties(generator ? generator->GetDriverProperties() : nullptr);
 
   std::vector<ZAVPrintPage> pages;
   for (int i = 1; i <= images.Size(); ++i) {
