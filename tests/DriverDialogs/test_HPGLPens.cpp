@@ -182,6 +182,14 @@ TEST_F(HPGLPens, ThePickersOKColoursThePenItWasOpenedForAndOKWritesThePens) {
   ASSERT_EQ(ZAVDlgUser::PressOK(picker), 1);
   EXPECT_EQ(Picker(dialog), nullptr);
   EXPECT_THAT(Row(0), ElementsAre("1", "0.35 mm", "    +  "));  // no colour column
+  // Pen 1 has a colour of its own now: selecting it shows "..." and opens a picker on it.
+  ASSERT_TRUE(SelectPen(0));
+  EXPECT_EQ(Control<ZAVDlgCombo>("ColorChoice")->GetSelect(), 7);
+  ASSERT_NE(Picker(dialog), nullptr);
+  auto* green = dynamic_cast<ZAVDlgSpinner*>(ZAVDlgUser::Find(Picker(dialog), "GreenSpinner"));
+  ASSERT_NE(green, nullptr);
+  EXPECT_DOUBLE_EQ(green->GetCurrentValue(), 20.);
+  ASSERT_EQ(ZAVDlgUser::PressCancel(Picker(dialog)), 1);
 
   ASSERT_TRUE(SelectPen(1));
   ASSERT_TRUE(SetValue("WidthSpinner", 0.6));
