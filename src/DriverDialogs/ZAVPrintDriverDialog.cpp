@@ -124,14 +124,6 @@ void ZAVPrintDriverDialog::Build() {
   }
 }
 
-ZAVUnicodeString ZAVPrintDriverDialog::Text(const ZAVPrintDriverText& text) const {
-  return ZAVDlgHelpers::Text(this, text.key, text.english);
-}
-
-void ZAVPrintDriverDialog::AddLines(ZAVDlgCombo* combo, std::span<const ZAVPrintDriverText> lines) const {
-  for (const ZAVPrintDriverText& line : lines) combo->SetLine(Text(line));
-}
-
 void ZAVPrintDriverDialog::Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action) {
   AddAnalyseNotificationCB(publisher, n->IsA(), Method([action](ZAVCommand*, ZAVNotification*, void*) { action(); }),
                            nullptr);

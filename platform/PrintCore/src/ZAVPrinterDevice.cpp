@@ -3,6 +3,8 @@
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrintCoreTestControl.h"
 
+#include "ZAVPrintFileGenerator.h"
+
 #include "ZAVClassReset.h"
 #include "ZAVDictionary.h"
 #include "ZAVEnvironment.h"
@@ -228,6 +230,8 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
   if (_path.IsEmpty()) return true;  // to the printer: the journal is all there is
   std::unique_ptr<ZAVPrintWriter> writer = ZAVPrintWriter::Make(_printer.GetLanguage());
   if (!writer) writer = ZAVPrintWriter::Make("PDF");
+  const ZAVPrintFileGenerator* generator = _printer.GetGenerator();
+  writer->SetDriverProperties(generator ? generator->GetDriverProperties() : nullptr);
 
   std::vector<ZAVPrintPage> pages;
   for (int i = 1; i <= images.Size(); ++i) {
