@@ -189,6 +189,7 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
         case ZAVHostVerb::Split: done = ZAVDlgUser::MoveSplitter(control, action.value); break;
         case ZAVHostVerb::Type: done = ZAVDlgUser::Type(control, action.text); break;
         case ZAVHostVerb::Value: done = ZAVDlgUser::SetValue(control, action.value); break;
+        case ZAVHostVerb::Spin: done = ZAVDlgUser::Spin(control, action.clicks); break;
         case ZAVHostVerb::Drag: {
           ZAV2DViewer* viewer = ViewerIn(control);
           if (!viewer) return fail("no 2D viewer in " + target);

@@ -122,6 +122,8 @@ private:
   void ToggleLock(int index);
   // Boxes: a blocking box of that name, style, text and title; answers its button.
   int AskBox(const char* name, uint64_t style, const ZAVUnicodeString& text, const ZAVUnicodeString& title);
+  // The box "PrinterNotSaved" naming the printer when the save failed.
+  void ReportNotSaved(HRESULT saved, const ZAVUnicodeString& printer);
   void OpenImportFileBox();
   ZAVUnicodeString StartFolder() const;
 

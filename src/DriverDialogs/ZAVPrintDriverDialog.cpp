@@ -112,6 +112,8 @@ void ZAVPrintDriverDialog::Build() {
   const auto* opener = dynamic_cast<const ZAVPrintDriverDialog*>(GetFather());
   if (opener && opener->GetOKSensitivity() != ZAVDlgEnable) SetOKSensitivity(ZAVDlgDisable);
   if (!BuildControls()) return;
+  FillRows();
+  ConnectControls();
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintDriverDialog::cb_OK, nullptr);
   if (_kind.close == ZAVPrintDriverDialogKind::Close::Quiet) {
     ZAVPrintPageSetupDialog::CloseOnCancel(this);
@@ -119,6 +121,20 @@ void ZAVPrintDriverDialog::Build() {
     AddAnalyseNotificationCB(this, GetDiaCANCELNotification(), &ZAVPrintDriverDialog::cb_Close, nullptr);
     AddAnalyseNotificationCB(this, GetWindCloseNotification(), &ZAVPrintDriverDialog::cb_Close, nullptr);
   }
+}
+
+ZAVUnicodeString ZAVPrintDriverDialog::Text(const ZAVPrintDriverText& text) const {
+  ZAVUnicodeString found;
+  return GetResourceValueFromKey(text.key, found) ? found : ZAVUnicodeString(text.english);
+}
+
+void ZAVPrintDriverDialog::AddLines(ZAVDlgCombo* combo, std::span<const ZAVPrintDriverText> lines) const {
+  for (const ZAVPrintDriverText& line : lines) combo->SetLine(Text(line));
+}
+
+void ZAVPrintDriverDialog::Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action) {
+  AddAnalyseNotificationCB(publisher, n->IsA(), Method([action](ZAVCommand*, ZAVNotification*, void*) { action(); }),
+                           nullptr);
 }
 
 void ZAVPrintDriverDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {

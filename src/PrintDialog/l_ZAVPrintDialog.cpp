@@ -6,7 +6,7 @@
 #include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintRangeDialog.h"
 
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintPageLayoutDialog.h"
@@ -42,9 +42,7 @@ l_ZAVPrintDialog::l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& na
 
 void l_ZAVPrintDialog::Construct(ZAVBaseUnknown* managerObject, bool makeManager) {
   ++g_instanceCount;
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    _application = static_cast<ZAVInteractiveApplication*>(app);
+  _application = ZAVDlgHelpers::InteractiveApplication();
   if (makeManager) _manager = new ZAVPrintableObjectManager(managerObject);
 }
 
@@ -67,6 +65,7 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
   CreateControls(withSelection);
   CreateLayout();
   _parameters = ZAVPrinterManager::GetDefaultParameters();
+  _defaultsForCancel = _parameters;
   ReadTileSettings();
 
   const ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters();
@@ -309,17 +308,23 @@ void l_ZAVPrintDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
 void l_ZAVPrintDialog::cb_APPLY(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_APPLY : Print Dialog APPLY pushbutton activation\n");
   if (_printerPanel) _printerPanel->SetPreviousDefaultPrinterIndexToNULL();
-  if (!DoPrint()) return;
-  StoreDefaultsAfterPrint();
-  WriteTileSettings();
+  const int printed = DoPrint();
+  if (printed) StoreDefaultsAfterPrint();
+  _defaultsForCancel = ZAVPrinterManager::GetDefaultParameters();
+  if (printed) WriteTileSettings();
 }
 
 void l_ZAVPrintDialog::cb_CANCEL(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_CANCEL : Print Dialog CANCEL pushbutton activation\n");
   int previous = -1;
   if (_printerPanel && SUCCEEDED(_printerPanel->GetPreviousDefaultPrinterIndex(previous)) && previous >= 0 &&
-      previous < ZAVPrinterManager::GetPrinterCount())
+      previous < ZAVPrinterManager::GetPrinterCount()) {
+    // The printer comes back with the paper and parameters it had: a form of the
+    // printer chosen here would stay the default of a printer that may not have it.
     ZAVPrinterManager::SetDefaultPrinterIndex(previous);
+    ZAVPrinterManager::SetDefaultParameters(_defaultsForCancel);
+    return;
+  }
   // The paper form chosen here becomes the default even on Cancel; nothing else does.
   ZAVPrintParameters defaults = ZAVPrinterManager::GetDefaultParameters();
   defaults.SetCurrentForm(_parameters.GetCurrentForm());

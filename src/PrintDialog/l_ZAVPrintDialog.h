@@ -138,6 +138,9 @@ private:
   ZAVMathPoint2Df _corner1, _corner2;  // print area in viewer pixels; equal corners: none
   ZAVViewer* _viewer = nullptr;
   ZAVPrintParameters _parameters;
+  // The printer manager's default parameters while the printer that Cancel puts back
+  // was the default: at the opening, then after each Apply.
+  ZAVPrintParameters _defaultsForCancel;
   ZAVPrintTileParameters* _tileParameters = nullptr;
   ZAVInteractiveApplication* _application = nullptr;
   ZAVDlgLabel* _copiesLabel = nullptr;

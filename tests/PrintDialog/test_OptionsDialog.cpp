@@ -263,11 +263,11 @@ TEST_F(OptionsDialogTest, TheWarningShowsWhileACustomDpiIsAboveTheMaximum) {
   EXPECT_EQ(Warning()->GetVisibility(), ZAVDlgShow);
   EXPECT_TRUE(Enabled("dpiSpinner"));
 
-  const double shown = spinner->GetValue();  // on a step of the spinner, not whole
+  // The DPI typed is the DPI written, off the spinner's steps of 2.99.
+  ASSERT_TRUE(Type("dpiSpinner", "250"));
   ASSERT_TRUE(OK());
   EXPECT_EQ(parameters.GetUseCustomQuality(), 1);
-  EXPECT_EQ(parameters.GetDPI(), static_cast<int>(std::floor(shown)));
-  EXPECT_GT(parameters.GetDPI(), 213);
+  EXPECT_EQ(parameters.GetDPI(), 250);
 }
 
 TEST_F(OptionsDialogTest, WithoutCustomQualityTheWarningStaysHiddenWhateverTheDpi) {

@@ -116,6 +116,17 @@ TEST_F(PrintRange, TheVariantsHideWhatTheyDoNotOffer) {
   EXPECT_EQ(Control("Range/Range/AllSheets")->GetSensitivity(), ZAVDlgEnable);
 }
 
+TEST_F(PrintRange, TheChoosersListFillsTheChooser) {
+  Panel(1, Sheets(2));
+  ASSERT_TRUE(Check("Range/Range/SheetsNumbers", true));
+  ASSERT_TRUE(Press("Range/Range/SheetsButton"));
+  ASSERT_NE(Chooser(), nullptr);
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(Chooser()),
+            "Window \"ImagesSelectDialog\" resizable rows=0 columns=0\n"
+            "  Frame \"ImagesListFrame\" row=0 column=0 justification=30\n"
+            "    SelectorList \"ImagesListEditor\" row=0 column=0\n");
+}
+
 TEST_F(PrintRange, TheChooserWritesTheChosenSheetsIntoTheNumbersOnce) {
   ZAVPrintRangeDialog* panel = Panel(1, Sheets(4));
   ASSERT_TRUE(Check("Range/Range/SheetsNumbers", true));
