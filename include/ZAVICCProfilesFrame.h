@@ -41,10 +41,6 @@ public:
   void SetProperties(const ZAVPrintSVGImportProperties& properties);
   ZAVPrintSVGImportProperties GetProperties() const;
 
-  // The folder the combo lists and imports go to (see the header comment); empty
-  // when there is none. With create, the installation's folder is made when missing.
-  static ZAVUnicodeString GetProfileFolder(int create = 0, std::string* why = nullptr);
-
 private:
   void CreateControls();
   void CreateCallback();
@@ -53,7 +49,6 @@ private:
   // 1 when the four controls exist, else reports the first missing one.
   int HasControls() const;
   void ImportProfile(const ZAVUnicodeString& path);
-  int ShowBox(const char* name, uint64_t style, const ZAVUnicodeString& text, const ZAVUnicodeString& title);
 
   void AdditionAvailabilityCB(ZAVCommand*, ZAVNotification*, void*);
   void NewProfileCB(ZAVCommand*, ZAVNotification*, void*);

@@ -3,12 +3,11 @@
 //   the profiles   the profile folder, listing it, the properties in and out
 //   import         the file box, the file's checks, the copy into the folder
 #include "ZAVICCProfilesFrame.h"
-#include "ZAVDlgNotify.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgStdFile.h"
 #include "ZAVEnvironment.h"
 #include "ZAVFileServices.h"
 #include "ZAVICCProfile.h"
-#include "ZAVMsgCatalog.h"
 #include "ZAVSYPCheck.h"
 
 #include <string>
@@ -26,7 +25,7 @@ constexpr int kJustify = 30;
 
 ZAVUnicodeString Message(const char* key, const char* defaultText, const ZAVUnicodeString* params = nullptr,
                          int count = 0) {
-  return ZAVMsgCatalog::BuildMessage(kCatalog, key, params, count, defaultText);
+  return ZAVDlgHelpers::CatalogText(kCatalog, key, defaultText, params, count);
 }
 
 bool EndsWithSuffix(const std::string& name, bool anyCase) {
@@ -44,6 +43,28 @@ ZAVUnicodeString ProfileName(const ZAVUnicodeString& fileName) {
 bool IsFolder(const ZAVUnicodeString& path) {
   ZAVDirectoryPtr directory = ZAVOpenDirectory(path);
   return directory != nullptr;
+}
+
+// The folder the combo lists and imports go to (see the header comment); empty when
+// there is none. With create, the installation's folder is made when missing.
+ZAVUnicodeString GetProfileFolder(bool create = false, std::string* why = nullptr) {
+  const ZAVUnicodeString found = ZAVFindPath(kFolderName, ZAVUnicodeString(ZAVGetEnv("ZAVGraphicPath")));
+  if (!found.IsEmpty() && IsFolder(found)) return found;
+  const std::vector<std::string> roots = ZAVSplitFolderList(ZAVGetEnv("ZAVInstallPath"));
+  if (roots.empty()) {
+    if (why) *why = "no profile folder along ZAVGraphicPath, and ZAVInstallPath is not set";
+    return {};
+  }
+  ZAVUnicodeString folder = ZAVUnicodeString(roots.front());
+  for (const char* part : {"resources", "graphic", kFolderName}) folder = ZAVMakePath(folder, part);
+  if (IsFolder(folder)) return folder;
+  if (!create) return {};
+  std::string reason;
+  if (ZAVMakeDirectories(folder, &reason) != 0) {
+    if (why) *why = folder.Str() + ": " + reason;
+    return {};
+  }
+  return folder;
 }
 
 }  // namespace
@@ -104,32 +125,12 @@ void ZAVICCProfilesFrame::CreateCallback() {
 
 void ZAVICCProfilesFrame::AdditionAvailabilityCB(ZAVCommand*, ZAVNotification*, void*) {
   if (!HasControls()) return;
-  const unsigned long sensitivity = _disableAdditionRadioB->GetState() == ZAVDlgCheck ? ZAVDlgDisable : ZAVDlgEnable;
+  const unsigned long sensitivity = ZAVDlgHelpers::IsChecked(_disableAdditionRadioB) ? ZAVDlgDisable : ZAVDlgEnable;
   _availableProfiles->SetSensitivity(sensitivity);
   _newProfilePushB->SetSensitivity(sensitivity);
 }
 
 // ------------------------------------------------------------------ the profiles
-
-ZAVUnicodeString ZAVICCProfilesFrame::GetProfileFolder(int create, std::string* why) {
-  const ZAVUnicodeString found = ZAVFindPath(kFolderName, ZAVUnicodeString(ZAVGetEnv("ZAVGraphicPath")));
-  if (!found.IsEmpty() && IsFolder(found)) return found;
-  const std::vector<std::string> roots = ZAVSplitFolderList(ZAVGetEnv("ZAVInstallPath"));
-  if (roots.empty()) {
-    if (why) *why = "no profile folder along ZAVGraphicPath, and ZAVInstallPath is not set";
-    return {};
-  }
-  ZAVUnicodeString folder = ZAVUnicodeString(roots.front());
-  for (const char* part : {"resources", "graphic", kFolderName}) folder = ZAVMakePath(folder, part);
-  if (IsFolder(folder)) return folder;
-  if (!create) return {};
-  std::string reason;
-  if (ZAVMakeDirectories(folder, &reason) != 0) {
-    if (why) *why = folder.Str() + ": " + reason;
-    return {};
-  }
-  return folder;
-}
 
 void ZAVICCProfilesFrame::LoadAvailableProfiles() {
   if (!_availableProfiles) return;
@@ -155,14 +156,14 @@ void ZAVICCProfilesFrame::SetProperties(const ZAVPrintSVGImportProperties& prope
 void ZAVICCProfilesFrame::InitProperties() {
   if (!HasControls()) return;
   const bool enabled = _properties.GetAdditionalICCProfileMode() != 0;
-  (enabled ? _enableAdditionRadioB : _disableAdditionRadioB)->SetState(ZAVDlgCheck, 1);
-  (enabled ? _disableAdditionRadioB : _enableAdditionRadioB)->SetState(ZAVDlgUncheck, 1);
+  _enableAdditionRadioB->SetState(ZAVDlgHelpers::CheckState(enabled), 1);
+  _disableAdditionRadioB->SetState(ZAVDlgHelpers::CheckState(!enabled), 1);
   _availableProfiles->SetSelect(ProfileName(_properties.GetAdditionalICCProfile()), 1);
 }
 
 ZAVPrintSVGImportProperties ZAVICCProfilesFrame::GetProperties() const {
   if (HasControls()) {
-    _properties.SetAdditionalICCProfileMode(_enableAdditionRadioB->GetState() == ZAVDlgCheck ? 1 : 0);
+    _properties.SetAdditionalICCProfileMode(ZAVDlgHelpers::IsChecked(_enableAdditionRadioB) ? 1 : 0);
     ZAVUnicodeString line;
     if (_availableProfiles->GetLine(line, _availableProfiles->GetSelect()))
       _properties.SetAdditionalICCProfile(line + ZAVUnicodeString(kSuffix));
@@ -171,14 +172,6 @@ ZAVPrintSVGImportProperties ZAVICCProfilesFrame::GetProperties() const {
 }
 
 // ------------------------------------------------------------------ import
-
-int ZAVICCProfilesFrame::ShowBox(const char* name, uint64_t style, const ZAVUnicodeString& text,
-                                 const ZAVUnicodeString& title) {
-  auto* box = new ZAVDlgNotify(this, name, style);
-  const int answer = box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
-  return answer;
-}
 
 void ZAVICCProfilesFrame::NewProfileCB(ZAVCommand*, ZAVNotification*, void*) {
   if (_fileBox && ZAVCommand::IsAlive(_fileBox)) return;
@@ -217,7 +210,8 @@ void ZAVICCProfilesFrame::ImportProfile(const ZAVUnicodeString& path) {
   const ZAVUnicodeString title = Message("ImportProfile.Title", "Import Colour Profile");
   auto refuse = [&](const char* key, const char* defaultText, const std::string& why) {
     const ZAVUnicodeString params[] = {path, ZAVUnicodeString(why)};
-    ShowBox(key, kErrorStyle, Message((std::string(key) + ".Message").c_str(), defaultText, params, 2), title);
+    const ZAVUnicodeString text = Message((std::string(key) + ".Message").c_str(), defaultText, params, 2);
+    ZAVDlgHelpers::ShowBox(this, key, kErrorStyle, text, title);
   };
   ZAVUnicodeString folderOfFile, fileName;
   ZAVSplitPath(path, folderOfFile, fileName);
@@ -231,7 +225,7 @@ void ZAVICCProfilesFrame::ImportProfile(const ZAVUnicodeString& path) {
     refuse("InvalidProfile", "/p1 is not a colour profile: /p2.", why);
     return;
   }
-  const ZAVUnicodeString folder = GetProfileFolder(1, &why);
+  const ZAVUnicodeString folder = GetProfileFolder(true, &why);
   if (folder.IsEmpty()) {
     refuse("ProfileNotImported", "The colour profile /p1 was not imported: /p2.", why);
     return;
@@ -242,7 +236,7 @@ void ZAVICCProfilesFrame::ImportProfile(const ZAVUnicodeString& path) {
     const ZAVUnicodeString params[] = {profile, ZAVUnicodeString(description)};
     const ZAVUnicodeString question =
         Message("ReplaceProfile.Message", "A colour profile named /p1 exists already. Replace it with \"/p2\"?", params, 2);
-    if (ShowBox("ReplaceProfile", kQuestionStyle, question, title) != ZAVDlgNotifyYes) return;
+    if (ZAVDlgHelpers::ShowBox(this, "ReplaceProfile", kQuestionStyle, question, title) != ZAVDlgNotifyYes) return;
   }
   if (ZAVFCopy(path, target, 1, &why) != 0) {
     refuse("ProfileNotImported", "The colour profile /p1 was not imported: /p2.", why);
