@@ -59,11 +59,12 @@ class ZAVPrintSVGInterpreter : public ZAVPrintInterpreter {
 public:
   explicit ZAVPrintSVGInterpreter(const ZAVPrintInputFileStream& stream) {
     std::string bytes, error;
-    if (FAILED(stream.ReadAll(bytes, kMaxSvgBytes, error)) || !Load(bytes)) return;
+    if (FAILED(stream.ReadAll(bytes, kMaxSvgBytes, error))) return;
+    // librsvg is asked only about a well-formed SVG document (its refusals leak).
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default)) return;
     const pugi::xml_node root = document.document_element();
-    if (LocalName(root) != "svg") return;
+    if (LocalName(root) != "svg" || !Load(bytes)) return;
     Count(root, _counts);
     for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling())
       if (node.type() == pugi::node_element && LocalName(node) == "g") ++_counts.layers;
