@@ -2,6 +2,7 @@
 // time-out that refreshes them.
 #include "PrinterPanelFixture.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 
 #include <functional>
 
@@ -11,7 +12,7 @@ class ExternalStatusTest : public PrinterPanelTest {
 protected:
   void SetUp() override {
     PrinterPanelTest::SetUp();
-    ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
+    ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
     _external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
     _external->AddPrinter("Queue A", "Idle", "Tonight");
     _external->SetScheduling(1);

@@ -2,6 +2,7 @@
 // rotation resolved, the refit band after the dialog stands, a stored user
 // placement kept at opening, the position panel in step.
 #include "PrintDialogFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintPageLayoutDialog.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
@@ -232,7 +233,7 @@ TEST_F(PlacementTest, ThePreviewTurnsAnAutomaticPaperAsTheImageLies) {
   ZAVPrintForm form = automatic.GetDefaultForm();
   form.SetOrientation(2);
   automatic.SetDefaultForm(form);
-  ZAVPrinterManager::SetPrinters({automatic}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({automatic}, 0);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     OpenOn(row.width, row.height, Defaults(1, 0));
@@ -358,7 +359,7 @@ TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
   ZAVPrintForm form = portrait.GetDefaultForm();
   form.SetOrientation(1);
   landscape.SetDefaultForm(form);
-  ZAVPrinterManager::SetPrinters({portrait, landscape}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({portrait, landscape}, 0);
 
   // What the preview shows is what the working parameters print.
   OpenOn(100.f, 50.f, Defaults(1, 4));

@@ -4,6 +4,7 @@
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVSettingRepository.h"
@@ -48,7 +49,7 @@ void UseOfficePrinter() {
   p.SetFormsList(forms);
   p.SetDefaultForm(ZAVPrintForm("A4", 0.f, 0.f));
   p.SetDefaultMargins(5.f, 6.f, 7.f, 8.f);
-  ZAVPrinterManager::SetPrinters({p}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({p}, 0);
   ZAVPrintParameters defaults;
   defaults.SetCurrentForm(ZAVPrintForm("A0", 0.f, 0.f));
   defaults.SetMargins(1.f, 1.f, 1.f, 1.f);
@@ -119,7 +120,7 @@ TEST_F(PrintDialogTest, AFailedPrintStoresNothingAndKeepsTheDialogOpen) {
     Father father;
     ZAVPrintDialog* dialog = Open();
     father.Adopt(dialog);
-    ZAVPrintDevice::FailNextJob(0, "", 0);
+    ZAVPrintCoreTestControl::FailNextJob(0, "", 0);
     ASSERT_TRUE(ok ? OK() : Apply());
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(father.closes, 0);

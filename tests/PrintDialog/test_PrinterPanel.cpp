@@ -3,6 +3,7 @@
 // between openings.
 #include "PrinterPanelFixture.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVWinSpooler.h"
 
 #include <gmock/gmock.h>
@@ -95,7 +96,7 @@ TEST_F(PrinterPanelTest, TheNextPanelStartsWithTheRememberedGroupAndFilter) {
 
   // A printer that has gone is dropped from the remembered filter; a filter left
   // with none offers every printer again.
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG")}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG")}, 0);
   ZAVPrinterDialog::_groupIndex = 0;
   Open();
   EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Office PDF", "Plan SVG"));
@@ -131,7 +132,7 @@ TEST_F(PrinterPanelTest, SetOutputPrinterChoosesOnlyAnOfferedPrinter) {
 }
 
 TEST_F(PrinterPanelTest, NoPrinterAtAllLeavesTheFrameInsensitiveAndAnEmptyCurrentPrinter) {
-  ZAVPrinterManager::SetPrinters({}, -1);
+  ZAVPrintCoreTestControl::SetPrinters({}, -1);
   ZAVPrinterDialog* panel = Open();
   EXPECT_EQ(panel->GetSensitivity(), ZAVDlgDisable);
   EXPECT_THAT(ComboLines("Printer/PrinterList"), IsEmpty());
@@ -217,7 +218,7 @@ TEST_F(PrinterPanelTest, TheSystemPropertiesDialogIsOpenedClosedAndItsCopiesKept
 TEST_F(PrinterPanelTest, ConfirmedSystemPropertiesMakeThePrintersDefaultFormTheDefaultPaper) {
   ZAVPrinter laser = System("Office Laser 2");
   laser.SetDefaultForm(ZAVPrintForm("A3", 0.f, 0.f));
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), laser}, 1);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), laser}, 1);
   ZAVWinSpooler::AddQueue("Office Laser 2");
   ZAVPrintParameters defaults;
   defaults.SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
@@ -234,7 +235,7 @@ TEST_F(PrinterPanelTest, ConfirmedSystemPropertiesMakeThePrintersDefaultFormTheD
 }
 
 TEST_F(PrinterPanelTest, AnExternalPrinterWithoutConfigurationDialogShowsTheManagersError) {
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
   ZAVSmartPtr<ZAVIPrinterManager> external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
   external->AddPrinter("Queue A", "Idle");
   external->SetConfigureDialogFactory(nullptr, "The service is not running");
