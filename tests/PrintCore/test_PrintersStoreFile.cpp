@@ -2,6 +2,7 @@
 // a damaged line costs only what it held.
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
@@ -44,7 +45,7 @@ TEST_F(PrintersStoreFile, AHundredThousandPrintersSurviveARestart) {
   std::vector<ZAVPrinter> printers;
   printers.reserve(kCount);
   for (int i = 0; i < kCount; ++i) printers.push_back(Stored("Printer " + std::to_string(i)));
-  ZAVPrinterManager::SetPrinters(printers, 77777);
+  ZAVPrintCoreTestControl::SetPrinters(printers, 77777);
   {
     auto store = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPrintersStoreName));
     ASSERT_EQ(store->SetLock(ZAVPrinterSettingName("Printer 99999").ConvertToChar(), 'O'), S_OK);  // saved below
@@ -86,7 +87,7 @@ TEST_F(PrintersStoreFile, OneBadLineCostsThatLineAndThePrintersLocksAndDefaultSt
       {"a NUL in a key", "s\t" + a + ".Description\tA\n", "s\t" + a + "\\0.Description\tA\n", "the key holds NUL",
        {"B", "C"}},
   };
-  ZAVPrinterManager::SetPrinters({Stored("A"), Stored("B"), Stored("C")}, 2);
+  ZAVPrintCoreTestControl::SetPrinters({Stored("A"), Stored("B"), Stored("C")}, 2);
   ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
   ASSERT_EQ(ZAVPrinterManager::SaveDefaultPrinter(), S_OK);
   ASSERT_EQ(ZAVPrinterManager::GetPrintersSettingsCtl()->SetLockState(ZAVPrinterSettingName("B"), 1), S_OK);

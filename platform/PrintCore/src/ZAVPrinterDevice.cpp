@@ -1,6 +1,9 @@
 // Print devices: the journal of jobs, and the files a device on a path writes (see
 // the header for where a job goes and how its files are named).
 #include "ZAVPrinterDevice.h"
+#include "ZAVPrintCoreTestControl.h"
+
+#include "ZAVPrintFileGenerator.h"
 
 #include "ZAVClassReset.h"
 #include "ZAVDictionary.h"
@@ -167,7 +170,7 @@ bool Report(int type, const std::string& message) {
 
 }  // namespace
 
-void ZAVPrintDevice::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
+void ZAVPrintCoreTestControl::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
   g_failure = {true, problemType, succeeds, message};
 }
 
@@ -227,6 +230,8 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
   if (_path.IsEmpty()) return true;  // to the printer: the journal is all there is
   std::unique_ptr<ZAVPrintWriter> writer = ZAVPrintWriter::Make(_printer.GetLanguage());
   if (!writer) writer = ZAVPrintWriter::Make("PDF");
+  const ZAVPrintFileGenerator* generator = _printer.GetGenerator();
+  writer->SetDriverProperties(generator ? generator->GetDriverProperties() : nullptr);
 
   std::vector<ZAVPrintPage> pages;
   for (int i = 1; i <= images.Size(); ++i) {
