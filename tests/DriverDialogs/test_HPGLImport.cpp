@@ -1,6 +1,7 @@
 // The HP-GL import pen choice: the initial choice from the flag and the printers,
 // what OK tells the father and copies into the record, and what the dialog
 // remembers between openings.
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVDlgMultiList.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHPGLDialog.h"
