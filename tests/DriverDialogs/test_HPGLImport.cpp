@@ -6,6 +6,7 @@
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintHPGLImportDialog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintHPGLImportNotification.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVTestSupport.h"
