@@ -33,6 +33,7 @@ void CheckAction(const ZAVHostAction& a) {
   for (int line : a.lines) Check(line >= 0 && line <= ZAVHostMaxLineNumber);
   Check(std::isfinite(a.value));
   if (a.verb == ZAVHostVerb::Split) Check(a.value >= 0 && a.value <= 1);
+  Check(a.verb == ZAVHostVerb::Spin ? std::abs(a.clicks) <= ZAVHostMaxClicks : a.clicks == 0);
   Check(a.points.size() == (a.verb == ZAVHostVerb::Drag ? 4u : 0u));
   for (double p : a.points) Check(std::isfinite(p) && std::fabs(p) <= ZAVHostMaxPixel);
   if (a.verb == ZAVHostVerb::Picture) Check(a.text.size() > 4 && a.text.ends_with(".png"));

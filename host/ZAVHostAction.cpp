@@ -161,7 +161,8 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
                                              {"type", ZAVHostVerb::Type},         {"value", ZAVHostVerb::Value},
                                              {"cell", ZAVHostVerb::Cell},         {"menu", ZAVHostVerb::Menu},
                                              {"split", ZAVHostVerb::Split},       {"lines", ZAVHostVerb::Type},
-                                             {"drag", ZAVHostVerb::Drag},         {"picture", ZAVHostVerb::Picture}};
+                                             {"drag", ZAVHostVerb::Drag},         {"picture", ZAVHostVerb::Picture},
+                                             {"spin", ZAVHostVerb::Spin}};
   const Word* found = nullptr;
   for (const Word& w : kControlActions)
     if (verb == w.word) found = &w;
@@ -218,6 +219,13 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
     case ZAVHostVerb::Value:
       if (!ParseValue(argument, action.value)) return fail("value takes a finite number");
       return true;
+    case ZAVHostVerb::Spin: {
+      auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), action.clicks);
+      if (argument.empty() || ec != std::errc() || end != argument.data() + argument.size() ||
+          action.clicks < -ZAVHostMaxClicks || action.clicks > ZAVHostMaxClicks)
+        return fail("spin takes a whole number of arrow presses, negative for down");
+      return true;
+    }
     case ZAVHostVerb::Drag: {
       auto [from, to] = Split(argument);
       if (!ParsePixel(from, action.points) || !ParsePixel(to, action.points) || to.find_first_of(" \t") != std::string::npos)

@@ -13,7 +13,7 @@
 
 enum class ZAVHostVerb {
   Nothing,  // a blank line or a comment
-  Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value,
+  Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value, Spin,
   OK, Apply, Cancel, Close, Answer, File, FileCancel, Wait, Jobs, Defaults,
   Drag, Picture,
   Restart,  // end the host's session and start it again on the same settings
@@ -25,6 +25,7 @@ enum class ZAVHostAnswer { OK, Cancel, Yes, No };
 constexpr std::size_t ZAVHostMaxLineLength = 65536;
 constexpr int ZAVHostMaxLineNumber = 1000000;
 constexpr double ZAVHostMaxPixel = 32767;
+constexpr int ZAVHostMaxClicks = 1000000;
 
 struct ZAVHostAction {
   ZAVHostVerb verb = ZAVHostVerb::Nothing;
@@ -39,6 +40,7 @@ struct ZAVHostAction {
   // the line and the column.
   std::vector<int> lines;
   double value = 0;        // Value: finite; Split: the sash's share, 0 to 1
+  int clicks = 0;          // Spin: arrow presses, down when negative (at most ZAVHostMaxClicks)
   // Drag: from x, y to x, y, pointer pixels (finite, within ZAVHostMaxPixel).
   std::vector<double> points;
   bool on = false;         // Check

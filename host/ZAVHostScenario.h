@@ -16,7 +16,8 @@
 //   lines <path> "<l1>" "<l2>" ...  type these lines into a multi-line editor
 //   select <path> "<text>"    select the combo line with that text
 //   type <path> <text>        type into an editor
-//   value <path> <number>     set a spinner's or a slider's value
+//   value <path> <number>     set a spinner's value as if typed, or a slider's
+//   spin <path> <clicks>      press a spinner's arrows: up, or down when negative
 //   drag <path> <x>,<y> <x>,<y>  drag the mouse in a 2D viewer (or the one inside that
 //                             control) from one pixel to another, counted from its
 //                             upper-left corner: moves what is picked (the preview's image
@@ -51,6 +52,8 @@ public:
   bool Play(const std::string& line);
   // Plays every line; answers the number of lines that failed. With echo each line
   // is repeated before its result (a file); with prompt a prompt asks for each (a terminal).
+  // A line longer than ZAVHostMaxLineLength is refused once that many characters are
+  // read, and ends the playing: no more of the input is read.
   int PlayAll(std::istream& in, bool echo, bool prompt = false);
   ZAVDlgDialog* Window() const;
   // What "restart" does: ends the host's session and starts it again, answering the

@@ -22,16 +22,26 @@
 //     printer is locked. A dialog opened from a driver dialog whose OK is insensitive
 //     (the pen table of the HP-GL/2 dialog) opens with its OK insensitive too.
 //
-// A dialog class derives from this base, names its row of the kinds table, and
-// overrides BuildControls (make the controls and fill them from the record; 0 when a
-// control could not be made, and then no callback is subscribed) and WriteRecord
-// (read the controls into the record at OK; 0 to skip telling the father). Two more
-// steps of the OK can be overridden where a dialog's OK is its own: AcceptOK (runs
-// first, with or without a record; 0 keeps the dialog open) and TellFather (what the
-// father hears once the record is written).
+// A dialog class derives from this base, names its row of the kinds table, lists
+// the controls bound to record fields (Rows, ZAVPrintDriverRow.h) and overrides:
+//   - BuildControls: make the controls, their lines and their layout; 0 when a
+//     control could not be made, and then no callback is subscribed;
+//   - ConnectControls: runs once the rows have filled the controls from the record
+//     (with no notification): what follows from their states (icons,
+//     sensitivities) and the dialog's own callbacks;
+//   - WriteRecord: at OK, with a record; by default the rows' fields in row order
+//     (WriteRows). A dialog whose OK writes more calls WriteRows among its own
+//     steps; 0 skips telling the father.
+// Two more steps of the OK can be overridden where a dialog's OK is its own:
+// AcceptOK (runs first, with or without a record; 0 keeps the dialog open) and
+// TellFather (what the father hears once the record is written).
+#include "ZAVDlgControls.h"
 #include "ZAVDlgDialog.h"
 #include "ZAVPrintDriverDialogBlock.h"
+#include "ZAVPrintDriverRow.h"
+#include <functional>
 #include <new>
+#include <span>
 #include <utility>
 
 // The rows of the kinds table, in the order their late types are entered.
@@ -102,6 +112,9 @@ public:
     return static_cast<ZAVDialog*>(Make<Dialog>(static_cast<const ZAVPrintDriverDialogBlock*>(block)));
   }
 
+  // Runs action when publisher sends a notification of the class of n.
+  void Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action);
+
   // The callbacks the build subscribes to the dialog's own OK, Cancel and window close.
   void cb_OK(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_Close(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -113,7 +126,18 @@ protected:
   ZAVPrintDriverDialog(ZAVPrintDriverDialogId id, ZAVDialog* parent, ZAVBaseUnknown* record);
 
   virtual int BuildControls() { return 1; }
-  virtual int WriteRecord() { return 1; }
+  virtual std::span<const ZAVPrintDriverRow> Rows() const { return {}; }
+  virtual void ConnectControls() {}
+  virtual int WriteRecord() { return WriteRows(); }
+
+  // The control of a path below the dialog, as a row names it (the first
+  // descendant of each name; the last one of class kind when given), or null.
+  ZAVDialog* FindControl(const char* path, const char* kind = nullptr) const;
+  // The rows' controls from the record (none without a record), with no
+  // notification; the build step runs it between BuildControls and ConnectControls.
+  void FillRows();
+  // The rows' fields from their controls, in row order (nothing without a record).
+  int WriteRows();
   // Runs first at every OK, with or without a record. 0 refuses the OK: nothing is
   // written, the father is not told and the dialog stays open (the plug-in dialog's
   // check of its library, which warns the user).

@@ -7,7 +7,7 @@
 //   P(C, Name, Field, "storage", "tag", Default, Announce, SetterArgument, GetterResult, GetterQualifier)
 //
 //   Name             the property name: meta-class name, display-order text, announced
-//                    name, and the accessor stem (GetName, SetName); also the field's name
+//                    name, and the accessor stem (GetName, SetName); the field is m_Name
 //   Field            unsigned char (tags "bool", "Radio"), int, an int-sized enumeration,
 //                    float, ZAVUnicodeString, a custom value type, or a pointer to an
 //                    object the item does not own (storage "ZAVCommand")
@@ -27,9 +27,21 @@
 //
 // and the item's source ZAV_PRT_DEFINE_ITEM(ZAVPrtRangeAreaItem, ZAVBaseUnknown,
 // ZAVPrtRangeAreaItem_PROPERTIES) (src/PanelModel/ZAVPrtItemPattern.h), which makes the
-// accessors, thunks, builder records, element-behaviours adaptor, introspection adapter,
-// the exported functions and the item's registration. Members an item needs beyond its
-// properties are written by hand after ZAV_PRT_ITEM.
+// accessors, thunks, builder records, element-behaviours adaptor (the class
+// TIEZAVICAfrElementBehaviors<item class>, whose MetaObject is exported), introspection
+// adapter, the exported functions and the item's registration. Members an item needs
+// beyond its properties are written by hand after ZAV_PRT_ITEM.
+//
+// The fields are declared in the order of the rows. An item whose fields are declared
+// in another order than its display order gives that order as a list of the property
+// names, F(Name) each, and writes ZAV_PRT_ITEM_IN_FIELD_ORDER(Class, PROPERTIES,
+// FIELD_ORDER) instead: the list must name every property once, or the class does not
+// build.
+//
+// The storage text of a row must fit its field, or the item's source does not build:
+// "int" for unsigned char and int, "enum--" and the qualified name for an enumeration
+// (ZAVPrtEnumStorage), "float" or "double" for float, "ZAVUnicodeString" for a text,
+// the value type's name for a custom value, "ZAVCommand" for an object pointer.
 //
 // Copying and assigning an item copy and assign its fields with their own types' rules
 // (a custom value's assignment may leave fields out) and announce nothing.
@@ -41,10 +53,23 @@
   void Set##Name(SetArg value);
 
 #define ZAV_PRT_ITEM_FIELD(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
-  Field Name{Default};
+  Field m_##Name{Default};
 
-// The members every item has. Leaves the class body in its private section.
-#define ZAV_PRT_ITEM(Class, PROPERTIES)                                     \
+// For ZAV_PRT_ITEM_IN_FIELD_ORDER: each property's initial value, and its field by name.
+#define ZAV_PRT_ITEM_INITIAL(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
+  static Field ZAVPrtInitial##Name() {                                                                \
+    Field initial{Default};                                                                           \
+    return initial;                                                                                   \
+  }
+#define ZAV_PRT_ITEM_FIELD_NAMED(Name) decltype(ZAVPrtInitial##Name()) m_##Name{ZAVPrtInitial##Name()};
+
+// The enumeration storage text of an int-sized enumeration E: "enum--" followed by its
+// qualified name. Declared with each enumeration an item may hold.
+template <class E>
+struct ZAVPrtEnumStorage;
+
+// The members every item has but its fields. Leaves the class body private.
+#define ZAV_PRT_ITEM_MEMBERS(Class, PROPERTIES)                             \
 public:                                                                     \
   Class();                                                                  \
   Class(const Class&) = default;                                            \
@@ -63,8 +88,18 @@ public:                                                                     \
   PROPERTIES(ZAV_PRT_ITEM_ACCESSORS, Class)                                 \
                                                                             \
 private:                                                                    \
-  static const ZAVMetaClass* meta_object;                                   \
+  static const ZAVMetaClass* meta_object;
+
+// The members every item has; the fields in the order of the rows.
+#define ZAV_PRT_ITEM(Class, PROPERTIES) \
+  ZAV_PRT_ITEM_MEMBERS(Class, PROPERTIES) \
   PROPERTIES(ZAV_PRT_ITEM_FIELD, Class)
+
+// The same, the fields in the order of FIELD_ORDER.
+#define ZAV_PRT_ITEM_IN_FIELD_ORDER(Class, PROPERTIES, FIELD_ORDER) \
+  ZAV_PRT_ITEM_MEMBERS(Class, PROPERTIES)                           \
+  PROPERTIES(ZAV_PRT_ITEM_INITIAL, Class)                           \
+  FIELD_ORDER(ZAV_PRT_ITEM_FIELD_NAMED)
 
 // The item's exported plain-named functions: its element-behaviours adaptor and
 // introspection adapter creation functions (the queried object and the kernel's second

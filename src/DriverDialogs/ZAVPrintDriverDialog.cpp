@@ -2,6 +2,7 @@
 // source of their names, styles, rules and registration order.
 #include "ZAVPrintDriverDialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVPDPluginDialog.h"
 #include "ZAVPrintCGMDialog.h"
 #include "ZAVPrintEPSDialog.h"
@@ -112,6 +113,8 @@ void ZAVPrintDriverDialog::Build() {
   const auto* opener = dynamic_cast<const ZAVPrintDriverDialog*>(GetFather());
   if (opener && opener->GetOKSensitivity() != ZAVDlgEnable) SetOKSensitivity(ZAVDlgDisable);
   if (!BuildControls()) return;
+  FillRows();
+  ConnectControls();
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintDriverDialog::cb_OK, nullptr);
   if (_kind.close == ZAVPrintDriverDialogKind::Close::Quiet) {
     ZAVPrintPageSetupDialog::CloseOnCancel(this);
@@ -119,6 +122,11 @@ void ZAVPrintDriverDialog::Build() {
     AddAnalyseNotificationCB(this, GetDiaCANCELNotification(), &ZAVPrintDriverDialog::cb_Close, nullptr);
     AddAnalyseNotificationCB(this, GetWindCloseNotification(), &ZAVPrintDriverDialog::cb_Close, nullptr);
   }
+}
+
+void ZAVPrintDriverDialog::Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action) {
+  AddAnalyseNotificationCB(publisher, n->IsA(), Method([action](ZAVCommand*, ZAVNotification*, void*) { action(); }),
+                           nullptr);
 }
 
 void ZAVPrintDriverDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {

@@ -56,6 +56,26 @@ constexpr ZAVPrtStorage ZAVPrtStorageOf(const char* storage) {
   return ZAVPrtStorage::Value;
 }
 
+// Whether a row's storage text fits its field (include/ZAVPrtSettingsItem.h): checked
+// for every row when the item is defined, so a mistyped row does not build.
+template <class Field>
+constexpr bool ZAVPrtStorageFits(const char* storage) {
+  if constexpr (std::is_same_v<Field, unsigned char> || std::is_same_v<Field, int>)
+    return ZAVPrtSame(storage, "int");
+  else if constexpr (std::is_same_v<Field, float>)
+    return ZAVPrtSame(storage, "float") || ZAVPrtSame(storage, "double");
+  else if constexpr (std::is_same_v<Field, ZAVUnicodeString>)
+    return ZAVPrtSame(storage, "ZAVUnicodeString");
+  else if constexpr (std::is_enum_v<Field>)
+    return sizeof(Field) == sizeof(int) && ZAVPrtSame(storage, ZAVPrtEnumStorage<Field>::value);
+  else if constexpr (std::is_pointer_v<Field>)
+    return std::is_base_of_v<ZAVBaseUnknown, std::remove_pointer_t<Field>> && ZAVPrtSame(storage, "ZAVCommand");
+  else if constexpr (std::is_class_v<Field>)
+    return ZAVPrtSame(storage, ZAVBoxFor<Field>::TypeName());
+  else
+    return false;  // no other field type travels: a double is held as a float
+}
+
 // ---- equality of the on-change setters ----
 
 // Texts are equal when Compare answers 2; every other field type is unchanged unless its
@@ -71,14 +91,15 @@ bool ZAVPrtUnchanged(const T& held, const T& value) {
 
 // The announcement of a property by an item: its introspection adapter (made on first
 // demand through the item's registration) is told the name. No adapter: nothing, silently.
-// An adapter of another class is a broken contract: reported, and nothing is announced.
-// The caller has stored the value already.
-inline void ZAVPrtAnnounce(ZAVBaseUnknown* item, const char* property, const char* file, int line) {
+// An adapter of another class is a broken contract: reported with the setter's name
+// ("<item class>::Set<property>") as its place, and nothing is announced. The caller
+// has stored the value already.
+inline void ZAVPrtAnnounce(ZAVBaseUnknown* item, const char* property, const char* setter, int line) {
   ZAVISYPIntrospectable_var introspectable(item);
   if (!introspectable) return;
   auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(introspectable->GetImpl(1));
   if (!adapter) {
-    CheckFailure__("Bad Introspectable implementation!", file, line, nullptr);
+    CheckFailure__("Bad Introspectable implementation!", setter, line, nullptr);
     return;
   }
   adapter->DispatchModifyProperty(ZAVUnicodeString(property));
@@ -302,21 +323,21 @@ private:
 // ---- definitions ----
 
 #define ZAV_PRT_GETTER_DEF(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
-  GetRet C::Get##Name() GetQual { return Name; }
+  GetRet C::Get##Name() GetQual { return m_##Name; }
 
 #define ZAV_PRT_SETTER_OnChange(C, Name, SetArg)         \
   void C::Set##Name(SetArg value) {                      \
-    if (ZAVPrtUnchanged(Name, value)) return;            \
-    Name = value;                                        \
-    ZAVPrtAnnounce(this, #Name, __FILE__, __LINE__);     \
+    if (ZAVPrtUnchanged(m_##Name, value)) return;        \
+    m_##Name = value;                                    \
+    ZAVPrtAnnounce(this, #Name, #C "::Set" #Name, __LINE__); \
   }
 #define ZAV_PRT_SETTER_Always(C, Name, SetArg)           \
   void C::Set##Name(SetArg value) {                      \
-    Name = value;                                        \
-    ZAVPrtAnnounce(this, #Name, __FILE__, __LINE__);     \
+    m_##Name = value;                                    \
+    ZAVPrtAnnounce(this, #Name, #C "::Set" #Name, __LINE__); \
   }
 #define ZAV_PRT_SETTER_Silent(C, Name, SetArg) \
-  void C::Set##Name(SetArg value) { Name = value; }
+  void C::Set##Name(SetArg value) { m_##Name = value; }
 #define ZAV_PRT_SETTER_Custom(C, Name, SetArg)
 #define ZAV_PRT_SETTER_DEF(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
   ZAV_PRT_SETTER_##Announce(C, Name, SetArg)
@@ -327,12 +348,16 @@ private:
 #define ZAV_PRT_ROW(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
   ZAVPrtRow<C, ZAVPrtStorageOf(Storage), &C::Get##Name, &C::Set##Name>(#Name, Storage, Tag),
 
+#define ZAV_PRT_CHECK_STORAGE(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
+  static_assert(ZAVPrtStorageFits<Field>(Storage), #C "." #Name ": its storage does not fit its field, " #Field);
+
 // Registers the item (its element-behaviours adaptor, its introspection adapter and its
 // builder late type, in that order); defined for each item by ZAV_PRT_DEFINE_ITEM.
 template <class Item>
 __attribute__((visibility("hidden"))) void ZAVPrtRegister();
 
 #define ZAV_PRT_DEFINE_ITEM(Class, Base, PROPERTIES)                                                               \
+  PROPERTIES(ZAV_PRT_CHECK_STORAGE, Class)                                                                         \
   const ZAVMetaClass* Class::meta_object = nullptr;                                                                \
   const ZAVMetaClass* Class::MetaObject() {                                                                        \
     if (!meta_object)                                                                                              \
@@ -357,7 +382,10 @@ __attribute__((visibility("hidden"))) void ZAVPrtRegister();
                                                                                                                    \
   class TIEZAVICAfrElementBehaviors##Class final                                                                   \
       : public ZAVPrtElementBehaviorsTie<TIEZAVICAfrElementBehaviors##Class, Class> {                              \
-    ZAV_DECLARE_CLASS(TIEZAVICAfrElementBehaviors##Class)                                                          \
+  public:                                                                                                          \
+    ZAV_EXPORT static const ZAVMetaClass* MetaObject();                                                            \
+    static const char* ClassName() { return "TIEZAVICAfrElementBehaviors" #Class; }                               \
+    const ZAVMetaClass* GetMetaObject() const override;                                                            \
   };                                                                                                               \
   ZAV_IMPLEMENT_IMPLEMENTATION(TIEZAVICAfrElementBehaviors##Class, ZAVICAfrElementBehaviors, Class,                \
                                ZAVMetaKind_ChainedImplementation)                                                  \

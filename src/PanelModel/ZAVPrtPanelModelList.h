@@ -41,12 +41,12 @@
   L(Item, ZAVPrtAdvancedConfigurationSVGTextItem, Later)                           \
   L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, Built)                \
   L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem, Later)           \
-  L(Item, ZAVPrtBannerBannerSizeItem, Later)                                       \
-  L(Item, ZAVPrtBannerInsertLogoItem, Later)                                       \
-  L(Item, ZAVPrtBannerPositionItem, Later)                                         \
-  L(Item, ZAVPrtBannerTextItem, Later)                                             \
-  L(Item, ZAVPrtBannerUseBannerSizeItem, Later)                                    \
-  L(Labels, ZAVPrtEnumDeclare, Later)                                              \
+  L(Item, ZAVPrtBannerBannerSizeItem, Built)                                       \
+  L(Item, ZAVPrtBannerInsertLogoItem, Built)                                       \
+  L(Item, ZAVPrtBannerPositionItem, Built)                                         \
+  L(Item, ZAVPrtBannerTextItem, Built)                                             \
+  L(Item, ZAVPrtBannerUseBannerSizeItem, Built)                                    \
+  L(Labels, ZAVPrtEnumDeclare, Built)                                              \
   L(Box, ZAVPrtFilePathLogo, Built)                                                \
   L(Item, ZAVPrtFilePathLogoItem, Later)                                           \
   L(Box, ZAVPrtFilePathPrintToFile, Built)                                         \
@@ -55,29 +55,29 @@
   L(Box, ZAVPrtIcon, Built)                                                        \
   L(Item, ZAVPrtIconItem, Later)                                                   \
   L(Item, ZAVPrtLabelItem, Later)                                                  \
-  L(Item, ZAVPrtLayoutAlignmentItem, Later)                                        \
-  L(Item, ZAVPrtLayoutFittingItem, Later)                                          \
-  L(Item, ZAVPrtLayoutFormItem, Later)                                             \
-  L(Item, ZAVPrtLayoutMarginLayoutItem, Later)                                     \
-  L(Item, ZAVPrtLayoutPageSizeItem, Later)                                         \
-  L(Item, ZAVPrtLayoutRotationItem, Later)                                         \
-  L(Item, ZAVPrtLayoutScaleItem, Later)                                            \
-  L(Item, ZAVPrtLayoutUseImageFormatItem, Later)                                   \
+  L(Item, ZAVPrtLayoutAlignmentItem, Built)                                        \
+  L(Item, ZAVPrtLayoutFittingItem, Built)                                          \
+  L(Item, ZAVPrtLayoutFormItem, Built)                                             \
+  L(Item, ZAVPrtLayoutMarginLayoutItem, Built)                                     \
+  L(Item, ZAVPrtLayoutPageSizeItem, Built)                                         \
+  L(Item, ZAVPrtLayoutRotationItem, Built)                                         \
+  L(Item, ZAVPrtLayoutScaleItem, Built)                                            \
+  L(Item, ZAVPrtLayoutUseImageFormatItem, Built)                                   \
   L(Box, ZAVPrtMarginLayout, Built)                                                \
   L(Item, ZAVPrtNbCopyItem, Later)                                                 \
-  L(Item, ZAVPrtOption2DPointsActivateItem, Later)                                 \
-  L(Item, ZAVPrtOptionColorModeItem, Later)                                        \
-  L(Item, ZAVPrtOptionGammaFactorItem, Later)                                      \
-  L(Item, ZAVPrtOptionHLRActivateItem, Later)                                      \
-  L(Item, ZAVPrtOptionLineCapItem, Later)                                          \
-  L(Item, ZAVPrtOptionLineTypeOverlappingItem, Later)                              \
-  L(Item, ZAVPrtOptionLineTypeSpecificationItem, Later)                            \
-  L(Item, ZAVPrtOptionLineWidthSpecificationItem, Later)                           \
-  L(Item, ZAVPrtOptionRenderingModeItem, Later)                                    \
-  L(Item, ZAVPrtOptionRenderingQualityItem, Later)                                 \
-  L(Item, ZAVPrtOptionTextBlankingItem, Later)                                     \
-  L(Item, ZAVPrtOptionWhiteVectorInBlackItem, Later)                               \
-  L(Item, ZAVPrtOptionZoomTextItem, Later)                                         \
+  L(Item, ZAVPrtOption2DPointsActivateItem, Built)                                 \
+  L(Item, ZAVPrtOptionColorModeItem, Built)                                        \
+  L(Item, ZAVPrtOptionGammaFactorItem, Built)                                      \
+  L(Item, ZAVPrtOptionHLRActivateItem, Built)                                      \
+  L(Item, ZAVPrtOptionLineCapItem, Built)                                          \
+  L(Item, ZAVPrtOptionLineTypeOverlappingItem, Built)                              \
+  L(Item, ZAVPrtOptionLineTypeSpecificationItem, Built)                            \
+  L(Item, ZAVPrtOptionLineWidthSpecificationItem, Built)                           \
+  L(Item, ZAVPrtOptionRenderingModeItem, Built)                                    \
+  L(Item, ZAVPrtOptionRenderingQualityItem, Built)                                 \
+  L(Item, ZAVPrtOptionTextBlankingItem, Built)                                     \
+  L(Item, ZAVPrtOptionWhiteVectorInBlackItem, Built)                               \
+  L(Item, ZAVPrtOptionZoomTextItem, Built)                                         \
   L(Box, ZAVPrtPaperOrientation, Built)                                            \
   L(Box, ZAVPrtPreviewCtl, Built)                                                  \
   L(Item, ZAVPrtPreviewCtlItem, Later)                                             \

@@ -1,9 +1,15 @@
 // The panel model's block of the library's load sequence (src/Load.cpp): its
 // registrations, run once in the order of the list. They are never undone: unloading
-// the block leaves the dictionary as it is, and loading it again enters nothing twice.
+// the block leaves the dictionary as it is, and loading it again enters nothing twice;
+// the enumerations' labels go with the block and are read again from the catalog.
 #include "ZAVPrtItemPattern.h"
 #include "ZAVPrtBoxingList.h"
 #include "ZAVPrtPanelModelList.h"
+
+// The panel enumerations' labels and tables (ZAVPrtEnumDeclare.cpp): built at their
+// line of the list, destroyed when the block unloads.
+void ZAVPrtEnumDeclareLoad();
+void ZAVPrtEnumDeclareUnload();
 
 // Every Built line's registration, declared for the list below.
 #define ZAV_PRT_DECLARE_Item_Built(Name) \
@@ -38,4 +44,4 @@ ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_DECLARE_LINE)
 
 void ZAVPrintPanelModelModuleLoad() { ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_REGISTER_LINE) }
 
-void ZAVPrintPanelModelModuleUnload() {}
+void ZAVPrintPanelModelModuleUnload() { ZAVPrtEnumDeclareUnload(); }

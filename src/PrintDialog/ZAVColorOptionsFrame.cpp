@@ -1,5 +1,6 @@
 // The colour options frame: colour mode, gamma, white pixel and text blanking.
 #include "ZAVColorOptionsFrame.h"
+#include "ZAVDlgHelpers.h"
 
 #include <cmath>
 
@@ -11,10 +12,8 @@ constexpr double kGammaMin = 0.1, kGammaMax = 5.0;
 constexpr int kGammaSteps = 49;
 constexpr double kGammaAtStart = 1.0;
 
-unsigned long CheckState(unsigned char on) { return on ? ZAVDlgCheck : ZAVDlgUncheck; }
-unsigned char IsChecked(const ZAVDlgCheckButton* button) {
-  return button && button->GetState() == ZAVDlgCheck ? 1 : 0;
-}
+using ZAVDlgHelpers::CheckState;
+using ZAVDlgHelpers::IsChecked;
 }  // namespace
 
 ZAVColorOptionsFrame::ZAVColorOptionsFrame(ZAVDialog* parent, const ZAVString& name)
@@ -63,8 +62,8 @@ void ZAVColorOptionsFrame::CreateLayout() {
 }
 
 ZAVPrintColorMode ZAVColorOptionsFrame::GetColorMode() const {
-  if (_trueColor && _trueColor->GetState() == ZAVDlgCheck) return 0;
-  if (_greyScale && _greyScale->GetState() == ZAVDlgCheck) return 1;
+  if (IsChecked(_trueColor)) return 0;
+  if (IsChecked(_greyScale)) return 1;
   return 2;
 }
 

@@ -1,10 +1,10 @@
 #include "ZAVPrintAreaDialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintCaptureButton.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintModifyNotificationInstances.h"
 #include "ZAVPrinterManager.h"
-#include "ZAVRecord.h"
 #include "ZAVTrace.h"
 #include "l_ZAVPrintDialog.h"
 
@@ -16,16 +16,16 @@ void Trace(const std::string& line) {
   if (ZAVTrace* trace = ZAVPrintDialogInteractionTrace()) trace->Print(line.c_str());
 }
 
-// The lines: resource key and English text (used as such in recorded test runs).
+// The lines: resource key, English text (used as such in recorded test runs) and
+// area mode, with the mode's label in the interaction trace.
 struct AreaLine {
-  const char* key;
-  const char* text;
-  const char* label;  // in the interaction trace
+  ZAVDlgHelpers::ComboLine line;
+  const char* label;
 };
-constexpr AreaLine kLines[] = {{"WholeDocumentArea", "Whole Document", "WHOLE DOCUMENT"},
-                               {"DisplayArea", "Display", "DISPLAY"},
-                               {"SelectionArea", "Selection", "SELECTION"},
-                               {"DraftingArea", "Document Area", "DRAFTING_AREA"}};
+constexpr AreaLine kLines[] = {{{"WholeDocumentArea", "Whole Document", 0}, "WHOLE DOCUMENT"},
+                               {{"DisplayArea", "Display", 1}, "DISPLAY"},
+                               {{"SelectionArea", "Selection", 2}, "SELECTION"},
+                               {{"DraftingArea", "Document Area", 3}, "DRAFTING_AREA"}};
 
 }  // namespace
 
@@ -55,13 +55,8 @@ ZAVString ZAVPrintAreaDialog::GetResourceFilename(int level) const {
 ZAVNotification* ZAVPrintAreaDialog::GetModifyNotification() { return GetZAVPrintAreaModifyNotificationInstance(); }
 
 void ZAVPrintAreaDialog::CreateControls() {
-  ZAVRecord* record = ZAVRecord::GetMain();
-  const bool recorded = record && (record->IsReplay() || record->IsCapture());
-  auto text = [&](const AreaLine& line) {
-    ZAVUnicodeString t(line.text);
-    if (!recorded) GetResourceValueFromKey(line.key, t);
-    return t;
-  };
+  const bool recorded = ZAVDlgHelpers::IsRecording();
+  auto text = [&](const AreaLine& line) { return ZAVDlgHelpers::LineText(this, line.line, !recorded); };
   _combo = new ZAVDlgCombo(this, "AreaCombo", 0x40000);
   _combo->SetVisibleLineCount(5);
   _combo->SetVisibleTextWidth(11);

@@ -1,4 +1,5 @@
 #include "ZAVPrintFilesNamesSelect.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintPageSetupDialog.h"
 #include "ZAVPrintSheetVariable.h"
@@ -46,9 +47,7 @@ void ZAVPrintFilesNamesSelect::SetPrintToOneFile(int value) {
   if (_oneFile) _oneFile->SetState(value == 1 ? ZAVDlgCheck : ZAVDlgUncheck, 1);
 }
 
-int ZAVPrintFilesNamesSelect::GetPrintToOneFile() const {
-  return _oneFile && _oneFile->GetState() == ZAVDlgCheck ? 1 : 0;
-}
+int ZAVPrintFilesNamesSelect::GetPrintToOneFile() const { return ZAVDlgHelpers::IsChecked(_oneFile) ? 1 : 0; }
 
 void ZAVPrintFilesNamesSelect::cb_OneFile(ZAVCommand*, ZAVNotification*, void*) {
   if (!_label || !_editor) return;

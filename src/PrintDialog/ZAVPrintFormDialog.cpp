@@ -1,6 +1,6 @@
 // The paper form frame: the printer's forms and the user form, their sizes.
 #include "ZAVPrintFormDialog.h"
-#include "ZAVDlgNotify.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintLengthEditor.h"
 #include "ZAVPrintModifyNotificationInstances.h"
 #include "ZAVPrinter.h"
@@ -149,7 +149,5 @@ void ZAVPrintFormDialog::cb_SizeEdited(ZAVCommand*, ZAVNotification*, void*) {
 }
 
 void ZAVPrintFormDialog::ShowError(const char* boxName, const char* text) {
-  auto* box = new ZAVDlgNotify(this, boxName, kErrorBoxStyle);
-  box->DisplayBlocked(ZAVUnicodeString(text), ZAVUnicodeString("Error"));
-  box->RequestDelayedDestruction();
+  ZAVDlgHelpers::ShowBox(this, boxName, kErrorBoxStyle, text, "Error");
 }

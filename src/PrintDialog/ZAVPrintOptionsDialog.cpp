@@ -1,19 +1,19 @@
 // The options dialog: colour, banner and logo, render mode, quality and DPI, lines.
 #include "ZAVPrintOptionsDialog.h"
-#include "ZAVApplication.h"
 #include "ZAVClassReset.h"
 #include "ZAVColorOptionsFrame.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintImage.h"
 #include "ZAVPrintLengthEditor.h"
 #include "ZAVPrintResolution.h"
-#include "ZAVRecord.h"
 #include "ZAVSettingRepository.h"
 
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 int ZAVPrintOptionsDialog::_selectedPage = 0;
 ZAVUnicodeString ZAVPrintOptionsDialog::_currentLogoDir;
@@ -25,13 +25,9 @@ const ZAVClassReset s_reset("ZAVPrintOptionsDialog", [] {
   ZAVPrintOptionsDialog::_currentLogoDir.Empty();
 });
 
-// A combo line: its resource key, the text when the key is missing, and the value it
-// stands for in the parameters.
-struct Line {
-  const char* key;
-  const char* text;
-  int value;
-};
+using ZAVDlgHelpers::IsChecked;
+using ZAVDlgHelpers::LineOf;
+using Line = ZAVDlgHelpers::ComboLine;
 
 // Banner positions are the lines' numbers.
 constexpr Line kBannerLines[] = {
@@ -91,30 +87,9 @@ constexpr const char* kPrintOnScreen = "PrintOnScreen";
 // The render modes with which polyhedral hidden-line removal can be asked for.
 bool AllowsHLR(ZAVPrintRenderMode mode) { return mode == 0 || mode == 4; }
 
-bool IsRecording() {
-  const ZAVRecord* record = ZAVRecord::GetMain();
-  return record && (record->IsReplay() || record->IsCapture());
-}
-
-ZAVInteractiveApplication* Interactive() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  return app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()) ? static_cast<ZAVInteractiveApplication*>(app)
-                                                                         : nullptr;
-}
-
-unsigned long CheckState(bool on) { return on ? ZAVDlgCheck : ZAVDlgUncheck; }
-bool IsChecked(const ZAVDlgCheckButton* button) { return button && button->GetState() == ZAVDlgCheck; }
 unsigned long Sensitivity(bool on) { return on ? ZAVDlgEnable : ZAVDlgDisable; }
 void Sensitize(ZAVDialog* control, bool on) {
   if (control) control->SetSensitivity(Sensitivity(on));
-}
-
-// The line of a value in a table, -1 when no line stands for it.
-template <size_t N>
-int LineOf(const Line (&lines)[N], int value) {
-  for (size_t i = 0; i < N; ++i)
-    if (lines[i].value == value) return static_cast<int>(i);
-  return -1;
 }
 
 // Selects a line that the combo has; no line (-1 or past the end) leaves it without
@@ -125,13 +100,6 @@ void SelectIfAny(ZAVDlgCombo* combo, int line, int notify) {
 
 // The selected line of a combo, -1 when none (or no combo).
 int Selected(const ZAVDlgCombo* combo) { return combo ? combo->GetSelect() : -1; }
-
-// The value of the selected line, or `kept` when no line of the table is selected.
-template <size_t N>
-int ValueOfSelection(const ZAVDlgCombo* combo, const Line (&lines)[N], int kept) {
-  const int line = Selected(combo);
-  return line >= 0 && line < static_cast<int>(N) ? lines[line].value : kept;
-}
 
 }  // namespace
 
@@ -172,12 +140,8 @@ void ZAVPrintOptionsDialog::CreateControls() {
   if (_container) return;
   // While a recorded run is captured or replayed the texts must not depend on the
   // installed resources: the banner and render-mode lines take their defaults.
-  const bool recording = IsRecording();
-  auto text = [this](const Line& line, bool lookUp) {
-    ZAVUnicodeString shown;
-    if (!lookUp || !GetResourceValueFromKey(line.key, shown)) shown = line.text;
-    return shown;
-  };
+  const bool recording = ZAVDlgHelpers::IsRecording();
+  auto text = [this](const Line& line, bool lookUp) { return ZAVDlgHelpers::LineText(this, line, lookUp); };
 
   _container = new ZAVDlgTabContainer(this, "Container", 0x40000);
   _colorPage = new ZAVDlgTabPage(_container, "ColorPage");
@@ -251,7 +215,7 @@ void ZAVPrintOptionsDialog::CreateControls() {
     } else {
       // Rounded down and written whole, however large (a float beyond int's range).
       const ZAVUnicodeString n = ZAVUnicodeString::BuildFromNum(std::floor(static_cast<double>(_maxDPI)), "%.0f");
-      if (!GetResourceValueFromKey("CustomResolution", custom, &n)) custom = "Custom: " + n + " dpi max.";
+      custom = ZAVDlgHelpers::Text(this, "CustomResolution", "Custom: /p1 dpi max.", &n);
     }
     _qualityCombo->SetLine(custom, -1, 0x40);
   }
@@ -302,13 +266,15 @@ void ZAVPrintOptionsDialog::CreateLayout() {
   _qualityCombo->SetGridConstraints(row, 2);
   _dpiSpinner->SetGridConstraints(row, 3);
   ++row;
-  _lineWidthSpec->SetGridConstraints(row, 0);
-  _lineWidthCombo->SetGridConstraints(row, 1);
-  _lineTypeSpec->SetGridConstraints(row, 2);
-  _lineTypeCombo->SetGridConstraints(row, 3);
-  _lineCapSpec->SetGridConstraints(row, 4);
-  _lineCapCombo->SetGridConstraints(row, 5);
-  ++row;
+  // The line width, line type and line cap each on a row of their own, their combos
+  // as wide as the render mode's.
+  for (auto [label, combo] : {std::pair<ZAVDialog*, ZAVDialog*>{_lineWidthSpec, _lineWidthCombo},
+                              {_lineTypeSpec, _lineTypeCombo},
+                              {_lineCapSpec, _lineCapCombo}}) {
+    label->SetGridConstraints(row, 0);
+    combo->SetGridConstraints(row, 1, 3);
+    ++row;
+  }
   _zoomText->SetGridConstraints(row, 0);
   _ltoCheck->SetGridConstraints(row, 1);
   _hlrCheck->SetGridConstraints(row, 2);
@@ -340,11 +306,11 @@ void ZAVPrintOptionsDialog::LoadParameters() {
   if (!std::isfinite(size)) size = 4.f;
   // The check's notification runs cb_DefineBannerSize, which gives the size pair its
   // sensitivity: enabled with the flag, unless the size cannot be defined at all.
-  _defineBannerSize->SetState(CheckState(sizeDefined != 0), 1);
+  _defineBannerSize->SetState(ZAVDlgHelpers::CheckState(sizeDefined != 0), 1);
   _bannerSize->SetValue(size, 1);
 
   const bool logo = bannerOn && p.GetLogoVisibility() != 0;
-  _insertLogo->SetState(CheckState(logo), 1);
+  _insertLogo->SetState(ZAVDlgHelpers::CheckState(logo), 1);
   Sensitize(_logoFileNameEdit, logo);
   Sensitize(_logoFileName, logo);
   _logoFileNameEdit->SetText(p.GetLogoFileNameUnicode(), 0);
@@ -373,17 +339,17 @@ void ZAVPrintOptionsDialog::LoadParameters() {
   if (!visu) {
     _zoomText->SetState(ZAVDlgCheck, 1);
   } else {
-    _zoomText->SetState(CheckState(visu->GetZoomText() >= 1), 1);
+    _zoomText->SetState(ZAVDlgHelpers::CheckState(visu->GetZoomText() >= 1), 1);
     if (_renderModeCombo) {
       const int line = LineOf(kRenderModeLines, visu->GetPrintRenderMode());
       _renderModeCombo->SetSelect(line < 0 ? 0 : line, 0);
     }
   }
-  _ltoCheck->SetState(CheckState(p.GetLTOCheck() != 0), 1);
+  _ltoCheck->SetState(ZAVDlgHelpers::CheckState(p.GetLTOCheck() != 0), 1);
   if (visu) {
-    _hlrCheck->SetState(CheckState(visu->GetHLRPolyhedric() != 0), 1);
+    _hlrCheck->SetState(ZAVDlgHelpers::CheckState(visu->GetHLRPolyhedric() != 0), 1);
     Sensitize(_hlrCheck, AllowsHLR(visu->GetPrintRenderMode()));
-    _no2DPoint->SetState(CheckState(visu->GetPrintFilterElement() == 1), 1);
+    _no2DPoint->SetState(ZAVDlgHelpers::CheckState(visu->GetPrintFilterElement() == 1), 1);
   } else {
     _no2DPoint->SetState(ZAVDlgUncheck, 1);
   }
@@ -401,10 +367,10 @@ void ZAVPrintOptionsDialog::SetWarningDisplay(unsigned long visibility) {
   if (!_qualityWarning || _qualityWarning->GetVisibility() == visibility) return;
   if (visibility != ZAVDlgShow && visibility != ZAVDlgHide) return;
   _qualityWarning->SetVisibility(visibility);
-  ZAVUnicodeString help;
-  if (visibility == ZAVDlgShow && !GetResourceValueFromKey("WarningQuality", help))
-    help = "This dpi is too high in case the image covers most of the paper.";
-  _qualityWarning->SetShortHelp(help);
+  _qualityWarning->SetShortHelp(
+      visibility == ZAVDlgShow ? ZAVDlgHelpers::Text(this, "WarningQuality",
+                                                     "This dpi is too high in case the image covers most of the paper.")
+                               : ZAVUnicodeString());
 }
 
 void ZAVPrintOptionsDialog::UpdateQualityWarning() {
@@ -412,7 +378,7 @@ void ZAVPrintOptionsDialog::UpdateQualityWarning() {
   const bool tooHigh = _qualityCombo && _qualityCombo->GetSelect() == kCustomLine &&
                        _dpiSpinner->GetValue() > static_cast<double>(_maxDPI);
   SetWarningDisplay(tooHigh ? ZAVDlgShow : ZAVDlgHide);
-  if (ZAVInteractiveApplication* app = Interactive()) app->UpdateDisplay();
+  if (ZAVInteractiveApplication* app = ZAVDlgHelpers::InteractiveApplication()) app->UpdateDisplay();
 }
 
 void ZAVPrintOptionsDialog::RememberSelectedPage() {
@@ -427,7 +393,7 @@ void ZAVPrintOptionsDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
   p.SetWhitePixel(_colorFrame->GetWhitePixel());
   p.SetTextBlanking(_colorFrame->GetTextBlanking());
 
-  p.SetBannerPosition(ValueOfSelection(_bannerCombo, kBannerLines, p.GetBannerPosition()));
+  p.SetBannerPosition(ZAVDlgHelpers::SelectedValue(_bannerCombo, kBannerLines, p.GetBannerPosition()));
   p.SetBanner(_bannerEdit->GetText());
   if (_defineBannerSize) p.SetBannerSize(IsChecked(_defineBannerSize) ? 1 : 0, _bannerSize->GetValue());
 
@@ -446,9 +412,11 @@ void ZAVPrintOptionsDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
   p.SetDPI(dpi < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(dpi)
                                                                       : std::numeric_limits<int>::max());
 
-  p.SetLineWidthSpecificationMode(ValueOfSelection(_lineWidthCombo, kLineWidthLines, p.GetLineWidthSpecificationMode()));
-  p.SetLineTypeSpecificationMode(ValueOfSelection(_lineTypeCombo, kLineTypeLines, p.GetLineTypeSpecificationMode()));
-  p.SetLineCap(ValueOfSelection(_lineCapCombo, kLineCapLines, p.GetLineCap()));
+  p.SetLineWidthSpecificationMode(
+      ZAVDlgHelpers::SelectedValue(_lineWidthCombo, kLineWidthLines, p.GetLineWidthSpecificationMode()));
+  p.SetLineTypeSpecificationMode(
+      ZAVDlgHelpers::SelectedValue(_lineTypeCombo, kLineTypeLines, p.GetLineTypeSpecificationMode()));
+  p.SetLineCap(ZAVDlgHelpers::SelectedValue(_lineCapCombo, kLineCapLines, p.GetLineCap()));
 
   p.SetLogoVisibility(IsChecked(_insertLogo) ? 1 : 0);
   p.SetLogoFileNameUnicode(_logoFileNameEdit->GetText());
@@ -516,13 +484,13 @@ void ZAVPrintOptionsDialog::cb_LogoSelect(ZAVCommand*, ZAVNotification*, void*) 
 }
 
 void ZAVPrintOptionsDialog::cb_LogoFileName(ZAVCommand*, ZAVNotification*, void*) {
-  if (ZAVInteractiveApplication* app = Interactive()) app->SetBusyCursor(1);
+  ZAVDlgHelpers::SetBusyCursor();
   _logoBox = new ZAVDlgFile(this, "LogoFileNameDialog", 0x200);
   if (!_currentLogoDir.IsEmpty()) _logoBox->SetDirectory(_currentLogoDir);
   _logoBox->SetFilterPattern(kLogoPattern);
   ZAVUnicodeString descriptions[std::size(kLogoFilters)], patterns[std::size(kLogoFilters)];
   for (size_t i = 0; i < std::size(kLogoFilters); ++i) {
-    if (!GetResourceValueFromKey(kLogoFilters[i].key, descriptions[i])) descriptions[i] = kLogoFilters[i].text;
+    descriptions[i] = ZAVDlgHelpers::Text(this, kLogoFilters[i].key, kLogoFilters[i].text);
     patterns[i] = kLogoFilters[i].pattern;
   }
   _logoBox->SetFilterStrings(descriptions, patterns, static_cast<int>(std::size(kLogoFilters)));

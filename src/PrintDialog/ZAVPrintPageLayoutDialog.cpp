@@ -1,23 +1,19 @@
 // The orientation panel: the paper form shown, the rotation chosen.
 #include "ZAVPrintPageLayoutDialog.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintForm.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintPageLayoutDialog, ZAVDlgFrame, "Velorin")
 
 namespace {
 // Combo lines in order: resource key, default text, rotation code.
-constexpr struct {
-  const char* key;
-  const char* text;
-  ZAVPrintRotation rotation;
-} kLines[] = {
+constexpr ZAVDlgHelpers::ComboLine kLines[] = {
     {"OrientationFrame.Best.Title", "Best Rotation", 4},
     {"OrientationFrame.Rotation_0.Title", "Rotation: 0", 0},
     {"OrientationFrame.Rotation_90.Title", "Rotation: 90", 1},
     {"OrientationFrame.Rotation_180.Title", "Rotation: 180", 2},
     {"OrientationFrame.Rotation_270.Title", "Rotation: 270", 3},
 };
-constexpr int kLineCount = static_cast<int>(sizeof kLines / sizeof kLines[0]);
 constexpr ZAVPrintRotation kBestRotation = 4;
 constexpr int kFormNameWidth = 30;  // the form's name is padded so the panel keeps its width
 }  // namespace
@@ -34,11 +30,7 @@ ZAVPrintPageLayoutDialog::ZAVPrintPageLayoutDialog(ZAVDialog* parent, const ZAVS
   _rotation = new ZAVDlgCombo(_orientationFrame, "Rotation", 0x40000);
   _rotation->SetVisibleLineCount(5);
   _rotation->SetVisibleTextWidth(15);
-  for (const auto& line : kLines) {
-    ZAVUnicodeString text;
-    if (!GetResourceValueFromKey(line.key, text)) text = line.text;
-    _rotation->SetLine(text, -1, 0x40);
-  }
+  ZAVDlgHelpers::AppendLines(this, _rotation, kLines);
   _rotation->SetSelect(0, 1);
   AddAnalyseNotificationCB(_rotation, _rotation->GetComboSelectNotification(), &ZAVPrintPageLayoutDialog::cb_Rotation,
                            nullptr);
@@ -72,27 +64,22 @@ void ZAVPrintPageLayoutDialog::SetCurrentForm(const ZAVPrintForm& form) {
   _formInfo->SetTitle(name);
 
   ZAVUnicodeString orientation;
-  if (form.GetOrientation() == 0) {
-    if (!GetResourceValueFromKey("portraitOrientation", orientation)) orientation = "      Portrait";
-  } else if (form.GetOrientation() == 1) {
-    if (!GetResourceValueFromKey("landscapeOrientation", orientation)) orientation = "      Landscape";
-  }
+  if (form.GetOrientation() == 0)
+    orientation = ZAVDlgHelpers::Text(this, "portraitOrientation", "      Portrait");
+  else if (form.GetOrientation() == 1)
+    orientation = ZAVDlgHelpers::Text(this, "landscapeOrientation", "      Landscape");
   _orientationInfo->SetTitle(orientation);
   if (_icon) _icon->SetIconName(form.IsAnEnvelope() ? "Envelope" : "PaperPortrait", "", "", "");
 }
 
 void ZAVPrintPageLayoutDialog::SetRotation(ZAVPrintRotation rotation) {
   if (!_rotation) return;
-  for (int line = 0; line < kLineCount; ++line)
-    if (kLines[line].rotation == rotation) {
-      _rotation->SetSelect(line, 1);
-      return;
-    }
+  const int line = ZAVDlgHelpers::LineOf(kLines, rotation);
+  if (line >= 0) _rotation->SetSelect(line, 1);
 }
 
 ZAVPrintRotation ZAVPrintPageLayoutDialog::GetRotation() const {
-  const int line = _rotation ? _rotation->GetSelect() : -1;
-  return line >= 0 && line < kLineCount ? kLines[line].rotation : kBestRotation;
+  return ZAVDlgHelpers::SelectedValue(_rotation, kLines, kBestRotation);
 }
 
 void ZAVPrintPageLayoutDialog::SetRotationSensitivity(unsigned long sensitivity) {

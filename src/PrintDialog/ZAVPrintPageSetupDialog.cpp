@@ -3,8 +3,8 @@
 // device mode; and the small dialogs' shared closing callback.
 #include "ZAVPrintPageSetupDialog.h"
 #include "ZAVCheckFailure.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVEnvironment.h"
-#include "ZAVMsgCatalog.h"
 #include "ZAVPrintFormDialog.h"
 #include "ZAVPrintMarginsDialog.h"
 #include "ZAVPrintModifyNotificationInstances.h"
@@ -28,16 +28,8 @@ constexpr const char* kShortHelpDefault = "Set the paper size to the image size"
 constexpr const char* kLimitationDefault = "Invalid option : the image dimensions are too large.";
 constexpr const char* kLimitationCustomDefault =
     "Invalid option : the image dimensions are too large. Please choose first a custom rendering quality with a "
-    "maximum dpi value of ";
+    "maximum dpi value of /p1";
 enum CheckMode { kNoCheck = 0, kDpiCheck = 1, kResolutionCheck = 2 };
-
-// The catalog's text, or the default when the catalog does not load or the text is empty.
-ZAVUnicodeString CatalogText(const char* key, const ZAVUnicodeString* params, int nParams,
-                             const ZAVUnicodeString& defaultText) {
-  ZAVUnicodeString text;
-  if (ZAVMsgCatalog::LoadCatalog(kCatalog)) text = ZAVMsgCatalog::BuildMessage(kCatalog, key, params, nParams);
-  return text.IsEmpty() ? defaultText : text;
-}
 
 // An image side the image-format form can be made of (NaN, infinities and sizes
 // not above 0 are not).
@@ -189,14 +181,13 @@ void ZAVPrintPageSetupDialog::cb_Defaults(ZAVCommand*, ZAVNotification*, void*) 
 // ---------------------------------------------------------------- raster check
 
 ZAVUnicodeString ZAVPrintPageSetupDialog::ImageFormatShortHelp() {
-  return CatalogText("ImageFormatShortHelp", nullptr, 0, ZAVUnicodeString(kShortHelpDefault));
+  return ZAVDlgHelpers::CatalogText(kCatalog, "ImageFormatShortHelp", kShortHelpDefault);
 }
 
 ZAVUnicodeString ZAVPrintPageSetupDialog::ImageFormatLimitation(const ZAVUnicodeString* maxDpi) {
   if (maxDpi && !maxDpi->IsEmpty())
-    return CatalogText("UseImageFormatLimitationCustom", maxDpi, 1,
-                       ZAVUnicodeString(std::string(kLimitationCustomDefault) + maxDpi->Str()));
-  return CatalogText("UseImageFormatLimitation", nullptr, 0, ZAVUnicodeString(kLimitationDefault));
+    return ZAVDlgHelpers::CatalogText(kCatalog, "UseImageFormatLimitationCustom", kLimitationCustomDefault, maxDpi, 1);
+  return ZAVDlgHelpers::CatalogText(kCatalog, "UseImageFormatLimitation", kLimitationDefault);
 }
 
 void ZAVPrintPageSetupDialog::RasterCheck() {

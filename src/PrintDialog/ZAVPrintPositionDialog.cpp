@@ -1,7 +1,7 @@
 // The position panel: the map-to-paper radios, the position and size editors, the
 // scale spinner and the standard-form combo, kept consistent through the image size.
 #include "ZAVPrintPositionDialog.h"
-#include "ZAVMsgCatalog.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintForm.h"
 #include "ZAVPrintLengthEditor.h"
 #include "ZAVPrintModifyNotificationInstances.h"
@@ -23,11 +23,9 @@ float Sound(float scale) { return scale <= 0.f ? kSmallestScale : scale; }
 
 ZAVPrintPositionDialog::ZAVPrintPositionDialog(ZAVDialog* parent, const ZAVString& name, uint64_t style,
                                                int sizeHidden)
-    : ZAVDlgFrame(parent, name, style), _formatFreeText("NONE"), _sizeHidden(sizeHidden) {
-  if (ZAVMsgCatalog::LoadCatalog(kCatalog)) {
-    const ZAVUnicodeString text = ZAVMsgCatalog::BuildMessage(kCatalog, "NONE");
-    if (!text.IsEmpty()) _formatFreeText = text;
-  }
+    : ZAVDlgFrame(parent, name, style),
+      _formatFreeText(ZAVDlgHelpers::CatalogText(kCatalog, "NONE", "NONE")),
+      _sizeHidden(sizeHidden) {
   CreateControls();
   Layout();
 }

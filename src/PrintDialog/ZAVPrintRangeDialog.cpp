@@ -7,6 +7,7 @@
 //   cb_Range         one callback for every control: sensitivities, then the notification
 #include "ZAVPrintRangeDialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgWrappedLabel.h"
 #include "ZAVPrintModifyNotificationInstances.h"
 #include "ZAVPrintSelectImagesDialog.h"
@@ -30,7 +31,7 @@ constexpr Names kSheetNames{"AllSheets",  "ActiveSheet", "SheetsNumbers",       
 
 constexpr int kEditorVisible = 10, kEditorMaxLength = 50, kLabelWidth = 35;
 
-bool Checked(const ZAVDlgRadioButton* radio) { return radio && radio->GetState() == ZAVDlgCheck; }
+using ZAVDlgHelpers::IsChecked;
 
 void Sensitive(ZAVDialog* control, bool on) {
   if (control) control->SetSensitivity(on ? ZAVDlgEnable : ZAVDlgDisable);
@@ -60,8 +61,8 @@ ZAVUnicodeString ZAVPrintNumbersText(const std::vector<int>& numbers) {
 }
 
 ZAVPrintRangeDialog::ZAVPrintRangeDialog(ZAVDialog* parent, const ZAVString& name, ZAVDocumentType type,
-                                         const ZAVListValZAVUnicodeString* names, uint64_t style, int variant)
-    : ZAVDlgFrame(parent, name, style), _type(type), _names(names ? new ZAVListValZAVUnicodeString(*names) : nullptr) {
+                                         ZAVListValZAVUnicodeString* names, uint64_t style, int variant)
+    : ZAVDlgFrame(parent, name, style), _type(type), _names(names) {
   CreateControls();
   CreateLayout();
   if (!_names) Hide(_chooser);
@@ -76,10 +77,8 @@ ZAVPrintRangeDialog::ZAVPrintRangeDialog(ZAVDialog* parent, const ZAVString& nam
   }
 }
 
-ZAVPrintRangeDialog::~ZAVPrintRangeDialog() {
-  delete _names;
-  _names = nullptr;
-}
+// The names go with the panel; a chooser still open borrowed them and goes with it.
+ZAVPrintRangeDialog::~ZAVPrintRangeDialog() = default;
 
 ZAVString ZAVPrintRangeDialog::GetResourceFilename(int level) const {
   return level <= 0 ? ZAVString("ZAVPrintRangeDialog") : ZAVDlgFrame::GetResourceFilename(level - 1);
@@ -98,8 +97,7 @@ void ZAVPrintRangeDialog::CreateControls() {
   _editor->SetVisibleTextWidth(kEditorVisible);
   _editor->SetMaxLength(kEditorMaxLength);  // what the user types; the program's text is never cut
   _editor->SetSensitivity(ZAVDlgDisable);
-  ZAVUnicodeString labelText;
-  GetResourceValueFromKey(n.labelKey, labelText);
+  const ZAVUnicodeString labelText = ZAVDlgHelpers::Text(this, n.labelKey, ZAVUnicodeString());
   _label = new ZAVDlgWrappedLabel(_frame, n.label, labelText, kLabelWidth);
   _chooser = new ZAVDlgPushButton(_frame, n.button, 0);
   _chooser->SetSensitivity(ZAVDlgDisable);
@@ -150,9 +148,9 @@ void ZAVPrintRangeDialog::CreateLayout() {
 }
 
 ZAVRange ZAVPrintRangeDialog::GetRange() const {
-  if (Checked(_active)) return 1;
-  if (Checked(_all)) return 0;
-  if (Checked(_numbers)) return 2;
+  if (IsChecked(_active)) return 1;
+  if (IsChecked(_all)) return 0;
+  if (IsChecked(_numbers)) return 2;
   return 1;
 }
 
@@ -197,7 +195,7 @@ void ZAVPrintRangeDialog::SetClipToSheetFormatSensitivity(unsigned long sensitiv
 }
 
 void ZAVPrintRangeDialog::SetPrintDetailSheetsSensitivity(unsigned long) {
-  Sensitive(_detailSheets, Checked(_all) || Checked(_numbers));
+  Sensitive(_detailSheets, IsChecked(_all) || IsChecked(_numbers));
 }
 
 void ZAVPrintRangeDialog::SetButtonEnable(ZAVRange range) {
@@ -225,7 +223,7 @@ void ZAVPrintRangeDialog::SetImagesSelection(const int* indices, int count) {
 }
 
 void ZAVPrintRangeDialog::UpdateSensitivities() {
-  const bool numbers = Checked(_numbers);
+  const bool numbers = IsChecked(_numbers);
   Sensitive(_editor, numbers);
   Sensitive(_chooser, numbers);
   SetPrintDetailSheetsSensitivity();
@@ -255,6 +253,6 @@ void ZAVPrintRangeDialog::cb_Range(ZAVCommand* sender, ZAVNotification*, void*) 
 
 void ZAVPrintRangeDialog::cb_DocumentsSelect(ZAVCommand*, ZAVNotification*, void*) {
   // Over no names the chooser closes itself unshown.
-  auto* chooser = new ZAVPrintSelectImagesDialog(this, "ImagesSelectDialog", _names);
+  auto* chooser = new ZAVPrintSelectImagesDialog(this, "ImagesSelectDialog", _names.get());
   if (_names && _names->Size() > 0) chooser->SetVisibility(ZAVDlgShow);
 }

@@ -1,6 +1,6 @@
 #include "ZAVPrintSelectImagesDialog.h"
 
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintRangeDialog.h"
 #include "ZAVTrace.h"
 #include "l_ZAVPrintDialog.h"
@@ -27,12 +27,8 @@ ZAVPrintSelectImagesDialog::ZAVPrintSelectImagesDialog(ZAVPrintRangeDialog* pare
   }
   Trace("\nZAVPrintInteraction : ZAVPrintSelectImagesDialog opening \n");
   _lineCount = names->Size();
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    static_cast<ZAVInteractiveApplication*>(app)->SetBusyCursor(1);
-  ZAVUnicodeString apply;
-  GetResourceValueFromKey("BAPPLY", apply);
-  SetAPPLYTitle(apply);
+  ZAVDlgHelpers::SetBusyCursor();
+  SetAPPLYTitle(ZAVDlgHelpers::Text(this, "BAPPLY", ZAVUnicodeString()));
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintSelectImagesDialog::cb_OK, nullptr);
   AddAnalyseNotificationCB(this, GetDiaAPPLYNotification(), &ZAVPrintSelectImagesDialog::cb_Reset, nullptr);
   AddAnalyseNotificationCB(this, GetDiaCANCELNotification(), &ZAVPrintSelectImagesDialog::cb_CANCEL, nullptr);
@@ -43,7 +39,11 @@ ZAVPrintSelectImagesDialog::ZAVPrintSelectImagesDialog(ZAVPrintRangeDialog* pare
   _list->SetVisibleTextWidth(25);
   _list->SetVisibleLineCount(std::min(_lineCount, kMostVisibleLines));
   for (int i = 1; i <= _lineCount; ++i) _list->SetLine(ZAVUnicodeString(std::to_string(i) + ". ") + (*names)[i]);
-  _frame->SetGridConstraints(0, 0);
+  // The frame fills the dialog, as it grows too.
+  constexpr unsigned kStickToAllSides = 30;
+  _frame->SetGridConstraints(0, 0, 1, 1, kStickToAllSides);
+  SetGridRowResizable(0);
+  SetGridColumnResizable(0);
   _list->SetGridConstraints(0, 0);
   SelectAll();
   SetDefaultButton(0);

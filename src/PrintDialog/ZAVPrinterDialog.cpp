@@ -4,6 +4,7 @@
 #include "ZAVPrinterDialog.h"
 #include "ZAVApplication.h"
 #include "ZAVClassReset.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVEnvironment.h"
 #include "ZAVIPrinterManager.h"
@@ -52,23 +53,8 @@ const ZAVClassReset s_reset("ZAVPrinterDialog", [] {
 constexpr int kStatusRefreshMs = 30000;
 constexpr int kMaxVisibleLines = 6;
 
-ZAVInteractiveApplication* Interactive() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  return app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()) ? static_cast<ZAVInteractiveApplication*>(app)
-                                                                       : nullptr;
-}
-
-void SetBusyCursor() {
-  if (ZAVInteractiveApplication* app = Interactive()) app->SetBusyCursor(1);
-}
-
-// A blocking notify box of fixed texts, given to delayed destruction once answered.
-template <class Parent>
-void ShowBox(Parent* parent, const char* name, uint64_t style, const ZAVUnicodeString& text, const char* title) {
-  auto* box = new ZAVDlgNotify(parent, name, style);
-  box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
-}
+using ZAVDlgHelpers::SetBusyCursor;
+using ZAVDlgHelpers::ShowBox;
 
 int Min(int a, int b) { return a < b ? a : b; }
 
@@ -102,7 +88,8 @@ ZAVPrinterDialog::ZAVPrinterDialog(ZAVDialog* parent, const ZAVString& name, uin
 
 ZAVPrinterDialog::~ZAVPrinterDialog() {
   // Whatever the armed state says, no time-out of this panel may outlive it.
-  if (ZAVInteractiveApplication* app = Interactive()) app->RemoveTimeOut(kStatusRefreshMs, this);
+  if (ZAVInteractiveApplication* app = ZAVDlgHelpers::InteractiveApplication())
+    app->RemoveTimeOut(kStatusRefreshMs, this);
   if (_timeoutArmed) _timeout = 0;
   ZAVCallbackManager& events = ZAVPrinterManager::GetInstance()->GetCallbackManager();
   if (_printerChangedCookie) events.RemoveCallback(_printerChangedCookie);
@@ -280,7 +267,7 @@ void ZAVPrinterDialog::UpdatePrinterDialog() {
     return;
   }
   if (ZAVPrinterManager::GetPrinterCount() > 0)
-    if (ZAVInteractiveApplication* app = Interactive())
+    if (ZAVInteractiveApplication* app = ZAVDlgHelpers::InteractiveApplication())
       ShowBox(app, "NoPrinterInGroup", 0x4140200, "No printers is selected, printing is \ntherefore not allowed.",
               "Warning");
   SetFatherOKApply(ZAVDlgDisable);
@@ -290,9 +277,7 @@ void ZAVPrinterDialog::UpdatePrinterDialog() {
 void ZAVPrinterDialog::InitDialog() {
   if (!_groupList) return;
   _groupList->ClearLine();
-  ZAVUnicodeString all;
-  if (!GetResourceValueFromKey("AllPrinter", all)) all = "General";
-  _groupList->SetLine(all, -1, 64);
+  _groupList->SetLine(ZAVDlgHelpers::Text(this, "AllPrinter", "General"), -1, 64);
   for (int i = 0; i < ZAVPrinterManager::GetPrinterGroupCount(); ++i)
     _groupList->SetLine(ZAVPrinterManager::GetPrinterGroupNameFromIndex(i), -1, 64);
   UpdatePrinterDialog();
@@ -572,8 +557,7 @@ void ZAVPrinterDialog::cb_FileName(ZAVCommand*, ZAVNotification*, void*) {
   _fileBox = new ZAVDlgFile(this, "FileDialog", 0x800200);
   if (!_printToFileDefaultDir.IsEmpty()) _fileBox->SetDirectory(_printToFileDefaultDir);
   const ZAVUnicodeString pattern = "*" + GetExtentionFromCurrentPrinter();
-  ZAVUnicodeString description;
-  if (!GetResourceValueFromKey("PrinterFiles", description, &pattern)) description = "Printer Files " + pattern;
+  const ZAVUnicodeString description = ZAVDlgHelpers::Text(this, "PrinterFiles", "Printer Files /p1", &pattern);
   _fileBox->SetFilterPattern(pattern);
   _fileBox->SetFilterStrings(&description, &pattern, 1);
   AddAnalyseNotificationCB(_fileBox, _fileBox->GetDiaOKNotification(), &ZAVPrinterDialog::cb_FileNameOK, nullptr);
@@ -646,7 +630,7 @@ ZAVUnicodeString ZAVPrinterDialog::ExternalText(bool schedule) const {
 }
 
 void ZAVPrinterDialog::ArmTimeOut() {
-  ZAVInteractiveApplication* app = Interactive();
+  ZAVInteractiveApplication* app = ZAVDlgHelpers::InteractiveApplication();
   if (!app) return;
   app->AddTimeOut(kStatusRefreshMs, this, nullptr, &ZAVPrinterDialog::RefreshStatus);
   _timeoutArmed = true;
@@ -654,7 +638,8 @@ void ZAVPrinterDialog::ArmTimeOut() {
 }
 
 void ZAVPrinterDialog::DisarmTimeOut() {
-  if (ZAVInteractiveApplication* app = Interactive()) app->RemoveTimeOut(kStatusRefreshMs, this);
+  if (ZAVInteractiveApplication* app = ZAVDlgHelpers::InteractiveApplication())
+    app->RemoveTimeOut(kStatusRefreshMs, this);
   _timeoutArmed = false;
   _timeout = 0;
 }

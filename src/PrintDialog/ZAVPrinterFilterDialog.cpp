@@ -1,5 +1,5 @@
 #include "ZAVPrinterFilterDialog.h"
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintPageSetupDialog.h"
 #include "ZAVPrinterDialog.h"
@@ -13,25 +13,17 @@ const ZAVUnicodeString& Wildcard() {
   static const ZAVUnicodeString wildcard("*");
   return wildcard;
 }
-
-void SetBusyCursor() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    static_cast<ZAVInteractiveApplication*>(app)->SetBusyCursor(1);
-}
 }  // namespace
 
 ZAVPrinterFilterDialog::ZAVPrinterFilterDialog(ZAVDialog* parent, const ZAVString& name)
     : ZAVDlgDialog(parent, name, 0x1042e00) {
   const int count = ZAVPrinterManager::GetPrinterCount();
   _indices.reserve(static_cast<size_t>(count > 0 ? count : 0));
-  SetBusyCursor();
+  ZAVDlgHelpers::SetBusyCursor();
   ZAVPrintPageSetupDialog::CloseOnCancel(this);
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrinterFilterDialog::cb_FilterOK, nullptr);
   AddAnalyseNotificationCB(this, GetDiaAPPLYNotification(), &ZAVPrinterFilterDialog::cb_FilterReset, nullptr);
-  ZAVUnicodeString apply;
-  GetResourceValueFromKey("BAPPLY", apply);  // no key: no title
-  SetAPPLYTitle(apply);
+  SetAPPLYTitle(ZAVDlgHelpers::Text(this, "BAPPLY", ZAVUnicodeString()));  // no key: no title
 
   _listFrame = new ZAVDlgFrame(this, "PrintersListFrame");
   _list = new ZAVDlgSelectorList(_listFrame, "PrintersListEditor", 0x40000);
@@ -128,10 +120,10 @@ int ZAVPrinterFilterDialog::MatchPattern(const ZAVUnicodeString& text, const ZAV
 
 void ZAVPrinterFilterDialog::cb_FilterChanged(ZAVCommand*, ZAVNotification*, void*) {
   if (!_list) return;
-  const bool unixOn = _unixButton && _unixButton->GetState() == ZAVDlgCheck;
+  const bool unixOn = ZAVDlgHelpers::IsChecked(_unixButton);
   if (_languageCombo) _languageCombo->SetSensitivity(unixOn ? ZAVDlgEnable : ZAVDlgDisable);
-  const bool windowsOn = _windowsButton && _windowsButton->GetState() == ZAVDlgCheck;
-  const bool externalOn = _externalButton && _externalButton->GetState() == ZAVDlgCheck;
+  const bool windowsOn = ZAVDlgHelpers::IsChecked(_windowsButton);
+  const bool externalOn = ZAVDlgHelpers::IsChecked(_externalButton);
 
   ZAVUnicodeString language;
   bool byLanguage = false;

@@ -1,9 +1,7 @@
 #include "ZAVVelorinFeedbackImpl.h"
 
-#include "ZAVApplication.h"
-#include "ZAVDlgNotify.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVEnvironment.h"
-#include "ZAVMsgCatalog.h"
 #include "ZAVPrintProgressDialog.h"
 
 #include <cmath>
@@ -11,12 +9,6 @@
 #include <new>
 
 namespace {
-
-ZAVInteractiveApplication* Interactive() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  return app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()) ? static_cast<ZAVInteractiveApplication*>(app)
-                                                                       : nullptr;
-}
 
 // The integer part of a resolution as text; a value no int holds is shown as it is.
 ZAVUnicodeString IntegerText(double value) {
@@ -36,7 +28,7 @@ bool ShowAllocationWarning() {
 
 }  // namespace
 
-ZAVVelorinFeedbackImpl::ZAVVelorinFeedbackImpl() : _application(Interactive()) {}
+ZAVVelorinFeedbackImpl::ZAVVelorinFeedbackImpl() : _application(ZAVDlgHelpers::InteractiveApplication()) {}
 
 ZAVVelorinFeedbackImpl::~ZAVVelorinFeedbackImpl() {
   CloseProgressBar();
@@ -46,21 +38,14 @@ ZAVVelorinFeedbackImpl::~ZAVVelorinFeedbackImpl() {
 void ZAVVelorinFeedbackImpl::PrintMaxDPINotify(ZAVUnicodeString maxDPI, double requestedDPI) {
   if (!_application) return;
   const ZAVUnicodeString requested = IntegerText(requestedDPI);
-  ZAVUnicodeString text;
-  if (ZAVMsgCatalog::LoadCatalog("ZAVPrintDialog")) {
-    ZAVUnicodeString found;
-    if (ZAVMsgCatalog::GetText("ZAVPrintDialog", "DpiMax", found)) {
-      const ZAVUnicodeString params[] = {requested, maxDPI};
-      text = ZAVMsgCatalog::SubstituteParameters(found, params, 2);
-    }
-  }
-  if (text.IsEmpty())
-    text = "Memory allocation could failed because of DPI = " + requested +
-           " too high. If you choose Retry button the max DPI = " + maxDPI +
-           " will be used instead but the result print raster will be different from expected one";
-  auto* box = new ZAVDlgNotify(_application, "CannotAllocateImage", 0x100c0200);
-  if (ShowAllocationWarning()) box->DisplayBlocked(text, "DPI Warning");
-  box->RequestDelayedDestruction();
+  const ZAVUnicodeString params[] = {requested, maxDPI};
+  const ZAVUnicodeString text = ZAVDlgHelpers::CatalogText(
+      "ZAVPrintDialog", "DpiMax",
+      "Memory allocation could failed because of DPI = /p1 too high. If you choose Retry button the max DPI = /p2 "
+      "will be used instead but the result print raster will be different from expected one",
+      params, 2);
+  if (ShowAllocationWarning())
+    ZAVDlgHelpers::ShowBox(_application, "CannotAllocateImage", 0x100c0200, text, "DPI Warning");
   _application->UpdateDisplay();
 }
 

@@ -6,7 +6,7 @@
 #include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintRangeDialog.h"
 
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintPageLayoutDialog.h"
@@ -42,9 +42,7 @@ l_ZAVPrintDialog::l_ZAVPrintDialog(ZAVPrintDialog* envelope, const ZAVString& na
 
 void l_ZAVPrintDialog::Construct(ZAVBaseUnknown* managerObject, bool makeManager) {
   ++g_instanceCount;
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    _application = static_cast<ZAVInteractiveApplication*>(app);
+  _application = ZAVDlgHelpers::InteractiveApplication();
   if (makeManager) _manager = new ZAVPrintableObjectManager(managerObject);
 }
 
@@ -67,6 +65,7 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
   CreateControls(withSelection);
   CreateLayout();
   _parameters = ZAVPrinterManager::GetDefaultParameters();
+  _defaultsForCancel = _parameters;
   ReadTileSettings();
 
   const ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters();
@@ -205,9 +204,12 @@ void l_ZAVPrintDialog::CreateRangeFrame() {
   _tabPages[1]->SetSensitivity(ZAVDlgDisable);
 }
 
-void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) {
+void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) { MakeAreaFrame(withSelection, 0); }
+
+void l_ZAVPrintDialog::MakeAreaFrame(int withSelection, int withDocumentArea) {
   if (!_generalFrame) return;
-  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, withSelection ? 1 : 0, 0);
+  const uint16_t flags = (withSelection >= 1 ? 1 : 0) | (withDocumentArea >= 1 ? 2 : 0);
+  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, flags, 0);
   _areaFrame->SetGridConstraints(3, 0, 2);
   if (_viewer) _areaFrame->AttachViewer(_viewer);
 }
@@ -309,17 +311,27 @@ void l_ZAVPrintDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
 void l_ZAVPrintDialog::cb_APPLY(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_APPLY : Print Dialog APPLY pushbutton activation\n");
   if (_printerPanel) _printerPanel->SetPreviousDefaultPrinterIndexToNULL();
-  if (!DoPrint()) return;
-  StoreDefaultsAfterPrint();
-  WriteTileSettings();
+  const int printed = DoPrint();
+  if (printed) StoreDefaultsAfterPrint();
+  _defaultsForCancel = ZAVPrinterManager::GetDefaultParameters();
+  if (printed) WriteTileSettings();
 }
 
 void l_ZAVPrintDialog::cb_CANCEL(ZAVCommand*, ZAVNotification*, void*) {
   Trace("\nZAVPrintInteraction : l_ZAVPrintDialog::cb_CANCEL : Print Dialog CANCEL pushbutton activation\n");
   int previous = -1;
   if (_printerPanel && SUCCEEDED(_printerPanel->GetPreviousDefaultPrinterIndex(previous)) && previous >= 0 &&
-      previous < ZAVPrinterManager::GetPrinterCount())
+      previous < ZAVPrinterManager::GetPrinterCount()) {
+    const bool comesBack = previous != ZAVPrinterManager::GetDefaultPrinterIndex();
     ZAVPrinterManager::SetDefaultPrinterIndex(previous);
+    // A printer that comes back brings back the paper and parameters it had: the
+    // form of the printer chosen here would stay the default of one that may not
+    // have it.
+    if (comesBack) {
+      ZAVPrinterManager::SetDefaultParameters(_defaultsForCancel);
+      return;
+    }
+  }
   // The paper form chosen here becomes the default even on Cancel; nothing else does.
   ZAVPrintParameters defaults = ZAVPrinterManager::GetDefaultParameters();
   defaults.SetCurrentForm(_parameters.GetCurrentForm());

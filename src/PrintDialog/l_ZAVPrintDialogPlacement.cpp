@@ -4,6 +4,7 @@
 // panel and the working parameters in step after every change of placement (typed
 // or dragged), rotation, printer, area, range or options.
 #include "l_ZAVPrintDialog.h"
+#include "ZAVDlgHelpers.h"
 
 #include "ZAV2DViewpoint.h"
 #include "ZAVPrintAreaDialog.h"
@@ -87,7 +88,7 @@ void l_ZAVPrintDialog::ComputePositionAndScale() {
       _orientationPanel->GetRotation() == ZAVPrintBestRotation)
     in.rotation = ZAVPrintBestRotation;
   in.mapToPaper = _positionPanel ? _positionPanel->GetMapToPaperState() : _parameters.GetMapToPaper();
-  in.tiling = _tilingCheck && _tilingCheck->GetState() == ZAVDlgCheck;
+  in.tiling = ZAVDlgHelpers::IsChecked(_tilingCheck);
   // The band needs the panel and the check it depends on, and stays off while the
   // window is being built so that a stored user placement survives the opening.
   in.bandRefit = !_building && _positionPanel && _tilingCheck;
@@ -191,7 +192,7 @@ void l_ZAVPrintDialog::cb_PrinterModified(ZAVCommand*, ZAVNotification*, void*) 
   printer.GetDefaultMargins(left, right, top, bottom);
   _parameters.SetMargins(left, right, top, bottom);
   ComputePositionAndScale();
-  if (_tilingCheck && _tilingCheck->GetState() == ZAVDlgCheck) {
+  if (ZAVDlgHelpers::IsChecked(_tilingCheck)) {
     // The tiles were cut for the old paper. They are made again for the new one by
     // the tile settings' InitTileParameters, which tiling brings; until then they
     // stay absent, as before the first tiling.

@@ -2,15 +2,15 @@
 // print job, or one print call per sheet, on a device of the printing core; the
 // problems the printing core collects meanwhile are shown in one box.
 //
-//   DoPrint            printer and copies; for print to file the name checks and the
-//                      file device; the images; the one-file decision; sending, between
+//   DoPrint            printer and copies; for print to file the name checks; the
+//                      images; the one-file decision and the device; sending, between
 //                      BeginPrintout and EndPrintout; the problems
 //   RequestEnd         what every exit of a request undoes, early returns included
 //   CheckFileName      the checks of a print-to-file name, with their boxes
 //   ReportPrintProblems  the problems collected while a preview was built
 #include "l_ZAVPrintDialog.h"
 
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintAreaDialog.h"
@@ -45,7 +45,7 @@ constexpr uint64_t kErrorBox = 0x10140200, kWarningBox = 0x8140200, kWarningOKCa
                    kQuestionBox = 0x840000;
 
 // One box of the request: its name, its style, its title and its text (from the
-// envelope's resources by key, with the parameter, else the default).
+// envelope's resources by key, with the parameter as /p1, else the default).
 struct BoxKind {
   const char* name;
   uint64_t style;
@@ -62,14 +62,9 @@ constexpr BoxKind kPrintToFileWarning{"PrintToFileWarning", kWarningOKCancelBox,
 
 int ShowBox(ZAVDialog* envelope, const BoxKind& kind, const ZAVUnicodeString& defaultText,
             const ZAVUnicodeString* parameter = nullptr) {
-  ZAVUnicodeString text;
-  if (!envelope || !envelope->GetResourceValueFromKey(ZAVString(kind.name) + ".PText", text, parameter) ||
-      text.IsEmpty())
-    text = defaultText;
-  auto* box = new ZAVDlgNotify(envelope, kind.name, kind.style);
-  const int answer = box->DisplayBlocked(text, kind.title);
-  box->RequestDelayedDestruction();
-  return answer;
+  return ZAVDlgHelpers::ShowBox(envelope, kind.name, kind.style,
+                                ZAVDlgHelpers::Text(envelope, ZAVString(kind.name) + ".PText", defaultText, parameter),
+                                kind.title);
 }
 
 // All images present have the same size (the first present sets it).
@@ -169,7 +164,7 @@ int l_ZAVPrintDialog::CheckFileName(const ZAVUnicodeString& tested) {
   }
   if (s.find_first_of(kIllegalCharacters) != std::string::npos) {
     ShowBox(_envelope, kIllegalCharactersBox,
-            name + " is not a valid filename.\nPlease remove any illegal character from this list: \\ / : * ? \" < > |",
+            "/p1 is not a valid filename.\nPlease remove any illegal character from this list: \\ / : * ? \" < > |",
             &name);
     return 0;
   }
@@ -178,12 +173,12 @@ int l_ZAVPrintDialog::CheckFileName(const ZAVUnicodeString& tested) {
 
 int l_ZAVPrintDialog::CheckWriteAccess(const ZAVUnicodeString& tested) {
   if (Writable(tested)) return 1;
-  ShowBox(_envelope, kCannotPrintToFile, "Cannot write to file " + tested, &tested);
+  ShowBox(_envelope, kCannotPrintToFile, "Cannot write to file /p1", &tested);
   return 0;
 }
 
 int l_ZAVPrintDialog::AskReplace(const ZAVUnicodeString& tested) {
-  return ShowBox(_envelope, kReplaceFile, tested + " already exists.\nDo you want to replace it?", &tested) ==
+  return ShowBox(_envelope, kReplaceFile, "/p1 already exists.\nDo you want to replace it?", &tested) ==
          ZAVDlgNotifyYes;
 }
 
@@ -208,11 +203,9 @@ int l_ZAVPrintDialog::DoPrint() {
   RequestEnd end{*this};
   const bool toFile = _printerPanel->GetPrintToFileState() == ZAVDlgCheck;
   const bool oneFileOption = _printerPanel->GetPrintToOneFile() == 1;
-  ZAVUnicodeString path;        // as the user gave it
-  ZAVUnicodeString devicePath;  // what the file device writes to
+  ZAVUnicodeString path;  // as the user gave it
   if (toFile) {
     _printerPanel->GetPrintToFilePath(path);
-    devicePath = path;
     ZAVPrintLogManager* log = ZAVPrintLogManager::GetInstance();
     log->SetDocumentSheetsCount(1);
     const ZAVUnicodeString tested = TestedNameOfSheet(log, path, 1);
@@ -220,18 +213,8 @@ int l_ZAVPrintDialog::DoPrint() {
     // With the sheet number in the name every file of the job is checked below,
     // once the sheets are known.
     if (!HoldsSheetVariable(path) && ZAVFileStat(tested) == 0 && !AskReplace(tested)) return 0;
-    if (oneFileOption && HoldsSheetVariable(path)) {
-      devicePath = ZAVPrintReplaceText(path, ZAVPrintSheetVariable, "");
-      ShowBox(_envelope, kWildCharWarning,
-              "The use of wildchar '*' is not compatible with option 'Print to one file'.\nWildchar '*' will be "
-              "ignored.");
-    }
   }
-  ZAVSmartPtr<ZAVPrinterDevice> device = ZAVSmartPtr<ZAVPrinterDevice>::Adopt(
-      toFile ? new ZAVPrinterDevice(printer, devicePath) : new ZAVPrinterDevice(printer));
-  if (!toFile) device->SetCopies(*copies);
 
-  if (current) device->SetDocumentName(current->GetDescription());
   if (_corner1.x != _corner2.x && _corner1.y != _corner2.y) {
     DetachAreaRectangle();
     end.rectangleDetached = true;
@@ -252,19 +235,29 @@ int l_ZAVPrintDialog::DoPrint() {
   if (images && images->Size() > 0) {
     // Tiling replaces the images by their tiles here, once tiles can be built.
     const int count = images->Size();
+    const bool severalToFile = count > 1 && toFile;
+    // What a device writes for a system printer is a document of pages.
+    ZAVPrintFileGenerator* generator = printer.GetGenerator();
+    const bool oneFilePossible = !printer.IsDriverUnix() || (generator && generator->CanSaveInOneFile());
+    // One file asked of a driver that writes one image a file: the sheet number stays
+    // in the name, so that each sheet keeps its own file.
+    const bool cannotOneFile = severalToFile && oneFileOption && !oneFilePossible;
+    ZAVUnicodeString devicePath = path;  // what the file device writes to
+    if (toFile && oneFileOption && !cannotOneFile && HoldsSheetVariable(path)) {
+      devicePath = ZAVPrintReplaceText(path, ZAVPrintSheetVariable, "");
+      ShowBox(_envelope, kWildCharWarning,
+              "The use of wildchar '*' is not compatible with option 'Print to one file'.\nWildchar '*' will be "
+              "ignored.");
+    }
     // Several images to a file: one file, or one file per sheet.
-    bool cannotOneFile = false;
-    if (count > 1 && toFile) {
+    if (severalToFile) {
       _parameters.SetSaveInOneFile(0);
       if (oneFileOption) {
-        ZAVPrintFileGenerator* generator = printer.GetGenerator();
-        if (!printer.IsDriverUnix() || (generator && generator->CanSaveInOneFile())) {
+        if (oneFilePossible)
           _parameters.SetSaveInOneFile(1);
-        } else {
-          cannotOneFile = true;
+        else
           ShowBox(_envelope, kPrintToOneFileWarning,
                   "The current driver doesn't support the print of several images into a single file.");
-        }
       }
       if (_parameters.GetSaveInOneFile() == 0 && !HoldsSheetVariable(devicePath) &&
           ShowBox(_envelope, kPrintToFileWarning,
@@ -275,8 +268,17 @@ int l_ZAVPrintDialog::DoPrint() {
     // A driver that cannot write several images into one file gets them sheet by
     // sheet, as the two warnings told the user; otherwise the option decides.
     _parameters.SetSaveInOneFile(oneFileOption && !cannotOneFile ? 1 : 0);
+    // The one file the warning announced holds every sheet where the output holds
+    // pages: sent one call a sheet, each sheet would replace the one before.
+    const bool sheetsIntoOneFile = severalToFile && oneFilePossible && !HoldsSheetVariable(devicePath);
+
+    ZAVSmartPtr<ZAVPrinterDevice> device = ZAVSmartPtr<ZAVPrinterDevice>::Adopt(
+        toFile ? new ZAVPrinterDevice(printer, devicePath) : new ZAVPrinterDevice(printer));
+    if (!toFile) device->SetCopies(*copies);
+    if (current) device->SetDocumentName(current->GetDescription());
 
     ZAVPrintParameters job = _parameters;
+    if (sheetsIntoOneFile) job.SetSaveInOneFile(1);
     const bool windowsDirect = !toFile && !printer.IsDriverUnix();
     const bool oneJob = job.GetSaveInOneFile() == 1 || (windowsDirect && SameSize(*images));
     ZAVPrintLogManager* log = ZAVPrintLogManager::GetInstance();
@@ -334,9 +336,7 @@ int l_ZAVPrintDialog::DoPrint() {
         break;
       case 2:
         if (messages.IsEmpty()) {
-          ZAVUnicodeString lowMemory(kLowMemoryDefault);
-          if (_envelope) _envelope->GetResourceValueFromKey("LowMemoryError", lowMemory);
-          messages += lowMemory + "\n";
+          messages += ZAVDlgHelpers::Text(_envelope, "LowMemoryError", kLowMemoryDefault) + "\n";
         }
         memoryProblem = problems = true;
         break;
@@ -352,11 +352,7 @@ int l_ZAVPrintDialog::DoPrint() {
     AttachAreaRectangle();
     end.rectangleDetached = false;
   }
-  if (!result && problems && _envelope) {
-    auto* box = new ZAVDlgNotify(_envelope, "PrintFailed", kErrorBox);
-    box->DisplayBlocked(messages, "Print");
-    box->RequestDelayedDestruction();
-  }
+  if (!result && problems && _envelope) ZAVDlgHelpers::ShowBox(_envelope, "PrintFailed", kErrorBox, messages, "Print");
   return result;
 }
 
@@ -371,17 +367,12 @@ int l_ZAVPrintDialog::ReportPrintProblems() {
   const bool problems = !messages.IsEmpty() || memoryProblem;
   if (problems && _application) {
     ZAVUnicodeString text;
-    if (memoryProblem) {
-      text = kMemoryWarningDefault;
-      if (_envelope) _envelope->GetResourceValueFromKey("MemoryWarning", text);
-    }
+    if (memoryProblem) text = ZAVDlgHelpers::Text(_envelope, "MemoryWarning", kMemoryWarningDefault);
     if (!messages.IsEmpty()) {
       if (!text.IsEmpty()) text += "\n";
       text += messages;
     }
-    auto* box = new ZAVDlgNotify(_envelope, "PrintFailed", kErrorBox);
-    box->DisplayBlocked(text, "Print");
-    box->RequestDelayedDestruction();
+    ZAVDlgHelpers::ShowBox(_envelope, "PrintFailed", kErrorBox, text, "Print");
     _application->UpdateDisplay();
   }
   ZAVPrintPropertiesManager::SetOnErrorAction(0);

@@ -3,7 +3,7 @@
 // parameters are then made afresh for the current paper.
 #include "l_ZAVPrintDialog.h"
 
-#include "ZAVDlgNotify.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintTileParameters.h"
 #include "ZAVSettingRepository.h"
@@ -61,11 +61,7 @@ void l_ZAVPrintDialog::WriteTileSettings() {
 
 void l_ZAVPrintDialog::TellSettingsNotSaved(const ZAVUnicodeString& path) {
   if (!_envelope) return;
-  ZAVUnicodeString text(kNotSavedDefault), title("Print");
-  if (!_envelope->GetResourceValueFromKey("SettingsNotSaved.Message", text, &path))
-    text.ReplaceSubString("/p1", path);
-  _envelope->GetResourceValueFromKey("SettingsNotSaved.Title", title);
-  auto* box = new ZAVDlgNotify(_envelope, "SettingsNotSaved", 0x8140200);
-  box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
+  ZAVDlgHelpers::ShowBox(_envelope, "SettingsNotSaved", 0x8140200,
+                         ZAVDlgHelpers::Text(_envelope, "SettingsNotSaved.Message", kNotSavedDefault, &path),
+                         ZAVDlgHelpers::Text(_envelope, "SettingsNotSaved.Title", "Print"));
 }

@@ -1,4 +1,5 @@
 #include "ZAVAddPrinterDialog.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrinterManagerFrame.h"
 
@@ -44,9 +45,7 @@ void ZAVAddPrinterDialog::CreateLayout() {
     if (rows[row]) rows[row]->SetGridConstraints(row, 0, 1, 1, row == kRows - 1 ? 2 : 30);
 }
 
-int ZAVAddPrinterDialog::GetPrinterType() const {
-  return _windowsAddPrtButn && _windowsAddPrtButn->GetState() == ZAVDlgCheck ? 1 : 0;
-}
+int ZAVAddPrinterDialog::GetPrinterType() const { return ZAVDlgHelpers::IsChecked(_windowsAddPrtButn) ? 1 : 0; }
 
 namespace {
 ZAVPrinterManagerFrame* ManagerFrame(ZAVCommand* father) {
@@ -55,7 +54,7 @@ ZAVPrinterManagerFrame* ManagerFrame(ZAVCommand* father) {
              : nullptr;
 }
 
-bool Checked(const ZAVDlgRadioButton* button) { return button && button->GetState() == ZAVDlgCheck; }
+using ZAVDlgHelpers::IsChecked;
 }  // namespace
 
 void ZAVAddPrinterDialog::ConnectToPrinterWindows() {
@@ -71,11 +70,11 @@ void ZAVAddPrinterDialog::ExternalPrinterSetup() {
 }
 
 void ZAVAddPrinterDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
-  if (Checked(_windowsAddPrtButn))
+  if (IsChecked(_windowsAddPrtButn))
     ConnectToPrinterWindows();
-  else if (Checked(_unixAddDrvButn))
+  else if (IsChecked(_unixAddDrvButn))
     AddZAVEXDriver();
-  else if (Checked(_externDrvManagButn))
+  else if (IsChecked(_externDrvManagButn))
     ExternalPrinterSetup();
   else
     return;  // nothing chosen: the dialog stays open

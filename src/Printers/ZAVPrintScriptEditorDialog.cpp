@@ -37,6 +37,13 @@ ZAVPrintScriptEditorDialog::ZAVPrintScriptEditorDialog(ZAVDialog* parent, const 
   if (_split) _split->SetGridConstraints(0, 0, 1, 1, kStickToAllSides);
   if (_editWindows) _editWindows->SetGridConstraints(0, 0, 1, 1, kStickToAllSides);
   if (_editUnix) _editUnix->SetGridConstraints(0, 0, 1, 1, kStickToAllSides);
+  // The editors grow with the window.
+  for (ZAVDialog* grid : {static_cast<ZAVDialog*>(this), static_cast<ZAVDialog*>(_windowFrame),
+                          static_cast<ZAVDialog*>(_unixFrame)})
+    if (grid) {
+      grid->SetGridRowResizable(0);
+      grid->SetGridColumnResizable(0);
+    }
   AddAnalyseNotificationCB(this, GetDiaOKNotification(), &ZAVPrintScriptEditorDialog::cb_OK, nullptr);
   ZAVPrintPageSetupDialog::CloseOnCancel(this);
 }
@@ -53,6 +60,7 @@ ZAVString ZAVPrintScriptEditorDialog::GetResourceFilename(int level) const {
 }
 
 void ZAVPrintScriptEditorDialog::CreateControls() {
+  SetDefaultOrientation(0);
   _split = new ZAVDlgSplitter(this, "Split", 0x80000);
   _split->SetVisibility(ZAVDlgShow);
   _windowFrame = new ZAVDlgFrame(_split, "WindowFrame", 1);

@@ -3,8 +3,8 @@
 // editors, Cancel and the name check. The driver options and the OK are in
 // ZAVPrinterConfigureDialogOK.cpp.
 #include "ZAVPrinterConfigureDialog.h"
-#include "ZAVApplication.h"
 #include "ZAVDlgControls.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintDriverManager.h"
@@ -13,7 +13,6 @@
 #include "ZAVPrintMarginsDialog.h"
 #include "ZAVPrintScriptEditorDialog.h"
 #include "ZAVPrinter.h"
-#include "ZAVPrinterConfigureDialogShared.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
@@ -39,33 +38,12 @@ bool IsBlank(const ZAVUnicodeString& name) {
 
 }  // namespace
 
-void ZAVPrintConfigureSetBusyCursor() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    static_cast<ZAVInteractiveApplication*>(app)->SetBusyCursor(1);
-}
-
-int ZAVPrintConfigureShowBox(ZAVDialog* parent, const char* name, uint64_t style, const ZAVUnicodeString& text,
-                             const ZAVUnicodeString& title) {
-  auto* box = new ZAVDlgNotify(parent, name, style);
-  const int answer = box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
-  return answer;
-}
-
-ZAVUnicodeString ZAVPrintConfigureText(const ZAVDialog* dialog, const char* key, const char* fallback,
-                                       const ZAVUnicodeString* parameter) {
-  ZAVUnicodeString text;
-  if (!dialog->GetResourceValueFromKey(key, text, parameter) || text.IsEmpty()) text = fallback;
-  return text;
-}
-
 // ---------------------------------------------------------------- construction
 
 ZAVPrinterConfigureDialog::ZAVPrinterConfigureDialog(ZAVDialog* parent, const ZAVString& name, ZAVPrinter& printer,
                                                      uint64_t)
     : ZAVDlgDialog(parent, name, kWindowStyle), _printer(&printer) {
-  ZAVPrintConfigureSetBusyCursor();
+  ZAVDlgHelpers::SetBusyCursor();
   const ZAVUnicodeString device = printer.GetDeviceName();
   printer.RetrieveDescription();
   if (!device.IsEmpty()) {
@@ -90,7 +68,7 @@ ZAVPrinterConfigureDialog::ZAVPrinterConfigureDialog(ZAVDialog* parent, const ZA
       }
     }
   }
-  if (_locked) SetTitle(ZAVPrintConfigureText(this, "TitleLock.PText", kLockedTitle));
+  if (_locked) SetTitle(ZAVDlgHelpers::Text(this, "TitleLock.PText", kLockedTitle));
 
   _printer->AddRef();
   _printer->RetrieveScript();
@@ -321,7 +299,7 @@ void ZAVPrinterConfigureDialog::cb_MaxForm(ZAVCommand*, ZAVNotification*, void*)
 // ---------------------------------------------------------------- default margins
 
 void ZAVPrinterConfigureDialog::cb_Margins(ZAVCommand*, ZAVNotification*, void*) {
-  ZAVPrintConfigureSetBusyCursor();
+  ZAVDlgHelpers::SetBusyCursor();
   // Each press makes a new box; the kept pointers designate the newest.
   _marginsBox = new ZAVDlgDialog(this, "DefaultMargins", 0x40E00);
   AddAnalyseNotificationCB(_marginsBox, _marginsBox->GetDiaOKNotification(), &ZAVPrinterConfigureDialog::cb_MarginsOK,
@@ -352,10 +330,10 @@ void ZAVPrinterConfigureDialog::cb_MarginsOK(ZAVCommand* sender, ZAVNotification
   // The frame keeps what was typed; a margin must be a length a printer can hold.
   for (float m : {left, right, top, bottom})
     if (!std::isfinite(m) || m < 0.f || m > ZAVPrinterMaxLengthMm) {
-      ZAVPrintConfigureShowBox(box, "BadMargins", 0x10140200,
-                               ZAVPrintConfigureText(this, "BadMargins.PText",
-                                                     "A margin must be a length from 0 to 100 m."),
-                               "Default Margins");
+      ZAVDlgHelpers::ShowBox(
+          box, "BadMargins", 0x10140200,
+          ZAVDlgHelpers::Text(this, "BadMargins.PText", "A margin must be a length from 0 to 100 m."),
+          "Default Margins");
       return;
     }
   _marginLeft = left, _marginRight = right, _marginTop = top, _marginBottom = bottom;
@@ -372,7 +350,7 @@ void ZAVPrinterConfigureDialog::cb_MarginsCANCEL(ZAVCommand* sender, ZAVNotifica
 
 void ZAVPrinterConfigureDialog::OpenScriptEditor(const char* name, ZAVListValZAVUnicodeString* unixLines,
                                                  ZAVListValZAVUnicodeString* windowsLines) {
-  ZAVPrintConfigureSetBusyCursor();
+  ZAVDlgHelpers::SetBusyCursor();
   auto* editor = new ZAVPrintScriptEditorDialog(this, name, unixLines, windowsLines);
   editor->SetVisibility(ZAVDlgShow);
   if (_locked) editor->SetOKSensitivity(ZAVDlgDisable);
@@ -406,28 +384,33 @@ unsigned char ZAVPrinterConfigureDialog::ValidatePrinterName(ZAVPrinter* printer
   if (printer && printer->GetDescription() == name) return 0;
   // No printer may go without a name: nothing could find it again.
   if (IsBlank(name) || name.Str().find('\0') != std::string::npos) {
-    ZAVPrintConfigureShowBox(this, "EmptyName", 0x8140200,
-                             ZAVPrintConfigureText(this, "EmptyName.PText", "A printer needs a name."), "Warning");
+    ZAVDlgHelpers::ShowBox(this, "EmptyName", 0x8140200,
+                           ZAVDlgHelpers::Text(this, "EmptyName.PText", "A printer needs a name."), "Warning");
     return 0;
   }
   ZAVPrinter* other = ZAVPrinterManager::GetPrinterFromName(name);
   if (other) {
     unsigned char state = 0;
     ctl->GetLockState(other->GetDeviceName(), state);
+    // A system or external printer is not the user's to replace (Remove never takes
+    // it away either): its name is as good as locked.
+    if (!other->IsDriverUnix() || other->IsExternal()) state = 2;
     if (state == 0) {
-      const int answer = ZAVPrintConfigureShowBox(this, "SameName", 0x8240200,
-                                                  ZAVPrintConfigureText(this, "SameName.Unlocked", kNoMessage),
-                                                  "Warning");
+      const int answer = ZAVDlgHelpers::ShowBox(this, "SameName", 0x8240200,
+                                                ZAVDlgHelpers::Text(this, "SameName.Unlocked", kNoMessage), "Warning");
       if (answer != ZAVDlgNotifyOK) return 0;
     } else {
-      ZAVPrintConfigureShowBox(this, "SameName", 0x8140200,
-                               ZAVPrintConfigureText(this, "SameName.Locked", kNoMessage), "Warning");
+      ZAVDlgHelpers::ShowBox(this, "SameName", 0x8140200, ZAVDlgHelpers::Text(this, "SameName.Locked", kNoMessage),
+                             "Warning");
       return 0;
     }
   }
   if (!printer) return 1;
+  bool tookDefault = false;
   if (other && other != printer) {
-    // The other printer gives way, so that no two printers share a description.
+    // The other printer gives way, so that no two printers share a description;
+    // the default printer's name goes on naming the default.
+    tookDefault = other == ZAVPrinterManager::GetDefaultPrinter();
     const ZAVListPtrZAVPrinter& list = ZAVPrinterManager::GetPrinterList();
     for (int i = 1; i <= list.Size(); ++i)
       if (list[i] == other) {
@@ -436,5 +419,7 @@ unsigned char ZAVPrinterConfigureDialog::ValidatePrinterName(ZAVPrinter* printer
       }
     if (flag) *flag = 1;
   }
-  return ZAVPrinterManager::ChangePrinterName(printer, name) ? 1 : 0;
+  if (!ZAVPrinterManager::ChangePrinterName(printer, name)) return 0;
+  if (tookDefault) ZAVPrinterManager::SetDefaultPrinterIndex(ZAVPrinterManager::GetPrinterIndex(name));
+  return 1;
 }

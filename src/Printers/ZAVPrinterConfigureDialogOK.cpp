@@ -1,6 +1,7 @@
 // The printer configuration dialog: the driver's generator and options, and the OK
 // that writes everything into the printer, with the generated Windows scripts.
 #include "ZAVDlgControls.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrinterConfigurePlatform.h"
 #include "ZAVPrintDriverManager.h"
@@ -9,7 +10,6 @@
 #include "ZAVPrintPropertiesDialog.h"
 #include "ZAVPrinter.h"
 #include "ZAVPrinterConfigureDialog.h"
-#include "ZAVPrinterConfigureDialogShared.h"
 #include "ZAVPrinterConfigureScripts.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
@@ -24,7 +24,7 @@ ZAVUnicodeString SelectedLine(const ZAVDlgCombo* combo) {
   return text;
 }
 
-bool Checked(const ZAVDlgRadioButton* radio) { return radio && radio->GetState() == ZAVDlgCheck; }
+using ZAVDlgHelpers::IsChecked;
 
 }  // namespace
 
@@ -55,15 +55,15 @@ void ZAVPrinterConfigureDialog::RetrieveGenerator() {
   ReleaseGenerator();
   _generator = ZAVPrintDriverManager::GetGenerator(language);
   if (!_generator) {
-    ZAVPrintConfigureShowBox(this, "NoGenerator", 0x10240200,
-                             ZAVPrintConfigureText(this, "NoGenerator.PText", "Cannot load driver", &language),
-                             "Advanced Configuration");
+    ZAVDlgHelpers::ShowBox(this, "NoGenerator", 0x10240200,
+                           ZAVDlgHelpers::Text(this, "NoGenerator.PText", "Cannot load driver", &language),
+                           "Advanced Configuration");
   }
 }
 
 void ZAVPrinterConfigureDialog::cb_AdvancedConfig(ZAVCommand*, ZAVNotification*, void*) {
   if (!_langCombo) return;
-  ZAVPrintConfigureSetBusyCursor();
+  ZAVDlgHelpers::SetBusyCursor();
   RetrieveGenerator();
   if (!_generator) return;
   ZAVDlgDialog* options = ZAVPrintConfigureOptionsDialog(*_generator, this);
@@ -97,12 +97,12 @@ void ZAVPrinterConfigureDialog::BuildDefaultExecutionLines() {
 void ZAVPrinterConfigureDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
   // Every refusal comes before anything is written.
   const ZAVUnicodeString outputFile = _fileNameEdit ? _fileNameEdit->GetText() : ZAVUnicodeString();
-  const bool runTimeByDefault = !Checked(_runTimeCustomRadio);
+  const bool runTimeByDefault = !IsChecked(_runTimeCustomRadio);
   if (runTimeByDefault && !outputFile.IsEmpty() && !ZAVPrintIsSafeScriptText(outputFile.Str())) {
-    ZAVPrintConfigureShowBox(
+    ZAVDlgHelpers::ShowBox(
         this, "BadFileName", 0x10140200,
-        ZAVPrintConfigureText(this, "BadFileName.PText",
-                              "The output file name cannot hold \", %, &, |, <, >, ^ or control characters."),
+        ZAVDlgHelpers::Text(this, "BadFileName.PText",
+                            "The output file name cannot hold \", %, &, |, <, >, ^ or control characters."),
         "Printer Properties");
     return;
   }
@@ -133,7 +133,7 @@ void ZAVPrinterConfigureDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
       form = standard[i];
       break;
     }
-  form.SetOrientation(Checked(_portrait) ? 0 : 1);
+  form.SetOrientation(IsChecked(_portrait) ? 0 : 1);
   _printer->SetDefaultForm(form);
   _printer->SetDefaultMargins(_marginLeft, _marginRight, _marginTop, _marginBottom);
 
@@ -145,7 +145,7 @@ void ZAVPrinterConfigureDialog::cb_OK(ZAVCommand*, ZAVNotification*, void*) {
     _printer->SetWindowsRuntimeScript(_windowsRuntimeLines);
   }
   _printer->SetUnixExecutionScript(_unixExecutionLines);
-  if (Checked(_executionDefaultRadio)) BuildDefaultExecutionLines();
+  if (IsChecked(_executionDefaultRadio)) BuildDefaultExecutionLines();
   _printer->SetWindowsExecutionScript(_windowsExecutionLines);
 
   _printer->SetLanguage(language);

@@ -6,16 +6,16 @@
 //   import            the file box, name check, replacing a printer without losing it
 #include "ZAVPrinterManagerFrame.h"
 #include "ZAVAddPrinterDialog.h"
-#include "ZAVApplication.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVDlgSettingsMultiList.h"
 #include "ZAVDlgNotify.h"
 #include "ZAVDlgStdFile.h"
 #include "ZAVEnvironment.h"
 #include "ZAVIPrinterManager.h"
-#include "ZAVMsgCatalog.h"
 #include "ZAVPrintFileImage.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVPrinterXml.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
 #include "ZAVSettingRepository.h"
@@ -41,7 +41,7 @@ constexpr uint64_t kErrorOKStyle = 0x10100000, kErrorStyle = 0x10140200, kInform
                    kRemoveQuestionStyle = 0x2840000, kReplaceQuestionStyle = 0x840000;
 
 ZAVUnicodeString Message(const char* key, const char* defaultText, const ZAVUnicodeString* parameter = nullptr) {
-  return ZAVMsgCatalog::BuildMessage(kCatalog, key, parameter, parameter ? 1 : 0, defaultText);
+  return ZAVDlgHelpers::CatalogText(kCatalog, key, defaultText, parameter, parameter ? 1 : 0);
 }
 
 ZAVString IconFormat(const ZAVPrinter& printer, bool isDefault) {
@@ -52,11 +52,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-void SetBusyCursor() {
-  ZAVApplication* app = ZAVApplication::MainApplication();
-  if (app && app->IsAKindOf(ZAVInteractiveApplication::ClassName()))
-    static_cast<ZAVInteractiveApplication*>(app)->SetBusyCursor(1);
-}
+using ZAVDlgHelpers::SetBusyCursor;
 
 bool IsOwnDriver(const ZAVPrinter& p) { return p.IsDriverUnix() && !p.IsExternal(); }
 }  // namespace
@@ -83,7 +79,7 @@ ZAVPrinterManagerFrame::ZAVPrinterManagerFrame(ZAVDialog* parent, const ZAVStrin
   for (int k = 0; k < 3; ++k) {
     char key[32];
     std::snprintf(key, sizeof key, "List.Title%d", k);
-    GetResourceValueFromKey(key, titles[k]);  // empty when missing
+    titles[k] = ZAVDlgHelpers::Text(this, key, ZAVUnicodeString());  // empty when missing
   }
   _list->SetColumnTitlesWithLock(3, titles);
   _list->SetColumnTextWidth(kDescriptionColumn + 1, 15);
@@ -157,16 +153,9 @@ int ZAVPrinterManagerFrame::GetSelectedPrinterIndex() const {
 }
 
 ZAVUnicodeString ZAVPrinterManagerFrame::DriverText(const ZAVPrinter& printer) const {
-  ZAVUnicodeString text;
-  if (printer.IsExternal()) {
-    if (!_parentDialog || !_parentDialog->GetResourceValueFromKey("ExternalDescription", text))
-      text = "Software Partner Driver";
-  } else if (printer.IsDriverUnix()) {
-    text = printer.GetLanguage();
-  } else if (!_parentDialog || !_parentDialog->GetResourceValueFromKey("WindowsDescription", text)) {
-    text = "Microsoft Driver";
-  }
-  return text;
+  if (printer.IsExternal()) return ZAVDlgHelpers::Text(_parentDialog, "ExternalDescription", "Software Partner Driver");
+  if (printer.IsDriverUnix()) return printer.GetLanguage();
+  return ZAVDlgHelpers::Text(_parentDialog, "WindowsDescription", "Microsoft Driver");
 }
 
 void ZAVPrinterManagerFrame::SetDescriptionCell(int line, const ZAVPrinter& printer) {
@@ -276,10 +265,16 @@ void ZAVPrinterManagerFrame::cb_Activate(ZAVCommand* sender, ZAVNotification* n,
 
 int ZAVPrinterManagerFrame::AskBox(const char* name, uint64_t style, const ZAVUnicodeString& text,
                                    const ZAVUnicodeString& title) {
-  auto* box = new ZAVDlgNotify(_parentDialog, name, style);
-  const int answer = box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
-  return answer;
+  return ZAVDlgHelpers::ShowBox(_parentDialog, name, style, text, title);
+}
+
+void ZAVPrinterManagerFrame::ReportNotSaved(HRESULT saved, const ZAVUnicodeString& printer) {
+  if (SUCCEEDED(saved)) return;
+  // The change holds in this session only: the user must know it will not last.
+  AskBox("PrinterNotSaved", kErrorStyle,
+         Message("PrinterNotSaved.Message", "The change to \"/p1\" cannot be saved: it is lost at the next start.",
+                 &printer),
+         Message("PrinterNotSaved.Title", "Printer Manager"));
 }
 
 void ZAVPrinterManagerFrame::ToggleLock(int index) {
@@ -349,7 +344,7 @@ void ZAVPrinterManagerFrame::cb_SetAsDefault(ZAVCommand*, ZAVNotification*, void
   if (const ZAVPrinter* previous = ZAVPrinterManager::GetPrinterFromIndex(old)) SetDescriptionCell(old, *previous);
   SetDescriptionCell(s, *chosen);
   ZAVPrinterManager::SetDefaultPrinterIndex(s);
-  ZAVPrinterManager::SaveDefaultPrinter();  // the next session starts on it
+  ReportNotSaved(ZAVPrinterManager::SaveDefaultPrinter(), chosen->GetDescription());  // the next session starts on it
 }
 
 void ZAVPrinterManagerFrame::cb_Remove(ZAVCommand*, ZAVNotification*, void*) {
@@ -362,9 +357,12 @@ void ZAVPrinterManagerFrame::cb_Remove(ZAVCommand*, ZAVNotification*, void*) {
   const ZAVPrinter* p = ZAVPrinterManager::GetPrinterFromIndex(s);
   if (!p || !p->IsDriverUnix() || p->IsExternal()) return;
   const bool wasDefault = s == ZAVPrinterManager::GetDefaultPrinterIndex();
-  if (!ZAVPrinterManager::RemovePrinter(s)) return;
+  const ZAVUnicodeString removed = p->GetDescription();
+  HRESULT saved = S_OK;
+  if (!ZAVPrinterManager::RemovePrinter(s, &saved)) return;
   // The default moved to another printer: the next session starts on that one too.
-  if (wasDefault) ZAVPrinterManager::SaveDefaultPrinter();
+  if (wasDefault && SUCCEEDED(saved)) saved = ZAVPrinterManager::SaveDefaultPrinter();
+  ReportNotSaved(saved, removed);
   // The default line keeps its printer; removing the default itself moves it to the
   // printer before it.
   if (s <= _defaultPrinterIndex && _defaultPrinterIndex > 0) --_defaultPrinterIndex;
@@ -388,10 +386,16 @@ void ZAVPrinterManagerFrame::cb_Test(ZAVCommand*, ZAVNotification*, void*) {
            Message("TestPageMissing.Title", "Test Page"));
     return;
   }
+  if (result == ZAVPrintTestPageUnreadable) {
+    AskBox("TestPageUnreadable", kInformationStyle,
+           Message("TestPageUnreadable.Message", "The test page /p1 cannot be read.", &path),
+           Message("TestPageUnreadable.Title", "Test Page"));
+    return;
+  }
   const ZAVUnicodeString params[] = {p->GetDescription(), path};
   AskBox("TestPrintFailed", kInformationStyle,
-         ZAVMsgCatalog::BuildMessage(kCatalog, "TestPrintFailed.Message", params, 2,
-                                     "The test page /p2 could not be printed on \"/p1\"."),
+         ZAVDlgHelpers::CatalogText(kCatalog, "TestPrintFailed.Message",
+                                    "The test page /p2 could not be printed on \"/p1\".", params, 2),
          Message("TestPrintFailed.Title", "Test Page"));
 }
 
@@ -529,7 +533,7 @@ int ZAVPrinterManagerFrame::AddZAVEXDriver() {
     return -1;
   }
   added->SetDriverUnix(1);
-  added->SaveDescription();
+  ReportNotSaved(added->SaveDescription(), added->GetDescription());
   return index;
 }
 
@@ -563,7 +567,7 @@ void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand* sender, ZAVNotificati
     if (_mode == eAddingPrinter) {
       if (AddZAVEXDriver() >= 0) UpdatePrinterList(1);
     } else {
-      p->SaveDescription();
+      HRESULT saved = p->SaveDescription();
       if (_mode == eConfiguring) {
         // The line of the printer configured, wherever the selection went since.
         const ZAVListPtrZAVPrinter& printers = ZAVPrinterManager::GetPrinterList();
@@ -576,7 +580,9 @@ void ZAVPrinterManagerFrame::cb_OKConfigureDlg(ZAVCommand* sender, ZAVNotificati
         UpdatePrinterList(1);
       }
       // The default is stored by its description: a renamed default is stored again.
-      if (p == ZAVPrinterManager::GetDefaultPrinter()) ZAVPrinterManager::SaveDefaultPrinter();
+      if (p == ZAVPrinterManager::GetDefaultPrinter() && SUCCEEDED(saved))
+        saved = ZAVPrinterManager::SaveDefaultPrinter();
+      ReportNotSaved(saved, p->GetDescription());
     }
     _pendingPrinter = ZAVPrinter_var();
   }
@@ -628,19 +634,29 @@ void ZAVPrinterManagerFrame::cb_ImportFileDlgOK(ZAVCommand*, ZAVNotification*, v
   const ZAVUnicodeString path = box->GetSelection();
   box->RequestDelayedDestruction();
 
-  auto refused = [this, &path](const char* why) {
+  auto refused = [this, &path](const std::string& why) {
     const ZAVUnicodeString params[] = {path, ZAVUnicodeString(why)};
     AskBox("ImportFailed", kErrorStyle,
-           ZAVMsgCatalog::BuildMessage(kCatalog, "ImportFailed.Message", params, 2,
-                                       "No printer was imported from /p1: /p2."),
+           ZAVDlgHelpers::CatalogText(kCatalog, "ImportFailed.Message", "No printer was imported from /p1: /p2.",
+                                      params, 2),
            Message("ImportFailed.Title", "Import Printer"));
   };
-  // The file is read and checked whole before anything changes.
+  // The file is read and checked whole before anything changes; a refusal says why.
   auto temporary = ZAVPrinter_var::Adopt(new ZAVPrinter);
   temporary->SetDeviceName(path);
   temporary->SetDriverUnix(1);
-  if (!ZAVIsValidPath(path) || ZAVIsPrinterSettingName(path) || FAILED(temporary->RetrieveDescription())) {
-    refused("the file is not a printer description");
+  std::string why;
+  if (!ZAVIsValidPath(path)) {
+    refused("the path is not valid");
+    return;
+  }
+  // Such a name is a printer of the store, never a file to read.
+  if (ZAVIsPrinterSettingName(path)) {
+    refused("the file name holds \"Setting :\", the mark of a stored printer");
+    return;
+  }
+  if (FAILED(ZAVReadPrinterXmlFile(path.Str(), *temporary.get(), why))) {
+    refused(why);
     return;
   }
   const ZAVUnicodeString description = temporary->GetDescription();
@@ -657,39 +673,31 @@ void ZAVPrinterManagerFrame::cb_ImportFileDlgOK(ZAVCommand*, ZAVNotification*, v
     return;
   }
 
-  // A printer of that description is replaced, but only once the new one is in:
-  // it is taken out of the way, and put back when the import fails.
+  // A printer of that description (one of the store: the name check refuses the
+  // others) is replaced, but only once the new one is in: it is taken out of the
+  // way, and put back when the import fails.
   const int existing = ZAVPrinterManager::GetPrinterIndex(description);
+  // Only an unlocked printer gets here, so there is no lock to put back.
   std::optional<ZAVPrinter> kept;
-  unsigned char keptLock = 0;
-  int keptDefault = -1;
+  const bool keptDefault = existing >= 0 && existing == ZAVPrinterManager::GetDefaultPrinterIndex();
   if (existing >= 0) {
     kept = *ZAVPrinterManager::GetPrinterFromIndex(existing);
-    if (ZAVPrintersSettingsCtl* ctl = ZAVPrinterManager::GetPrintersSettingsCtl())
-      ctl->GetLockState(kept->GetDeviceName(), keptLock);
-    keptDefault = ZAVPrinterManager::GetDefaultPrinterIndex();
     ZAVPrinterManager::RemovePrinter(existing);
   }
-  if (ZAVPrinterManager::importPrinter(path) < 0) {
+  if (ZAVPrinterManager::importPrinter(path, &why) < 0) {
     if (kept) {
       auto back = ZAVPrinter_var::Adopt(new ZAVPrinter(*kept));
       const int index = ZAVPrinterManager::CreatePrinter(back.get());
       if (index >= 0) {
-        if (back->IsDriverUnix()) back->SaveDescription();
-        if (keptLock)
-          if (ZAVPrintersSettingsCtl* ctl = ZAVPrinterManager::GetPrintersSettingsCtl())
-            ctl->SetLockState(back->GetDeviceName(), keptLock);
-        if (keptDefault == existing) ZAVPrinterManager::SetDefaultPrinterIndex(index);
+        back->SaveDescription();
+        if (keptDefault) ZAVPrinterManager::SetDefaultPrinterIndex(index);
       }
     }
     UpdatePrinterList(1);
-    refused("the printer cannot be added");
+    refused(why);
     return;
   }
   // The printer that replaced the default is the default, as its line shows.
-  if (existing >= 0 && keptDefault == existing) {
-    const int index = ZAVPrinterManager::GetPrinterIndex(description);
-    if (index >= 0) ZAVPrinterManager::SetDefaultPrinterIndex(index);
-  }
+  if (keptDefault) ZAVPrinterManager::SetDefaultPrinterIndex(ZAVPrinterManager::GetPrinterIndex(description));
   UpdatePrinterList(1);
 }

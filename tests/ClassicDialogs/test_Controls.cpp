@@ -242,42 +242,68 @@ TEST_F(Controls, SpinnerClampsAndFormats) {
   EXPECT_EQ(modified.count, 1);
 }
 
-// The length spinner of the options dialog: 0.1 mm to 10 mm, its step a length.
-TEST_F(Controls, ASpinnersStepIsALengthAndTheUserReachesOnlyItsSteps) {
+// A typed number is the value as the spinner shows it: rounded to the decimals of
+// its format or its unit's precision, kept in the range, never moved onto the step
+// grid. Only the arrows move by a step.
+TEST_F(Controls, ATypedValueIsRoundedAsShownAndOnlyTheArrowsStep) {
   window.SetVisibility(ZAVDlgShow);
   struct Case {
+    const char* name;
+    const char* format;  // without a length unit
     int unit, precision;
-    double step;  // metres
+    double min, max, step;
     const char* typed;
-    double reached;  // metres
+    double value;  // after typing
     const char* shown;
-    int steps;
+    double afterUp;  // after one arrow up
   };
   const Case cases[] = {
-      {45, 1, 0.0001, "2.34", 0.0023, "2.3 mm", 99},
-      {45, 1, 0.0001, "2.36 mm", 0.0024, "2.4 mm", 99},
-      {50, 5, 0.000396875, "0.01", 0.0001 + 7 * 0.000396875, "0.00944 ft", 24},
-      {51, 5, 0.0015875, "0.032808", 0.0001 + 6 * 0.0015875, "0.03158 ft", 6},
-      {43, 4, 0.0001, "1", 0.01, "0.0100 m", 99},  // brought into the range
-      {43, 4, 0.0001, "-1 m", 0.0001, "0.0001 m", 99},
+      // The position panel's scale: 0 % to 100000 % by 10 %.
+      {"scale 75", "%.2f %%", 0, -1, 0., 100000., 10., "75", 75., "75.00 %", 85.},
+      {"scale 4.9", "%.2f %%", 0, -1, 0., 100000., 10., "4.9 %", 4.9, "4.90 %", 14.9},
+      {"scale 4.567", "%.2f %%", 0, -1, 0., 100000., 10., "4.567", 4.57, "4.57 %", 14.57},
+      // The options dialog's DPI, 1 to 2400 in 100 steps (23.99 each).
+      {"dpi 250", "%.0f  dpi", 0, -1, 1., 2400., 23.99, "250", 250., "250  dpi", 273.99},
+      // The copies: 7.9 is shown as 8, so 8 copies print.
+      {"copies 7.9", "%.0f", 0, -1, 1., 1000., 1., "7.9", 8., "8", 9.},
+      {"copies over the range", "%.0f", 0, -1, 1., 1000., 1., "5000", 1000., "1000", 1000.},
+      {"copies under the range", "%.0f", 0, -1, 1., 1000., 1., "-3", 1., "1", 2.},
+      // The banner size, 0.1 mm to 10 mm, its step a length.
+      {"mm", "", 45, 1, 0.0001, 0.01, 0.0001, "2.34", 0.0023, "2.3 mm", 0.0024},
+      {"mm with its symbol", "", 45, 1, 0.0001, 0.01, 0.0001, "2.36 mm", 0.0024, "2.4 mm", 0.0025},
+      {"1/64 inch steps", "", 50, 5, 0.0001, 0.01, 0.000396875, "0.01", 0.01 / 3.2808398950131, "0.01000 ft",
+       0.01 / 3.2808398950131 + 0.000396875},
+      {"metres, over", "", 43, 4, 0.0001, 0.01, 0.0001, "1", 0.01, "0.0100 m", 0.01},
+      {"metres, under", "", 43, 4, 0.0001, 0.01, 0.0001, "-1 m", 0.0001, "0.0001 m", 0.0002},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ZAVDlgSpinner spinner(&window, "BannerSize", 0x60000);
+    SCOPED_TRACE(c.name);
+    ZAVDlgSpinner spinner(&window, "S", 0x60000);
+    Received modified(&window, &spinner, spinner.GetSpinnerModifyNotification());
+    spinner.SetFormat(c.format);
     spinner.SetUnit(c.unit);
     spinner.SetPrecision(c.precision, 1);
-    spinner.SetRange(0.0001, 0.01, c.step, 1);
-    EXPECT_DOUBLE_EQ(spinner.GetStep(), c.step);
-    double min, max;
-    int steps;
-    spinner.GetRange(min, max, steps);
-    EXPECT_EQ(steps, c.steps);
+    spinner.SetRange(c.min, c.max, c.step, 1);
     EXPECT_EQ(ZAVDlgUser::Type(&spinner, c.typed), 1);
-    EXPECT_NEAR(spinner.GetValue(), c.reached, 1e-12);
+    EXPECT_NEAR(spinner.GetValue(), c.value, 1e-9);
     EXPECT_EQ(spinner.GetDisplayedText().Str(), c.shown);
-    EXPECT_EQ(spinner.GetUnit(), c.unit);
-    EXPECT_EQ(spinner.GetPrecision(), c.precision);
+    // A value given as a number (metres with a unit) is taken as if typed.
+    if (!c.unit) {
+      EXPECT_EQ(ZAVDlgUser::SetValue(&spinner, std::atof(c.typed)), 1);
+      EXPECT_NEAR(spinner.GetValue(), c.value, 1e-9);
+    }
+    const int notified = modified.count;
+    EXPECT_EQ(ZAVDlgUser::Spin(&spinner, 1), 1);
+    EXPECT_NEAR(spinner.GetValue(), c.afterUp, 1e-9);
+    // An arrow that cannot move tells nobody.
+    EXPECT_EQ(modified.count, notified + (c.afterUp == c.value ? 0 : 1));
+    EXPECT_EQ(ZAVDlgUser::Spin(&spinner, -1), 1);
+    EXPECT_NEAR(spinner.GetValue(), std::max(c.min, c.afterUp - c.step), 1e-9);
   }
+  ZAVDlgSpinner noStep(&window, "NoStep");
+  noStep.SetRange(0., 10., 0, 1);
+  EXPECT_EQ(ZAVDlgUser::Spin(&noStep, 1), 0);
+  EXPECT_THAT(ZAVDlgUser::LastError(), testing::HasSubstr("no step"));
 }
 
 TEST_F(Controls, ASpinnerRefusesNonFiniteValuesAndKeepsItsOwn) {
@@ -292,17 +318,17 @@ TEST_F(Controls, ASpinnerRefusesNonFiniteValuesAndKeepsItsOwn) {
   EXPECT_EQ(ZAVDlgUser::Type(spinner, "250.00 %"), 1);
   EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);
   EXPECT_EQ(ZAVDlgUser::Type(spinner, "254"), 1);
-  EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);  // the nearest step of 10
+  EXPECT_DOUBLE_EQ(spinner->GetValue(), 254.);
   EXPECT_EQ(modified.count, 2);
   for (const char* typed : {"nan", "NaN %", "inf", "-inf", "1e999", "12 dpi", "%"}) {
     SCOPED_TRACE(typed);
     EXPECT_EQ(ZAVDlgUser::Type(spinner, typed), 0);
-    EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);
+    EXPECT_DOUBLE_EQ(spinner->GetValue(), 254.);
   }
   for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
     EXPECT_EQ(ZAVDlgUser::SetValue(spinner, bad), 0);
     spinner->SetCurrentValue(bad, 1);
-    EXPECT_DOUBLE_EQ(spinner->GetValue(), 250.);
+    EXPECT_DOUBLE_EQ(spinner->GetValue(), 254.);
     spinner->SetRange(bad, 10., 10, 1);
     spinner->SetRange(0., 10., bad, 1);
   }

@@ -261,4 +261,30 @@ TEST_F(DialogTree, ResourceValueFromKeySearchesOwnLevels) {
   EXPECT_EQ(text.Str(), "untouched");
 }
 
+TEST_F(DialogTree, TheLayoutRenderingShowsCellsSpansAndWhatGrowsWithTheWindow) {
+  ZAVDlgDialog window(nullptr, "W");
+  auto* frame = new ZAVDlgFrame(&window, "F");
+  auto* label = new ZAVDlgLabel(frame, "L");
+  new ZAVDlgLabel(frame, "Free");  // no cell
+  frame->SetGridConstraints(1, 0, 2, 3, 30);
+  label->SetGridConstraints(0, 4);
+  frame->SetDefaultOrientation(0);
+  frame->SetGridColumnResizable(3);
+  frame->SetGridColumnResizable(1);
+  frame->SetGridColumnResizable(1);  // once is enough
+  frame->SetGridRowResizable(2);
+  frame->SetGridRowResizable(5);
+  frame->SetGridRowResizable(2, 0);
+  EXPECT_EQ(frame->GetResizableColumns(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(&window),
+            "Window \"W\"\n"
+            "  Frame \"F\" row=1 column=0 rows=3 columns=2 justification=30 orientation=0 resizable rows=5 columns=1,3\n"
+            "    Label \"L\" row=0 column=4\n"
+            "    Label \"Free\"\n");
+  // What a person sees of the window says it too.
+  EXPECT_NE(ZAVDlgUser::Render(&window).find("Frame \"F\" title=\"F\" orientation=0 resizable rows=5 columns=1,3\n"),
+            std::string::npos)
+      << ZAVDlgUser::Render(&window);
+}
+
 }  // namespace

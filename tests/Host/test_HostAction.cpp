@@ -67,6 +67,8 @@ TEST(HostAction, NumbersAnswersAndStatesAreReadWhole) {
   EXPECT_DOUBLE_EQ(Read("value Spinner -1.5").value, -1.5);
   EXPECT_DOUBLE_EQ(Read("value Spinner +3").value, 3.);
   EXPECT_DOUBLE_EQ(Read("value Spinner 1e2").value, 100.);
+  EXPECT_EQ(Read("spin Spinner -2").clicks, -2);
+  EXPECT_EQ(Read("spin Spinner 1000000").clicks, 1000000);
   EXPECT_TRUE(Read("check Tiling on").on);
   EXPECT_FALSE(Read("check Tiling off").on);
   EXPECT_EQ(Read("answer ReplaceFile yes").answer, ZAVHostAnswer::Yes);
@@ -101,6 +103,10 @@ TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
       {"value Spinner 1e999", "value takes a finite number"},
       {"value Spinner ++1", "value takes a finite number"},
       {"value Spinner 2 copies", "value takes a finite number"},
+      {"spin Spinner", "spin takes a whole number"},
+      {"spin Spinner 1.5", "spin takes a whole number"},
+      {"spin Spinner 1000001", "spin takes a whole number"},
+      {"spin Spinner 99999999999999999999", "spin takes a whole number"},
       {std::string("press Gen\0eral", 12), "NUL byte"},
       {"type Name " + std::string(ZAVHostMaxLineLength, 'x'), "longer than"},
   };

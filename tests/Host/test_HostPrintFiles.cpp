@@ -310,6 +310,84 @@ TEST_F(HostPrintFiles, AllSheetsInOneFileMakeOneDocumentOfAPagePerSheet) {
   EXPECT_THAT(text.out, HasSubstr("Sheet 3 / 3"));
 }
 
+// "All sheets in one file" asked of a printer whose files hold one image: the
+// warning says so, the "*" stays, and each sheet gets its own file.
+TEST_F(HostPrintFiles, OneFileAskedOfAOneImageLanguageKeepsOneFilePerSheet) {
+  const FilePrinter* printers[] = {&kFilePrinters[3], &kFilePrinters[6], &kFilePrinters[9]};  // SVG, HP-GL/2, PNG
+  std::string scenario;
+  for (size_t i = 0; i < std::size(printers); ++i)
+    scenario += "answer PrintToOneFileWarning ok\n" +
+                PrintTo(*printers[i], "st" + std::to_string(i) + "-*." + printers[i]->extension, true);
+  const std::string out = Host(3, scenario);
+  EXPECT_THAT(out, HasSubstr("box \"PrintToOneFileWarning\""));
+  EXPECT_THAT(out, testing::Not(HasSubstr("box \"WildCharWarning\"")));
+  EXPECT_THAT(out, testing::Not(HasSubstr("box \"PrintToFileWarning\"")));
+  EXPECT_EQ(FilesInOut().size(), 3 * std::size(printers));
+  for (size_t i = 0; i < std::size(printers); ++i) {
+    SCOPED_TRACE(printers[i]->description);
+    std::vector<std::string> contents;
+    for (int sheet = 1; sheet <= 3; ++sheet) {
+      const std::string name = "st" + std::to_string(i) + "-" + std::to_string(sheet) + "." + printers[i]->extension;
+      EXPECT_THAT(out, HasSubstr("wrote " + Out(name) + "\n"));
+      ExpectPages(*printers[i], name, 1);
+      contents.push_back(ZAVReadFile(Out(name)));
+    }
+    // Each file holds its own sheet, not one sheet three times.
+    EXPECT_NE(contents[0], contents[1]);
+    EXPECT_NE(contents[1], contents[2]);
+  }
+}
+
+// Several sheets to one name without "*", OK to the warning that one file will be
+// written: where the language holds pages, that file holds every sheet in order.
+TEST_F(HostPrintFiles, TheOneFileOfThePrintToFileWarningHoldsEverySheet) {
+  const FilePrinter& pdf = kFilePrinters[0];
+  const FilePrinter& cgm = kFilePrinters[4];
+  const FilePrinter postScript{"PostScript file", "ps", ReadPostScript, 210, 297};
+  std::string scenario;
+  for (const auto& [printer, name] : {std::pair{&pdf, "one.pdf"}, {&postScript, "one.ps"}, {&cgm, "one.cgm"}})
+    scenario += "answer PrintToFileWarning ok\n" + PrintTo(*printer, name);
+  const std::string out = Host(3, scenario);
+  EXPECT_THAT(out, HasSubstr("box \"PrintToFileWarning\""));
+  EXPECT_THAT(out, testing::Not(HasSubstr("not scripted")));
+  EXPECT_EQ(FilesInOut(), (std::vector<std::string>{"one.cgm", "one.pdf", "one.ps"}));
+  ExpectPages(pdf, "one.pdf", 3);
+  ExpectPages(postScript, "one.ps", 3);
+  ExpectPages(cgm, "one.cgm", 3);
+  for (int page = 1; page <= 3; ++page) {
+    const std::string n = std::to_string(page);
+    const ZAVProgramRun text = ZAVRunProgram(SettingFolder(), {"pdftotext", "-f", n, "-l", n, Out("one.pdf"), "-"});
+    EXPECT_THAT(text.out, HasSubstr("Sheet " + n + " / 3"));
+  }
+}
+
+// What a PDF's first page draws, in mm: the bounding box of its marks (ghostscript).
+std::pair<double, double> DrawnSize(const std::string& folder, const std::string& path) {
+  const ZAVProgramRun bbox = ZAVRunProgram(folder, {"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", path});
+  std::smatch m;
+  if (!std::regex_search(bbox.err, m, std::regex(R"(%%HiResBoundingBox: ([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+))")))
+    return {0, 0};
+  return {(std::stod(m[3]) - std::stod(m[1])) / kPointsPerMm, (std::stod(m[4]) - std::stod(m[2])) / kPointsPerMm};
+}
+
+// A number typed into a spinner is the value printed, whatever the spinner's step:
+// the scale (by 10 %) typed 45 draws the 420 x 297 mm sheet at 45 %, the copies
+// typed 7.9 print 8; the arrows move by the step.
+TEST_F(HostPrintFiles, ATypedSpinnerValueIsTheValuePrinted) {
+  const std::string out = Host(1,
+                               "check FitTo on\ntype scaleSpin 45\ntype CopiesSpinner 7.9\napply\n"
+                               "check Printer/PrintToFile on\ntype Printer/Editor " + Out("typed.pdf") + "\napply\n"
+                               "spin scaleSpin -1\ntype Printer/Editor " + Out("arrow.pdf") + "\napply\n");
+  EXPECT_THAT(out, HasSubstr("shown=\"45.00 %\""));
+  EXPECT_THAT(out, HasSubstr("printed 1 image(s) on \"PDF file\", 8 copy(ies)"));
+  const auto [width, height] = DrawnSize(SettingFolder(), Out("typed.pdf"));
+  EXPECT_NEAR(width, 420 * 0.45, 1.0);
+  EXPECT_NEAR(height, 297 * 0.45, 1.0);
+  const auto [arrowWidth, arrowHeight] = DrawnSize(SettingFolder(), Out("arrow.pdf"));
+  EXPECT_NEAR(arrowWidth, 420 * 0.35, 1.0);
+  EXPECT_NEAR(arrowHeight, 297 * 0.35, 1.0);
+}
+
 TEST_F(HostPrintFiles, ASheetCountTheSampleCannotHaveIsRefused) {
   for (const char* count : {"0", "1000", "x", "-2", "3x", ""}) {
     SCOPED_TRACE(count);

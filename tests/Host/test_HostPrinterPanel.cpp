@@ -64,6 +64,20 @@ TEST(HostPrinterPanel, CancelLeavesThePreviousDefaultPrinter) {
   std::filesystem::remove_all(settings);
 }
 
+// "CGM file" comes with A3: Cancel puts back the PDF printer with its A4.
+TEST(HostPrinterPanel, CancelPutsBackTheDefaultPaperWithThePrinter) {
+  char pattern[] = "/tmp/zavhost-XXXXXX";
+  const std::string settings = mkdtemp(pattern);
+  int status = -1;
+  const std::string out =
+      PlayInHost(settings, "defaults\nselect Printer/PrinterList \"CGM file\"\ncancel\ndefaults\n", status);
+  EXPECT_EQ(status, 0) << out;
+  const std::string before = "default printer: \"PDF file\"\n  default paper: A4 210 x 297 mm\n";
+  ASSERT_THAT(out, HasSubstr(before));
+  EXPECT_THAT(out.substr(out.find("> cancel")), HasSubstr(before));
+  std::filesystem::remove_all(settings);
+}
+
 TEST(HostPrinterPanel, OKKeepsTheNewDefaultAndPrintsToTheNamedFile) {
   const std::string settings = FolderWithGroup();
   int status = -1;

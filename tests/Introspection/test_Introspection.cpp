@@ -255,6 +255,24 @@ TEST_F(Introspection, AnEventRaisedOnAnObjectReachesItsMemberThroughItsHandler) 
   EXPECT_THAT(ZAVGetCheckFailures(), IsEmpty());
 }
 
+TEST_F(Introspection, TheAdapterGivesTheHandlerOfAnEventForItsPrincipal) {
+  auto* probe = new ProbeObject;
+  ZAVISYPIntrospectable_var panel(probe);
+  ASSERT_TRUE(panel);
+  ZAVSmartPtr<ZAVSYPEventHandler> handler = ZAVSmartPtr<ZAVSYPEventHandler>::Adopt(panel->GetEventHandler("ButtonPressed"));
+  ASSERT_TRUE(handler);
+  EXPECT_EQ(handler->GetRefCount(), 1u);  // the caller's
+  auto event = ZAVSmartPtr<ZAVSYPEvent>::Adopt(new ZAVSYPEvent("ButtonPressed"));
+  ZAVSYPEventArgs args(probe, event.get());
+  handler->Handle(probe, &args);
+  EXPECT_THAT(probe->events, ElementsAre("ButtonPressed from itself"));
+  EXPECT_EQ(panel->GetEventHandler("NoSuchEvent"), nullptr);
+  EXPECT_EQ(panel->GetEventHandler(nullptr), nullptr);
+  probe->Release();  // the principal goes: no handler any more
+  EXPECT_EQ(panel->GetEventHandler("ButtonPressed"), nullptr);
+  EXPECT_EQ(handler->IsTargetGone(), 1);
+}
+
 TEST_F(Introspection, AHandlerRefusesWhatBreaksItsContractAndForgetsAGoneTarget) {
   EXPECT_EQ(ProbeHandler(nullptr), nullptr);
   ProbeObject probe;

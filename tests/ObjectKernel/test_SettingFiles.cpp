@@ -1,5 +1,6 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVEnvironment.h"
+#include "ZAVObjectKernelTestControls.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTestSupport.h"
 
@@ -147,13 +148,66 @@ TEST_F(SettingFiles, EveryDamagedCopyIsKeptUnderItsOwnNumber) {
   repo->Release();
 
   // A file too large to be a setting file is damaged too, and kept whole.
+  ZAVSetSettingFileLimitForTests(1 << 20);
   Put(File(), "ZAVSettingRepository 1\n");
-  fs::resize_file(File(), (16 << 20) + 1);
+  fs::resize_file(File(), (1 << 20) + 1);
   testing::internal::CaptureStderr();
   repo = Reopen();
   EXPECT_EQ(repo->SaveRepository(), S_OK);
-  testing::internal::GetCapturedStderr();
-  EXPECT_EQ(fs::file_size(File() + ".damaged.4"), (16u << 20) + 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than 1048576 bytes"), std::string::npos);
+  EXPECT_EQ(fs::file_size(File() + ".damaged.4"), (1u << 20) + 1);
+  repo->Release();
+}
+
+TEST_F(SettingFiles, ADamagedFileLosesOnlyItsRefusedLinesAndEachIsNamed) {
+  const std::string damaged =
+      "ZAVSettingRepository 2\ni\tTileHCount\t3\nf\tScale\tnan\ns\tName\tA4\ni\tCopies\t99999999999\n"
+      "l\tName\tO\ns\tLast\tcut sho";
+  Put(File(), damaged);
+  testing::internal::CaptureStderr();
+  ZAVSettingRepository* repo = Reopen();
+  const std::string err = testing::internal::GetCapturedStderr();
+  for (const std::string& named : {File() + ":3: not a finite number", File() + ":5: not an integer",
+                                   File() + ":7: the last line has no line end"})
+    EXPECT_NE(err.find(named), std::string::npos) << err;
+  EXPECT_NE(err.find("3 line(s) left out"), std::string::npos) << err;
+  EXPECT_EQ(repo->ReadInt("TileHCount", 0), 3);
+  EXPECT_FALSE(repo->HasSetting("Scale"));
+  EXPECT_FALSE(repo->HasSetting("Copies"));
+  EXPECT_FALSE(repo->HasSetting("Last"));
+  EXPECT_EQ(repo->GetLocks(), (ZAVSettingRepository::Locks{{"Name", 'O'}}));
+  // The save keeps the damaged bytes aside and writes what was read, with the change.
+  repo->WriteSetting("TileVCount", 2);
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(repo->SaveRepository(), S_OK);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("is kept as"), std::string::npos);
+  EXPECT_EQ(Content(File() + ".damaged.1"), damaged);
+  EXPECT_EQ(Content(File()),
+            "ZAVSettingRepository 2\ni\tTileHCount\t3\ns\tName\tA4\ni\tTileVCount\t2\nl\tName\tO\n");
+  repo->Release();
+}
+
+TEST_F(SettingFiles, WhatASaveWritesTheReaderReadsAndASaveBeyondTheLimitIsRefused) {
+  // The limit is the reader's and the writer's: a file of exactly that size is read.
+  ZAVSetSettingFileLimitForTests(4096);
+  ZAVSettingRepository* repo = Reopen();
+  const std::string header = "ZAVSettingRepository 1\ns\tText\t";
+  repo->WriteSetting("Text", ZAVUnicodeString(std::string(4096 - header.size() - 1, 'x')));
+  ASSERT_EQ(repo->SaveRepository(), S_OK);
+  EXPECT_EQ(fs::file_size(File()), 4096u);
+  repo->Release();
+  testing::internal::CaptureStderr();
+  repo = Reopen();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(repo->HasSetting("Text"));
+  // One byte more and the save is refused, saying why; the file stays as it was.
+  const std::string before = Content(File());
+  repo->WriteSetting("Text", ZAVUnicodeString(std::string(4096 - header.size(), 'x')));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(repo->SaveRepository(), E_FAIL);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("4097 bytes, more than the 4096"), std::string::npos);
+  EXPECT_NE(repo->GetLastSaveError().find("more than the 4096"), std::string::npos);
+  EXPECT_EQ(Content(File()), before);
   repo->Release();
 }
 
@@ -234,7 +288,7 @@ TEST_F(SettingFiles, ANonFiniteNumberIsNeverKept) {
 }
 
 TEST(SettingText, WhatIsFormattedParsesBackEqual) {
-  std::map<std::string, ZAVSettingRepository::Value> values = {
+  ZAVSettingRepository::Values values = {
       {"Int.Max", INT_MAX},
       {"Int.Min", INT_MIN},
       {"Tiny", 4.9406564584124654e-324},
@@ -244,29 +298,63 @@ TEST(SettingText, WhatIsFormattedParsesBackEqual) {
       {"Utf8", "Größe"},
       {"Empty", ""},
   };
-  std::map<std::string, ZAVSettingRepository::Value> back;
-  ASSERT_EQ(ZAVSettingRepository::ParseText(ZAVSettingRepository::FormatText(values), back), 1);
+  ZAVSettingRepository::Values back;
+  ZAVSettingRepository::Locks locks;
+  ASSERT_EQ(ZAVSettingRepository::ParseText(ZAVSettingRepository::FormatText(values), back, locks), 1);
   EXPECT_EQ(back, values);
+  // A key read twice keeps its first place and its last value.
+  ASSERT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 1\ni\tA\t1\ni\tB\t2\ni\tA\t3\ni\tA\t4\n", back, locks), 1);
+  EXPECT_EQ(ZAVSettingRepository::FormatText(back), "ZAVSettingRepository 1\ni\tA\t4\ni\tB\t2\n");
 }
 
-TEST(SettingText, DamagedTextsAreRefusedWhole) {
-  const char* header = "ZAVSettingRepository 1\n";
-  const std::string bodies[] = {
-      "i\tK\t2147483648\n", "i\tK\t-2147483649\n", "i\tK\t1e3\n",  "i\tK\t\n",       "f\tK\tnan\n",
-      "f\tK\tinf\n",        "f\tK\t1e999\n",       "f\tK\t1,5\n",  "s\t\tempty key\n", "s\tK\tbad \\x escape\n",
-      "s\tK\ttrailing \\\n", "x\tK\t1\n",           "i\tK\n",       "no tabs\n",      "s\tK\\0\tnul key\n",
+TEST(SettingText, ARefusedLineCostsOnlyThatLine) {
+  const std::string header = "ZAVSettingRepository 1\n";
+  const std::pair<std::string, std::string> bodies[] = {
+      {"i\tK\t2147483648\n", "not an integer"},   {"i\tK\t-2147483649\n", "not an integer"},
+      {"i\tK\t1e3\n", "not an integer"},          {"i\tK\t\n", "not an integer"},
+      {"f\tK\tnan\n", "not a finite number"},     {"f\tK\tinf\n", "not a finite number"},
+      {"f\tK\t1e999\n", "not a finite number"},   {"f\tK\t1,5\n", "not a finite number"},
+      {"s\t\tempty key\n", "the key is empty"},     {"s\tK\tbad \\x escape\n", "the value holds an unknown escape"},
+      {"s\tK\ttrailing \\\n", "the value holds an unknown escape"}, {"s\tK\\q\tx\n", "the key holds an unknown escape"},
+      {"x\tK\t1\n", "an unknown type \"x\""},     {"i\tK\n", "separated by tabs"},
+      {"no tabs\n", "separated by tabs"},         {"s\tK\\0\tnul key\n", "the key holds NUL"},
   };
-  for (const std::string& body : bodies) {
+  for (const auto& [body, reason] : bodies) {
     SCOPED_TRACE(body);
-    std::map<std::string, ZAVSettingRepository::Value> values = {{"Stale", 1}};
-    EXPECT_EQ(ZAVSettingRepository::ParseText(header + body, values), 0);
-    EXPECT_TRUE(values.empty());
+    ZAVSettingRepository::Values values = {{"Stale", 1}};
+    ZAVSettingRepository::Locks locks;
+    ZAVSettingTextErrors errors;
+    EXPECT_EQ(ZAVSettingRepository::ParseText(header + "i\tBefore\t1\n" + body + "s\tAfter\tyes\n", values, locks, &errors),
+              0);
+    EXPECT_EQ(values, (ZAVSettingRepository::Values{{"Before", 1}, {"After", "yes"}}));
+    ASSERT_EQ(errors.count, 1u);
+    EXPECT_EQ(errors.lines[0].number, 3u);
+    EXPECT_NE(errors.lines[0].reason.find(reason), std::string::npos) << errors.lines[0].reason;
   }
-  std::map<std::string, ZAVSettingRepository::Value> values;
-  EXPECT_EQ(ZAVSettingRepository::ParseText("", values), 0);
-  EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 3\n", values), 0);
-  EXPECT_EQ(ZAVSettingRepository::ParseText(header, values), 1);
-  EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 1", values), 1);  // no line end at all
+  // A last line without its line end may be cut short: "12" may have been "1234".
+  ZAVSettingRepository::Values values;
+  ZAVSettingRepository::Locks locks;
+  ZAVSettingTextErrors errors;
+  EXPECT_EQ(ZAVSettingRepository::ParseText(header + "i\tBefore\t1\ni\tCut\t12", values, locks, &errors), 0);
+  EXPECT_EQ(values, (ZAVSettingRepository::Values{{"Before", 1}}));
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(errors.lines[0].number, 3u);
+  // Without a header nothing is a setting; a header alone is an empty file.
+  errors = {};
+  EXPECT_EQ(ZAVSettingRepository::ParseText("i\tK\t1\n", values, locks, &errors), 0);
+  EXPECT_TRUE(values.empty());
+  EXPECT_EQ(errors.lines.at(0).number, 1u);
+  EXPECT_EQ(ZAVSettingRepository::ParseText("", values, locks), 0);
+  EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 3\n", values, locks), 0);
+  EXPECT_EQ(ZAVSettingRepository::ParseText(header, values, locks), 1);
+  EXPECT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 1", values, locks), 1);
+  // Past the first lines named, the others are counted.
+  std::string many = header;
+  for (int i = 0; i < 150; ++i) many += "f\tK\tnan\n";
+  errors = {};
+  EXPECT_EQ(ZAVSettingRepository::ParseText(many, values, locks, &errors), 0);
+  EXPECT_EQ(errors.count, 150u);
+  EXPECT_EQ(errors.lines.size(), ZAVSettingTextErrors::MaxNamedLines);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Values = std::map<std::string, ZAVSettingRepository::Value>;
+using Values = ZAVSettingRepository::Values;
 
 class SettingLocks : public ZAVTestFixture {
 protected:
@@ -159,8 +159,8 @@ TEST_F(SettingLocks, TheTwoLevelsGiveEachLockCharacter) {
   ASSERT_TRUE(repo->ReadSetting("Setting : Q.Description", text));
   EXPECT_EQ(text.Str(), "Q");
   const Values& all = repo->GetValues();
-  EXPECT_EQ(std::get<std::string>(all.at("Setting : P.Description")), "P (admin)");
-  EXPECT_EQ(std::get<std::string>(all.at("Setting : U.Description")), "U (mine)");
+  EXPECT_EQ(std::get<std::string>(*all.Find("Setting : P.Description")), "P (admin)");
+  EXPECT_EQ(std::get<std::string>(*all.Find("Setting : U.Description")), "U (mine)");
   EXPECT_EQ(all.size(), 6u);
   // A proposed lock becomes the user's own once the user sets one.
   ASSERT_EQ(repo->SetLock("Setting : Q", 'V'), S_OK);
@@ -184,7 +184,7 @@ TEST_F(SettingLocks, AnEntryWhoseNameStartsAnotherWithADotHoldsNoneOfTheOthersKe
   ZAVUnicodeString text;
   ASSERT_TRUE(repo->ReadSetting("Setting : Plan v1.2.Description", text));
   EXPECT_EQ(text.Str(), "v1.2 (mine)");
-  EXPECT_EQ(std::get<std::string>(repo->GetValues().at("Setting : Plan v1.2.Description")), "v1.2 (mine)");
+  EXPECT_EQ(std::get<std::string>(*repo->GetValues().Find("Setting : Plan v1.2.Description")), "v1.2 (mine)");
   ASSERT_TRUE(repo->ReadSetting("Setting : Plan v1.Description", text));
   EXPECT_EQ(text.Str(), "v1 (admin)");
   EXPECT_EQ(LockOf(*repo.get(), "Setting : Plan v1"), "r");

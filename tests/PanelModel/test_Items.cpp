@@ -14,9 +14,11 @@
 #include "ZAVPrtRangePrintDetailSheetItem.h"
 #include "ZAVPrtRangeSheetRangeItem.h"
 #include "ZAVSYPMetaClassBuilder.h"
+#include "ZAVItemPanel.h"
 #include "ZAVTestSupport.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +44,11 @@ enum ZAVTestGaugeEnum : int { ZAVTestGaugeLow = 0, ZAVTestGaugeHigh = 1 };
     const ZAVUnicodeString, const)                                                                        \
   P(C, Enabled, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const)
 
+template <>
+struct ZAVPrtEnumStorage<ZAVTestGaugeEnum> {
+  static constexpr const char* value = "enum--ZAVPrtEnumDeclare::ZAVTestGaugeEnum";
+};
+
 class ZAVTestGaugeItem : public ZAVBaseUnknown {
   ZAV_PRT_ITEM(ZAVTestGaugeItem, ZAVTestGaugeItem_PROPERTIES)
 };
@@ -55,6 +62,36 @@ class ZAVTestFreshItem : public ZAVBaseUnknown {
 };
 ZAV_PRT_ITEM_FUNCTIONS(ZAVTestFreshItem)
 ZAV_PRT_DEFINE_ITEM(ZAVTestFreshItem, ZAVBaseUnknown, ZAVTestFreshItem_PROPERTIES)
+
+// Fields declared Metric, Abstract, Scale; displayed Metric, Scale, Abstract.
+#define ZAVTestScalingItem_PROPERTIES(P, C)                                                     \
+  P(C, Metric, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const)   \
+  P(C, Scale, float, "float", "", 0.0, OnChange, float, float, const)                           \
+  P(C, Abstract, unsigned char, "int", "bool", 1, OnChange, unsigned char, unsigned char, const)
+#define ZAVTestScalingItem_FIELD_ORDER(F) F(Metric) F(Abstract) F(Scale)
+class ZAVTestScalingItem : public ZAVBaseUnknown {
+  ZAV_PRT_ITEM_IN_FIELD_ORDER(ZAVTestScalingItem, ZAVTestScalingItem_PROPERTIES, ZAVTestScalingItem_FIELD_ORDER)
+};
+ZAV_PRT_ITEM_FUNCTIONS(ZAVTestScalingItem)
+ZAV_PRT_DEFINE_ITEM(ZAVTestScalingItem, ZAVBaseUnknown, ZAVTestScalingItem_PROPERTIES)
+// The two layouts the scaling item could have.
+struct ZAVTestFieldOrderLayout : ZAVBaseUnknown {
+  unsigned char metric, abstract;
+  float scale;
+};
+struct ZAVTestDisplayOrderLayout : ZAVBaseUnknown {
+  unsigned char metric;
+  float scale;
+  unsigned char abstract;
+};
+
+// Never registered.
+#define ZAVTestUnlistedItem_PROPERTIES(P, C) P(C, Flag, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const)
+class ZAVTestUnlistedItem : public ZAVBaseUnknown {
+  ZAV_PRT_ITEM(ZAVTestUnlistedItem, ZAVTestUnlistedItem_PROPERTIES)
+};
+ZAV_PRT_ITEM_FUNCTIONS(ZAVTestUnlistedItem)
+ZAV_PRT_DEFINE_ITEM(ZAVTestUnlistedItem, ZAVBaseUnknown, ZAVTestUnlistedItem_PROPERTIES)
 
 // An item holding an object it does not own, stored as a command is.
 class ZAVTestTarget : public ZAVBaseUnknown {
@@ -83,6 +120,7 @@ public:
   HRESULT GetProperty(const char*, ZAVBaseUnknown_var&) override { return E_FAIL; }
   HRESULT SetAttachedProperty(const char*, const ZAVBaseUnknown_var&) override { return E_FAIL; }
   HRESULT GetAttachedProperty(const char*, ZAVBaseUnknown_var&) override { return E_FAIL; }
+  ZAVSYPEventHandler* GetEventHandler(const char*) override { return nullptr; }
   ZAVISYPIntrospectable* GetIntrospectableEx() override { return this; }
 };
 ZAV_IMPLEMENT_CLASS(ZAVTestFakeIntrospectable, ZAVISYPIntrospectable, "Test")
@@ -109,15 +147,13 @@ std::vector<std::string> Announced(ZAVBaseUnknown* item) {
   return names;
 }
 
-// The item's introspection interface, as the framework reaches it.
-ZAVISYPIntrospectable_var Panel(ZAVBaseUnknown* item) { return ZAVISYPIntrospectable_var(item); }
-
 class Items : public ZAVTestFixture {
 protected:
   void SetUp() override {
     ZAVTestFixture::SetUp();
     ZAVPrtRegister<ZAVTestGaugeItem>();
     ZAVPrtRegister<ZAVTestPointerItem>();
+    ZAVPrtRegister<ZAVTestScalingItem>();
   }
 };
 
@@ -129,94 +165,58 @@ ZAVBaseUnknown_var MadeByTheFramework(const char* className) {
 
 }  // namespace
 
-// ---- every Range item, by the one pattern ----
+// ---- the pattern's own rules ----
 
-struct RangeRow {
-  const char* className;
-  const char* property;
-  const char* storage;
-  const char* tag;
-  ZAVSYPPropertyGroup group;
-  bool always;
-};
+// A row's storage text must fit its field; ZAV_PRT_DEFINE_ITEM asserts it for every row
+// (tests/PanelModel/mistyped shows a row that does not build).
+static_assert(ZAVPrtStorageFits<unsigned char>("int") && ZAVPrtStorageFits<int>("int"));
+static_assert(!ZAVPrtStorageFits<unsigned char>("bool") && !ZAVPrtStorageFits<int>("float"));
+static_assert(ZAVPrtStorageFits<float>("float") && ZAVPrtStorageFits<float>("double"));
+static_assert(!ZAVPrtStorageFits<float>("int") && !ZAVPrtStorageFits<double>("double"));
+static_assert(ZAVPrtStorageFits<ZAVUnicodeString>("ZAVUnicodeString") && !ZAVPrtStorageFits<ZAVUnicodeString>("ZAVString"));
+static_assert(ZAVPrtStorageFits<ZAVTestGaugeEnum>("enum--ZAVPrtEnumDeclare::ZAVTestGaugeEnum"));
+static_assert(!ZAVPrtStorageFits<ZAVTestGaugeEnum>("int") &&
+              !ZAVPrtStorageFits<ZAVTestGaugeEnum>("enum--ZAVPrtEnumDeclare::PrtLayoutAlignmentEnum"));
+static_assert(ZAVPrtStorageFits<ZAVPrtSheetRange>("ZAVPrtSheetRange") && !ZAVPrtStorageFits<ZAVPrtSheetRange>("ZAVPrtIcon"));
+static_assert(ZAVPrtStorageFits<ZAVTestTarget*>("ZAVCommand") && !ZAVPrtStorageFits<ZAVTestTarget*>("ZAVTestTarget"));
 
-const RangeRow kRangeItems[] = {
-    {"ZAVPrtRangeAreaItem", "Area", "ZAVUnicodeString", "", ZAVSYPPropertyGroup::Text, false},
-    {"ZAVPrtRangeClipToSheetItem", "ClipToSheet", "int", "bool", ZAVSYPPropertyGroup::Int, true},
-    {"ZAVPrtRangePrintDetailSheetItem", "PrintDetailSheet", "int", "bool", ZAVSYPPropertyGroup::Int, true},
-    {"ZAVPrtRangeSheetRangeItem", "SheetRange", "ZAVPrtSheetRange", "", ZAVSYPPropertyGroup::Boxed, true},
-};
+TEST_F(Items, AnItemMayDeclareItsFieldsInAnotherOrderThanItsDisplayOrder) {
+  EXPECT_EQ(sizeof(ZAVTestScalingItem), sizeof(ZAVTestFieldOrderLayout));
+  ASSERT_NE(sizeof(ZAVTestFieldOrderLayout), sizeof(ZAVTestDisplayOrderLayout));  // the orders are told apart
+  ZAVTestScalingItem item;
+  EXPECT_EQ(item.GetMetric(), 0);
+  EXPECT_EQ(item.GetScale(), 0.f);
+  EXPECT_EQ(item.GetAbstract(), 1);
+  ZAVListValZAVString order;
+  ASSERT_EQ(item.SortProperties(order), 0);
+  EXPECT_THAT(order.Items(), ElementsAre("Metric", "Scale", "Abstract"));
+  auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(fctCreateZAVTestScalingItemSYPMetaClassBuilder());
+  ASSERT_NE(builder, nullptr);
+  std::vector<std::string> filed;
+  for (const ZAVSYPPropertyRecord& r : builder->GetProperties()) filed.push_back(r.name);
+  EXPECT_THAT(filed, ElementsAre("Scale", "Metric", "Abstract"));
+  item.SetAbstract(0);
+  item.SetScale(2.5f);
+  EXPECT_EQ(item.GetAbstract(), 0);
+  EXPECT_EQ(item.GetScale(), 2.5f);
+  EXPECT_EQ(item.GetMetric(), 0);
+  EXPECT_THAT(Announced(&item), ElementsAre("Abstract", "Scale"));
+}
 
-TEST_F(Items, EveryRangeItemIsMadeByItsBuilderAndFollowsThePattern) {
-  for (const RangeRow& row : kRangeItems) {
-    SCOPED_TRACE(row.className);
-    const std::string lateType = std::string(row.className) + "SYPMetaClassBuilder";
-    auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(ZAVCreateLateType(lateType.c_str()));
-    ASSERT_NE(builder, nullptr);
-    EXPECT_STREQ(builder->GetText(1), row.className);
-    EXPECT_STREQ(builder->GetText(2), "");
-    EXPECT_STREQ(builder->GetText(3), "");
-    ASSERT_EQ(builder->GetProperties().size(), 1u);
-    const ZAVSYPPropertyRecord& record = builder->GetProperties()[0];
-    EXPECT_EQ(record.name, row.property);
-    EXPECT_EQ(record.category, "");
-    EXPECT_EQ(record.storage, row.storage);
-    EXPECT_EQ(record.options, 0);
-    EXPECT_EQ(record.tag, row.tag);
-    EXPECT_EQ(record.published, 1);
-    EXPECT_EQ(record.reserved, 0);
-    EXPECT_EQ(record.group, row.group);
-    ASSERT_NE(builder->GetMetaClass(), nullptr);
-    EXPECT_EQ(builder->GetMetaClass()->GetBaseClassName(), "");
-
-    // The item's meta-classes: the class, its adapter extending it.
-    ZAVBaseUnknown_var item = ZAVBaseUnknown_var::Adopt(builder->GetMetaClass()->CreateInstance());
-    ASSERT_TRUE(item);
-    const ZAVMetaClass* meta = item->GetMetaObject();
-    EXPECT_STREQ(meta->GetClassName(), row.className);
-    EXPECT_STREQ(item->IsA(), row.className);
-    EXPECT_EQ(meta->GetKind(), 1);
-    EXPECT_EQ(meta->GetBase(), ZAVBaseUnknown::MetaObject());
-    EXPECT_STREQ(meta->GetExtendedClass(), "ZAVNull");
-    EXPECT_STREQ(meta->GetFramework(), "Velorin");
-    EXPECT_TRUE(item->IsAKindOf("ZAVBaseUnknown"));
-    const ZAVMetaClass* adapterMeta = QueryMetaObject((std::string(row.className) + "SYPIntro").c_str());
-    ASSERT_NE(adapterMeta, nullptr);
-    EXPECT_EQ(adapterMeta->GetKind(), 2);
-    EXPECT_STREQ(adapterMeta->GetExtendedClass(), row.className);
-    EXPECT_EQ(adapterMeta->GetBase(), ZAVSYPIntrospectableAdapter::MetaObject());
-
-    // The display order through the element-behaviours interface replaces what was there.
-    ZAVInterfaceVar<ZAVICAfrElementBehaviors> behaviors(item.get());
-    ASSERT_TRUE(behaviors);
-    EXPECT_STREQ(behaviors->IsA(), "ZAVICAfrElementBehaviors");
-    EXPECT_EQ(behaviors->GetMetaObject()->GetKind(), 7);
-    EXPECT_EQ(behaviors->GetMetaObject()->GetImplementedClass(), meta);
-    ZAVListValZAVString order;
-    order.Append("Stale");
-    order.Append("Names");
-    EXPECT_EQ(behaviors->SortProperties(order), 0);
-    EXPECT_THAT(order.Items(), ElementsAre(ZAVString(row.property)));
-
-    // Writing the default value through the framework: announced only in the always mode.
-    ZAVISYPIntrospectable_var panel = Panel(item.get());
-    ASSERT_TRUE(panel);
-    switch (row.group) {
-      case ZAVSYPPropertyGroup::Text:
-        EXPECT_EQ(panel->SetProperty(row.property, ZAVUnicodeString("")), S_OK);
-        break;
-      case ZAVSYPPropertyGroup::Int:
-        EXPECT_EQ(panel->SetProperty(row.property, 0), S_OK);
-        break;
-      case ZAVSYPPropertyGroup::Boxed:
-        EXPECT_EQ(panel->SetProperty(row.property, ZAVBoxingOfZAVPrtSheetRange::Box(ZAVPrtSheetRange())), S_OK);
-        break;
-    }
-    EXPECT_EQ(Announced(item.get()).size(), row.always ? 1u : 0u);
-    // A property the item does not have, or a value of another form, is refused.
-    EXPECT_EQ(panel->SetProperty("NoSuchProperty", 1), E_FAIL);
-    EXPECT_EQ(panel->SetProperty(row.property, ZAVBaseUnknown_var()), row.group == ZAVSYPPropertyGroup::Boxed ? S_OK : E_FAIL);
-  }
+TEST_F(Items, AnItemWithoutRegistrationFailsTheTestInsteadOfStoppingIt) {
+  ZAVTestUnlistedItem item;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ZAVItemPanel panel(&item);
+        int value = 7;
+        EXPECT_EQ(panel.Get("Flag", value), E_FAIL);
+        EXPECT_EQ(panel.Set("Flag", 1), E_FAIL);
+        EXPECT_EQ(value, 7);
+        EXPECT_TRUE(panel.Announced().empty());
+      },
+      "ZAVTestUnlistedItem answers no introspection interface");
+  item.SetFlag(1);  // stored, announced to nobody
+  EXPECT_EQ(item.GetFlag(), 1);
 }
 
 TEST_F(Items, IsAAndClassNameAnswerBeforeAnythingAskedForTheMetaClass) {
@@ -263,14 +263,14 @@ TEST_F(Items, TheAreaAnnouncesOnlyAChangeAndReadsBackThroughThePanel) {
   area.SetArea(text);
   EXPECT_THAT(Announced(&area), ElementsAre("Area"));
   ZAVUnicodeString read;
-  ASSERT_EQ(Panel(&area)->GetProperty("Area", read), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&area).Get("Area", read), S_OK);
   EXPECT_EQ(read.Str(), "Whole document");
-  ASSERT_EQ(Panel(&area)->SetProperty("Area", ZAVUnicodeString("Display")), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&area).Set("Area", ZAVUnicodeString("Display")), S_OK);
   EXPECT_EQ(area.GetArea().Str(), "Display");
   EXPECT_THAT(Announced(&area), ElementsAre("Area", "Area"));
   // Only the text form reaches it.
   int number = 7;
-  EXPECT_EQ(Panel(&area)->GetProperty("Area", number), E_FAIL);
+  EXPECT_EQ(ZAVItemPanel(&area).Get("Area", number), E_FAIL);
   EXPECT_EQ(number, 7);
 }
 
@@ -282,10 +282,10 @@ TEST_F(Items, AFlagKeepsTheLowByteOfWhatThePanelWritesAndAnnouncesEverySet) {
   for (Case c : {Case{257, 1}, Case{2, 2}, Case{256, 0}, Case{255, 255}, Case{-1, 255}}) {
     SCOPED_TRACE(c.written);
     ZAVPrtRangePrintDetailSheetItem detail;
-    ASSERT_EQ(Panel(&detail)->SetProperty("PrintDetailSheet", c.written), S_OK);
+    ASSERT_EQ(ZAVItemPanel(&detail).Set("PrintDetailSheet", c.written), S_OK);
     EXPECT_EQ(detail.GetPrintDetailSheet(), c.stored);
     int read = -7;
-    ASSERT_EQ(Panel(&detail)->GetProperty("PrintDetailSheet", read), S_OK);
+    ASSERT_EQ(ZAVItemPanel(&detail).Get("PrintDetailSheet", read), S_OK);
     EXPECT_EQ(read, c.stored);
     EXPECT_THAT(Announced(&detail), ElementsAre("PrintDetailSheet"));
   }
@@ -310,20 +310,20 @@ TEST_F(Items, TheSheetRangeKeepsItsOwnEnableRangeLabelAndAnnouncesEverySet) {
 
   // Through the panel: boxed out whole, unboxed with the range's assignment.
   ZAVBaseUnknown_var box;
-  ASSERT_EQ(Panel(&item)->GetProperty("SheetRange", box), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&item).Get("SheetRange", box), S_OK);
   ZAVPrtSheetRange read;
   read.SetEnableRangeLabel(7);
   ASSERT_EQ(ZAVBoxingOfZAVPrtSheetRange::Unbox(box, read), 0);
   EXPECT_EQ(read.GetSheetsToPrint().Str(), "1,2,5-12");
   range.SetSheetsToPrint("3");
-  ASSERT_EQ(Panel(&item)->SetProperty("SheetRange", ZAVBoxingOfZAVPrtSheetRange::Box(range)), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&item).Set("SheetRange", ZAVBoxingOfZAVPrtSheetRange::Box(range)), S_OK);
   EXPECT_EQ(item.GetSheetRange().GetSheetsToPrint().Str(), "3");
   EXPECT_EQ(item.GetSheetRange().GetEnableRangeLabel(), 0);
   EXPECT_EQ(Announced(&item).size(), 3u);
 
   // A box of another type, or no box: nothing changes, nothing is announced.
   for (const ZAVBaseUnknown_var& foreign : {ZAVBoxingOfint::Box(2), ZAVBoxingOfZAVUnicodeString::Box("4"), ZAVBaseUnknown_var()}) {
-    ASSERT_EQ(Panel(&item)->SetProperty("SheetRange", foreign), S_OK);
+    ASSERT_EQ(ZAVItemPanel(&item).Set("SheetRange", foreign), S_OK);
     EXPECT_EQ(item.GetSheetRange().GetSheetsToPrint().Str(), "3");
   }
   EXPECT_EQ(Announced(&item).size(), 3u);
@@ -395,7 +395,8 @@ TEST_F(Items, AWrongAdapterIsReportedAndTheValueStaysStored) {
   EXPECT_EQ(bad.GetArea().Str(), "Display");
   ASSERT_EQ(ZAVGetCheckFailures().size(), 1u);
   EXPECT_EQ(ZAVGetCheckFailures()[0].what, "Bad Introspectable implementation!");
-  EXPECT_NE(ZAVGetCheckFailures()[0].where.find("ZAVPrtRangeItems.cpp:"), std::string::npos);
+  // Where: the setter, by its item's class and property.
+  EXPECT_EQ(ZAVGetCheckFailures()[0].where.rfind("ZAVPrtRangeAreaItem::SetArea:", 0), 0u) << ZAVGetCheckFailures()[0].where;
   ZAVClearCheckFailures();
 
   ZAVTestLoneAreaItem lone;
@@ -439,22 +440,22 @@ TEST_F(Items, ANaNIsAlwaysStoredAndAnnouncedAndAFloatBoxIsNoDoubleBox) {
   gauge.SetRatio(nan);
   EXPECT_TRUE(std::isnan(gauge.GetRatio()));
   EXPECT_THAT(Announced(&gauge), ElementsAre("Ratio", "Ratio"));
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Ratio", ZAVBoxingOffloat::Box(nan)), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Ratio", ZAVBoxingOffloat::Box(nan)), S_OK);
   EXPECT_EQ(Announced(&gauge).size(), 3u);
   ZAVBaseUnknown_var read;
-  ASSERT_EQ(Panel(&gauge)->GetProperty("Ratio", read), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Get("Ratio", read), S_OK);
   float unboxed = 0.f;
   ASSERT_EQ(ZAVBoxingOffloat::Unbox(read, unboxed), 0);
   EXPECT_TRUE(std::isnan(unboxed));
 
   // "Width" travels as a double and is held as a float.
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Width", ZAVBoxingOfdouble::Box(210.00000001)), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Width", ZAVBoxingOfdouble::Box(210.00000001)), S_OK);
   EXPECT_EQ(Announced(&gauge).size(), 3u);  // rounds to the held 210
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Width", ZAVBoxingOffloat::Box(297.f)), S_OK);  // not a double box
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Width", ZAVBoxingOffloat::Box(297.f)), S_OK);  // not a double box
   EXPECT_EQ(gauge.GetWidth(), 210.f);
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Width", ZAVBoxingOfdouble::Box(1e300)), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Width", ZAVBoxingOfdouble::Box(1e300)), S_OK);
   EXPECT_EQ(gauge.GetWidth(), std::numeric_limits<float>::infinity());
-  ASSERT_EQ(Panel(&gauge)->GetProperty("Width", read), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Get("Width", read), S_OK);
   double wide = 0;
   ASSERT_EQ(ZAVBoxingOfdouble::Unbox(read, wide), 0);
   EXPECT_EQ(wide, std::numeric_limits<double>::infinity());
@@ -463,19 +464,19 @@ TEST_F(Items, ANaNIsAlwaysStoredAndAnnouncedAndAFloatBoxIsNoDoubleBox) {
 
 TEST_F(Items, AnEnumerationKeepsAnyValueAndTheModesAnnounceAsDeclared) {
   ZAVTestGaugeItem gauge;
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Level", 99), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Level", 99), S_OK);
   EXPECT_EQ(static_cast<int>(gauge.GetLevel()), 99);
   int read = 0;
-  ASSERT_EQ(Panel(&gauge)->GetProperty("Level", read), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Get("Level", read), S_OK);
   EXPECT_EQ(read, 99);
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Level", 99), S_OK);  // held: on change says nothing
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Level", 99), S_OK);  // held: on change says nothing
   gauge.SetCount(3);                                          // held, but always
   gauge.SetHidden(5);                                         // silent
   EXPECT_EQ(gauge.GetHidden(), 5);
   gauge.SetTitle("Gauge");
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Enabled", 256), S_OK);  // the low byte: 0, held
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Enabled", 256), S_OK);  // the low byte: 0, held
   EXPECT_EQ(gauge.GetEnabled(), 0);
-  ASSERT_EQ(Panel(&gauge)->SetProperty("Enabled", 2), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&gauge).Set("Enabled", 2), S_OK);
   EXPECT_EQ(gauge.GetEnabled(), 2);
   EXPECT_THAT(Announced(&gauge), ElementsAre("Level", "Count", "Title", "Enabled"));
 }
@@ -492,16 +493,16 @@ TEST_F(Items, AnObjectPropertyIsReadAsTheObjectAndWrittenOnlyWithOneOfItsClass) 
   ZAVTestTarget target;
   item.SetViewer(nullptr);
   EXPECT_THAT(Announced(&item), IsEmpty());
-  ASSERT_EQ(Panel(&item)->SetProperty("Viewer", ZAVBaseUnknown_var(&target)), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&item).Set("Viewer", ZAVBaseUnknown_var(&target)), S_OK);
   EXPECT_EQ(item.GetViewer(), &target);
   EXPECT_EQ(target.GetRefCount(), 1u);  // not held by the item
-  ASSERT_EQ(Panel(&item)->SetProperty("Viewer", ZAVBoxingOfint::Box(1)), S_OK);  // not a target
+  ASSERT_EQ(ZAVItemPanel(&item).Set("Viewer", ZAVBoxingOfint::Box(1)), S_OK);  // not a target
   EXPECT_EQ(item.GetViewer(), &target);
   ZAVBaseUnknown_var read;
-  ASSERT_EQ(Panel(&item)->GetProperty("Viewer", read), S_OK);
+  ASSERT_EQ(ZAVItemPanel(&item).Get("Viewer", read), S_OK);
   EXPECT_EQ(read.get(), &target);
   read = ZAVBaseUnknown_var();
-  ASSERT_EQ(Panel(&item)->SetProperty("Viewer", ZAVBaseUnknown_var()), S_OK);  // empty: cleared
+  ASSERT_EQ(ZAVItemPanel(&item).Set("Viewer", ZAVBaseUnknown_var()), S_OK);  // empty: cleared
   EXPECT_EQ(item.GetViewer(), nullptr);
   EXPECT_THAT(Announced(&item), ElementsAre("Viewer", "Viewer"));
 }

@@ -34,7 +34,68 @@ ZAVPrintOptionValue Other(ZAVPrintOptionKind kind, const ZAVPrintOptionValue& v)
   return v;
 }
 
-TEST_F(OptionRecords, EveryFieldStartsAtItsDefaultAndKeepsWhatIsSet) {
+// Every field of every record, in the order of its record's table, with the value a
+// default-made record holds.
+using V = ZAVPrintOptionValue;
+ZAVListValZAVUnicodeString NoLines() { return ZAVListValZAVUnicodeString(); }
+struct DefaultRow {
+  const char* record;
+  std::vector<std::pair<std::string, V>> fields;
+};
+std::vector<DefaultRow> Defaults() {
+  const std::vector<std::pair<std::string, V>> hpgl2 = {
+      {"CutterState", 0}, {"MediaType", -1}, {"Quality", 50}, {"HPGLDriver", 0}};
+  std::vector<std::pair<std::string, V>> hp4000 = hpgl2;
+  for (auto f : std::vector<std::pair<std::string, V>>{{"MediaSource", 1}, {"PrintQuality", 1}, {"Resolution", 1},
+                                                       {"Ret", 0}, {"InkedArea", 0}, {"AutoRotate", 0}, {"MaxDetail", 0}})
+    hp4000.push_back(f);
+  return {
+      {"ZAVPDPluginProperties", {{"PluginLibrary", ZAVUnicodeString("")}}},
+      {"ZAVPrintCGMProperties",
+       {{"CGMVersion", 3}, {"CGMProfile", 1}, {"CGMBeginMetafile", ZAVUnicodeString("")},
+        {"CGMBeginPicture", ZAVUnicodeString("")}, {"CGMMetafileDescription", ZAVUnicodeString("ZORVAN CGM Driver")},
+        {"CGMVDCType", 1}, {"CGMScalingMode", 1}, {"CGMScale", 1.f}, {"CGMLineWidthSpecificationMode", 0},
+        {"CGMCompressionType", 5}, {"CGMColorCompressionType", 1}, {"CGMListOfFont", NoLines()},
+        {"CGMListOfSubFont", NoLines()}, {"CGMListOfSubFontLabel", NoLines()}, {"CGMListOfAction", NoLines()}}},
+      {"ZAVPrintEPSProperties", {{"Level", 2}, {"EPSF", 0}}},
+      {"ZAVPrintHP1055CProperties",
+       {{"MultiRollFeeder", 0}, {"MediaSource", 0}, {"MediaType", -1}, {"Quality", 50}, {"Ret", 0},
+        {"CutterState", 0}, {"InkedArea", 0}, {"AutoRotate", 0}}},
+      {"ZAVPrintHP4000Properties", hp4000},
+      {"ZAVPrintHPGL2Properties", hpgl2},
+      {"ZAVPrintHPGLProperties", {{"OriginLocation", 0}, {"RelativeMoveState", 0}, {"PrintThicknessState", 0}}},
+      {"ZAVPrintPDFProperties",
+       {{"PDFSaveMode", 0}, {"PDFDiscretizedText", 0}, {"PDFAlwaysSubsetFont", 0}, {"PDFListOfFont", NoLines()},
+        {"PDFListOfSubFont", NoLines()}, {"PDFListOfAction", NoLines()}, {"PDFListOfEmbedding", NoLines()}}},
+      {"ZAVPrintRastProperties", {{"Format", 34}, {"Dpi", 150}, {"Compression", 0}, {"Quality", 75.f}}},
+      {"ZAVPrintSVGProperties",
+       {{"SVGBitmapSaveMode", 0}, {"SVGDiscretizedText", 0}, {"SVGListOfFont", NoLines()},
+        {"SVGListOfSubFont", NoLines()}, {"SVGListOfAction", NoLines()}}},
+      {"ZAVPrintSVGImportProperties", {{"AdditionalICCProfileMode", 0}, {"AdditionalICCProfile", ZAVUnicodeString("")}}},
+  };
+}
+
+TEST_F(OptionRecords, ADefaultMadeRecordHoldsTheDefaultOfEveryField) {
+  const std::vector<DefaultRow> expected = Defaults();
+  ASSERT_EQ(ZAVPrintOptionRecords().size(), expected.size());
+  for (const DefaultRow& row : expected) {
+    SCOPED_TRACE(row.record);
+    const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(row.record);
+    ASSERT_NE(info, nullptr);
+    ZAVSmartPtr<ZAVBaseUnknown> record = ZAVSmartPtr<ZAVBaseUnknown>::Adopt(info->make());
+    ASSERT_TRUE(record);
+    ASSERT_EQ(info->fields->size(), row.fields.size());
+    for (size_t i = 0; i < row.fields.size(); ++i) {
+      const ZAVPrintOptionField& f = (*info->fields)[i];
+      SCOPED_TRACE(row.fields[i].first);
+      EXPECT_EQ(f.name, row.fields[i].first);
+      EXPECT_EQ(f.get(*record.get()), row.fields[i].second);
+      EXPECT_EQ(f.defaultValue, row.fields[i].second);  // the table says the same
+    }
+  }
+}
+
+TEST_F(OptionRecords, EveryFieldKeepsWhatIsSetAndRefusesWhatItCannotHold) {
   const std::vector<ZAVPrintOptionRecordInfo>& records = ZAVPrintOptionRecords();
   ASSERT_EQ(records.size(), 11u);
   std::set<std::string> names;
@@ -50,7 +111,6 @@ TEST_F(OptionRecords, EveryFieldStartsAtItsDefaultAndKeepsWhatIsSet) {
     for (const ZAVPrintOptionField& f : *info.fields) {
       SCOPED_TRACE(f.name);
       EXPECT_TRUE(fields.insert(f.name).second) << "a field listed twice";
-      EXPECT_EQ(f.get(*record.get()), f.defaultValue);
       const ZAVPrintOptionValue other = Other(f.kind, f.defaultValue);
       f.set(*record.get(), other);
       EXPECT_EQ(f.get(*record.get()), other);

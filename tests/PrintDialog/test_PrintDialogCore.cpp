@@ -154,6 +154,40 @@ TEST_F(PrintDialogTest, CancelStoresThePaperFormButNothingElseOfTheWorkingParame
   EXPECT_FLOAT_EQ(l, 1.f);  // the printer's margins were not stored
 }
 
+// A printer chosen here brings its paper into the dialog; the printer that Cancel
+// puts back gets back its own paper and parameters, those it had when it was the
+// default (at the opening, or at the last Apply).
+TEST_F(PrintDialogTest, CancelPutsBackTheDefaultParametersWithThePrinter) {
+  UseTwoPrinters();
+  ZAVPrintParameters defaults;
+  defaults.SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  defaults.SetScale(0.5f);
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+  Open();
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Plotter"));
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 0);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A4");
+  EXPECT_FLOAT_EQ(ZAVPrinterManager::GetDefaultParameters().GetScale(), 0.5f);
+
+  Open();
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Plotter"));
+  ASSERT_TRUE(Apply());  // the plotter and its A1 are the defaults now
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Office"));
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A1");
+
+  // Back on the printer of the opening, the paper shown is the one chosen here.
+  DefaultFormIs(ZAVPrintForm("A0", 0.f, 0.f));  // listed by the plotter, kept at the opening
+  Open();
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Office"));
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Plotter"));  // its own A1 now
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A1");
+}
+
 TEST_F(PrintDialogTest, TheWindowCloseButtonBehavesLikeCancel) {
   ZAVPrinterManager::SetDefaultPrinterIndex(0);
   ZAVPrintDialog* dialog = Open();

@@ -161,6 +161,21 @@ TEST_F(PrinterPanelTest, AChangedPrinterListRefillsThePanelOrWarnsWhenNoneIsLeft
   EXPECT_EQ(ZAVPrinterManager::GetInstance()->GetCallbackManager().CountCallbacks(ZAVPrinterManager::PrinterChanged), 0);
 }
 
+// Indices move when the printer list changes: the filter is found again by its
+// printers' names, so an open panel still offers the printers the user chose.
+TEST_F(PrinterPanelTest, AChangedPrinterListKeepsTheFilterByItsPrintersNames) {
+  FourPrinters(1);
+  ZAVPrinterDialog* panel = Open();
+  const int chosen[] = {1, 3};  // Plan SVG, Draft PDF
+  panel->SetPrinterFilter(chosen, 2);
+  ASSERT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Plan SVG", "Draft PDF"));
+  ZAVPrinterManager::RemovePrinter(0);  // every index moves down by one
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Plan SVG", "Draft PDF"));
+  EXPECT_EQ(ZAVPrinterDialog::_isPrintersFiltred, 1);
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(DefaultName(), "Draft PDF");
+}
+
 TEST_F(PrinterPanelTest, TheCopiesReachASystemPrintersDeviceModeBlock) {
   FourPrinters(2);
   ZAVWinSpooler::AddQueue("Office Laser 2");
@@ -196,6 +211,27 @@ TEST_F(PrinterPanelTest, TheSystemPropertiesDialogIsOpenedClosedAndItsCopiesKept
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().text, "Insufficient rights to update printer properties.");
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().style, 0x10140200u);
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().title, "Printer Properties");
+}
+
+// The system printer's own paper, as its confirmed properties leave it, becomes
+// the default paper of printing; a cancelled dialog leaves it.
+TEST_F(PrinterPanelTest, ConfirmedSystemPropertiesMakeThePrintersDefaultFormTheDefaultPaper) {
+  ZAVPrinter laser = System("Office Laser 2");
+  laser.SetDefaultForm(ZAVPrintForm("A3", 0.f, 0.f));
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), laser}, 1);
+  ZAVWinSpooler::AddQueue("Office Laser 2");
+  ZAVPrintParameters defaults;
+  defaults.SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  defaults.SetScale(0.5f);
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+  Open();
+  ZAVWinSpooler::SetPropertiesAnswer(0, 1);
+  ASSERT_TRUE(Press("Printer/Properties"));
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A4");
+  ZAVWinSpooler::SetPropertiesAnswer(1, 1);
+  ASSERT_TRUE(Press("Printer/Properties"));
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A3");
+  EXPECT_FLOAT_EQ(ZAVPrinterManager::GetDefaultParameters().GetScale(), 0.5f);  // the paper alone
 }
 
 TEST_F(PrinterPanelTest, AnExternalPrinterWithoutConfigurationDialogShowsTheManagersError) {

@@ -30,6 +30,45 @@ TEST_F(Config, AStoredPrinterOpensOnWhatIsStoredWithItsCustomScripts) {
   EXPECT_TRUE(IsSensitive("Scripts/ExecutionEdit"));
 }
 
+TEST_F(Config, EachControlSitsInTheRowAndColumnOfItsFrame) {
+  TwoPrinters();
+  Open(Printer(1));
+  // Rows and columns counted from 0, top left; the controls in the order made.
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(_dialog),
+            "Window \"PrinterConfigureDialog\"\n"
+            "  Frame \"Printer\" row=0 column=0\n"
+            "    Label \"Description\" row=0 column=0\n"
+            "    Editor \"DescEdit\" row=0 column=1\n"
+            "    Label \"Driver\" row=1 column=0\n"
+            "    Frame \"Language\" row=1 column=1\n"
+            "      Combo \"LangCombo\" row=0 column=0\n"
+            "      PushButton \"AdvancedConfiguration\" row=0 column=1\n"
+            "  Frame \"PaperFormat\" row=1 column=0\n"
+            "    Label \"DefaultFormat\" row=0 column=0\n"
+            "    Label \"Maximum\" row=1 column=0\n"
+            "    Combo \"DefaultPaperCombo\" row=0 column=1\n"
+            "    Combo \"MaxPaperCombo\" row=1 column=1\n"
+            "    Frame \"Orientation\" row=0 column=2\n"
+            "      RadioButton \"Portrait\" row=0 column=0\n"
+            "      RadioButton \"Landscape\" row=0 column=1\n"
+            "    PushButton \"DefaultMargins\" row=1 column=2\n"
+            "  Frame \"Scripts\" row=2 column=0\n"
+            "    Frame \"Scripts1\" row=0 column=1 rows=2\n"
+            "      RadioButton \"RunTimeDefault\" row=0 column=0\n"
+            "      RadioButton \"RunTimeCustom\" row=1 column=0\n"
+            "    Frame \"Scripts2\" row=2 column=1 rows=2\n"
+            "      RadioButton \"ExecutionDefault\" row=0 column=0\n"
+            "      RadioButton \"ExecutionCustom\" row=1 column=0\n"
+            "    Label \"Declaration\" row=0 column=0 rows=2\n"
+            "    Label \"OutputFileName\" row=0 column=2\n"
+            "    Editor \"FileNameEdit\" row=0 column=3\n"
+            "    PushButton \"RunTimeEdit\" row=1 column=3\n"
+            "    Label \"Execution\" row=2 column=0 rows=2\n"
+            "    Label \"Queue\" row=2 column=2\n"
+            "    Combo \"QueueCombo\" row=2 column=3\n"
+            "    PushButton \"ExecutionEdit\" row=3 column=3\n");
+}
+
 TEST_F(Config, ANewPrinterOpensOnTheDefaultScriptsAndProposesAQueue) {
   TwoPrinters();
   ZAVWinSpooler::AddQueue("Office PDF");

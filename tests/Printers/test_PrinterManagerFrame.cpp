@@ -9,6 +9,7 @@
 #include "ZAVPrinterXml.h"
 #include "ZAVWinSpooler.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
@@ -403,23 +404,32 @@ TEST_F(PrinterImportTest, AFileThatIsNoPrinterChangesNothingAndSaysSo) {
   const struct {
     const char* name;
     std::string text;
+    const char* why;  // in the box
   } rows[] = {
-      {"garbage", "not xml at all"},
-      {"entities", "<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY x \"Plan SVG\">]><Printer/>"},
-      {"empty", ""},
-      {"named like a store entry", "entry"},
+      {"garbage", "not xml at all", "not well-formed XML at line 1"},
+      {"malformed on its third line", "<?xml version=\"1.0\"?>\n<ZAVPrinter version=\"1\">\n<Description>A</Desc>\n",
+       "not well-formed XML at line 3"},
+      {"entities", "<?xml version=\"1.0\"?><!DOCTYPE p [<!ENTITY x \"Plan SVG\">]><Printer/>", "DOCTYPE"},
+      {"empty", "", "empty"},
+      {"too large", std::string(ZAVPrinterXmlMaxBytes + 1, ' '), "larger than 1048576 bytes"},
+      {"a folder", "folder", "not name a regular file"},
+      {"named like a store entry", "entry", "the mark of a stored printer"},
   };
   // A valid file whose name looks like a store entry: read as a file, never as the entry.
   const std::string entryLike = SettingFolder() + "/Setting : Plan SVG";
   { std::ofstream(entryLike) << ZAVWritePrinterXml(ZAVPrinter("Evil", "", "PDF", 1)); }
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string path = row.text == "entry" ? entryLike : SettingFolder() + "/" + row.name + ".xml";
-    if (row.text != "entry") std::ofstream(path) << row.text;
+    std::string path = SettingFolder() + "/" + row.name + ".xml";
+    if (row.text == "entry") path = entryLike;
+    else if (row.text == "folder") std::filesystem::create_directory(path);
+    else std::ofstream(path) << row.text;
     ZAVDlgBoxes::ScriptFile("ImportFileSelect", path);
     Answer("ImportFailed", ZAVDlgNotifyOK);
     ASSERT_TRUE(Press("ImportPrinter"));
     EXPECT_EQ(ZAVDlgBoxes::Shown().back().name, "ImportFailed");
+    EXPECT_THAT(ZAVDlgBoxes::Shown().back().text, ::testing::StartsWith("No printer was imported from " + path + ": "));
+    EXPECT_THAT(ZAVDlgBoxes::Shown().back().text, ::testing::HasSubstr(row.why));
     EXPECT_THAT(ManagerDescriptions(), ElementsAre("Office PDF", "Plan SVG", "Office Laser", "Draft PDF", "Queue A"));
   }
   ZAVClearCheckFailures();
@@ -437,6 +447,19 @@ TEST_F(PrinterManagerTest, TheTestPagePrintsOnTheSelectedPrinterOrABoxSaysWhyNot
     EXPECT_EQ(box.name, "TestPageMissing");
     EXPECT_EQ(box.style, 0x4140200u);
     EXPECT_EQ(box.text, "The test page PrintTest.cgm cannot be found.");
+  }
+  {
+    // Found, but no drawing: the box says the page cannot be read, not that the
+    // printer failed.
+    const std::string page = SettingFolder() + "/PrintTest.cgm";
+    std::ofstream(page) << "no metafile";
+    ScopedEnv graphics("ZAVGraphicPath", SettingFolder().c_str());
+    Answer("TestPageUnreadable", ZAVDlgNotifyOK);
+    ASSERT_TRUE(Menu("TestItem"));
+    const auto& box = ZAVDlgBoxes::Shown().back();
+    EXPECT_EQ(box.name, "TestPageUnreadable");
+    EXPECT_EQ(box.style, 0x4140200u);
+    EXPECT_EQ(box.text, "The test page " + page + " cannot be read.");
   }
   ScopedEnv graphics("ZAVGraphicPath", ZAVMsgCatalog::GetResourceFolders().front().c_str());
   ZAVPrintDevice::ClearJournal();

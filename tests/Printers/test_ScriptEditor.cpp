@@ -89,4 +89,18 @@ TEST_F(ScriptEditorTest, TheLaterOfTwoConfirmedEditorsWins) {
   EXPECT_EQ(Lines(Printer(0)->GetWindowsRuntimeScript()), (std::vector<std::string>{"second"}));
 }
 
+TEST_F(ScriptEditorTest, TheEditorsFillTheirFramesAndGrowWithTheWindow) {
+  ZAVDlgDialog* editor = Edit("RunTimeEdit", "RunTimeEditor");
+  ASSERT_NE(editor, nullptr);
+  // Each editor stuck to all four sides of cell 0,0 of its frame, the splitter so in
+  // the dialog; row 0 and column 0 of the dialog and of both frames grow.
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(editor),
+            "Window \"RunTimeEditor\" orientation=0 resizable rows=0 columns=0\n"
+            "  Splitter \"Split\" row=0 column=0 justification=30\n"
+            "    Frame \"WindowFrame\" resizable rows=0 columns=0\n"
+            "      MultiLineEditor \"EditWindows\" row=0 column=0 justification=30\n"
+            "    Frame \"UnixFrame\" resizable rows=0 columns=0\n"
+            "      MultiLineEditor \"EditUnix\" row=0 column=0 justification=30\n");
+}
+
 }  // namespace

@@ -77,6 +77,17 @@ public:
   void SetGridConstraints(int row, int column, int columnSpan = 1, int rowSpan = 1, unsigned justification = 0);
   struct Grid { int row = -1, column = -1, columnSpan = 1, rowSpan = 1; unsigned justification = 0; };
   const Grid& GetGridConstraints() const { return _grid; }
+  // The grid this control lays its children out on. The default orientation places
+  // the children in the order made when they have no cell: 0 one under the other,
+  // 1 side by side; -1 (at start) leaves it to the toolkit. A resizable row or
+  // column takes the room the window gains; the others keep their size.
+  void SetDefaultOrientation(int orientation) { _orientation = orientation; }
+  int GetDefaultOrientation() const { return _orientation; }
+  void SetGridRowResizable(int row, int resizable = 1);
+  void SetGridColumnResizable(int column, int resizable = 1);
+  // The resizable rows and columns, ascending.
+  const std::vector<int>& GetResizableRows() const { return _resizableRows; }
+  const std::vector<int>& GetResizableColumns() const { return _resizableColumns; }
 
   // The resource file of a level: the class's own at level 0; a derived dialog
   // answers its own name at level 0 and its base's for level - 1. Empty: no more.
@@ -104,6 +115,8 @@ private:
   unsigned long _sensitivity = ZAVDlgEnable;
   unsigned long _visibility = ZAVDlgShow;
   Grid _grid;
+  int _orientation = -1;
+  std::vector<int> _resizableRows, _resizableColumns;
 
 protected:
   // Windows start hidden; called by ZAVDlgDialog's constructor.

@@ -292,8 +292,14 @@ public:
   void SetCurrentValue(double value, int notify = 1);
   double GetValue() const { return _range.Get(); }
   double GetCurrentValue() const { return _range.Get(); }
-  // The value a user reaches for value: the nearest step value, within the range.
-  double NearestStep(double value) const { return _range.NearestStep(value); }
+  // The value a number typed by the user gives: within the range, rounded as the
+  // spinner shows it (to the format's or the unit precision's decimals), never onto
+  // the step grid: 75 typed in "%.2f %%" is 75 whatever the step.
+  double TypedValue(double value) const;
+  // The arrows: the value moves by `clicks` steps (down when negative), within the
+  // range, and the modify notification is raised when it moved. Nothing moves
+  // without a step.
+  void Spin(int clicks);
   // printf format of the shown value ("%.0f") when the spinner has no length unit.
   void SetFormat(const char* format) { _format = format ? format : ""; }
   void SetVisibleTextWidth(int chars) { _visibleWidth = chars; }
@@ -309,11 +315,12 @@ public:
   int GetPrecisionFlag() const { return _precisionFlag; }
   ZAVUnicodeString GetDisplayedText() const;
   // What the user typed, in the form shown (the number, with or without what the
-  // format or the unit shows around it): it snaps to the nearest step and raises
-  // the modify notification. 1 when taken, else 0 with the reason in why.
+  // format or the unit shows around it): the value becomes its TypedValue and the
+  // modify notification is raised. 1 when taken, else 0 with the reason in why.
   int TakeTypedText(const ZAVUnicodeString& text, std::string& why);
 
 private:
+  std::string ShownText(double value) const;
   ZAVDlgRangedValue _range;
   int _visibleWidth = 0, _unit = 0, _precision = -1, _precisionFlag = 1;
   std::string _format = "%g";

@@ -72,13 +72,16 @@ ZAV_EXPORT int Activate(ZAVDialog* control, int line);       // double click on 
 ZAV_EXPORT int SelectText(ZAVDialog* control, const ZAVUnicodeString& text);  // combo line by text
 // Typing into an editor or a spinner: the text is cut at the editor's maximum
 // length; a real-valued editor or a spinner takes only a number in the form it
-// shows (ZAVDlgEditor / ZAVDlgSpinner::TakeTypedText), a spinner's snapping to its
-// nearest step. Anything else is refused and the old value kept.
+// shows (ZAVDlgEditor / ZAVDlgSpinner::TakeTypedText), a spinner rounding it as it
+// shows it, within its range. Anything else is refused and the old value kept.
 ZAV_EXPORT int Type(ZAVDialog* control, const ZAVUnicodeString& text);
-// A value for a spinner or a slider (snapped to its nearest step, within its range)
-// or a real-valued editor (as it is, in metres for a length unit); a non-finite
-// value is refused.
+// A value for a spinner (as typed: ZAVDlgSpinner::TypedValue), a slider (snapped
+// to its nearest step, within its range) or a real-valued editor (as it is, in
+// metres for a length unit); a non-finite value is refused.
 ZAV_EXPORT int SetValue(ZAVDialog* control, double value);
+// The spinner's arrows, pressed `clicks` times (down when negative): the value
+// moves by its step, within its range. Refused for a spinner without a step.
+ZAV_EXPORT int Spin(ZAVDialog* control, int clicks);
 ZAV_EXPORT int PressOK(ZAVDialog* window);
 ZAV_EXPORT int PressApply(ZAVDialog* window);
 ZAV_EXPORT int PressCancel(ZAVDialog* window);               // also a file box's Cancel
@@ -99,7 +102,13 @@ ZAV_EXPORT int ChooseMenuItem(ZAVDialog* item);
 ZAV_EXPORT int MoveSplitter(ZAVDialog* splitter, double position);
 
 // The dialog as text: one line per control, indented by depth, with its kind, name,
-// title, state, and "(insensitive)" / "(hidden)" marks.
+// title, state, how it lays out its children when told (" orientation=0",
+// " resizable rows=0 columns=0"), and "(insensitive)" / "(hidden)" marks.
 ZAV_EXPORT std::string Render(const ZAVDialog* root);
+// Its layout as text: one line per control, indented by depth, with its kind, name,
+// its cell in the parent's grid (" row=1 column=0", then " rows=2" / " columns=2"
+// for a span above one and " justification=30" when set; nothing without a cell)
+// and how it lays out its children, as Render says it.
+ZAV_EXPORT std::string RenderLayout(const ZAVDialog* root);
 
 }  // namespace ZAVDlgUser

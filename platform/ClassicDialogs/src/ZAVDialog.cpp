@@ -129,6 +129,18 @@ void ZAVDialog::SetGridConstraints(int row, int column, int columnSpan, int rowS
   _grid = {row, column, columnSpan, rowSpan, justification};
 }
 
+namespace {
+void SetMember(std::vector<int>& sorted, int value, int member) {
+  auto at = std::lower_bound(sorted.begin(), sorted.end(), value);
+  const bool is = at != sorted.end() && *at == value;
+  if (member && !is) sorted.insert(at, value);
+  if (!member && is) sorted.erase(at);
+}
+}  // namespace
+
+void ZAVDialog::SetGridRowResizable(int row, int resizable) { SetMember(_resizableRows, row, resizable); }
+void ZAVDialog::SetGridColumnResizable(int column, int resizable) { SetMember(_resizableColumns, column, resizable); }
+
 ZAVString ZAVDialog::GetResourceFilename(int) const { return ZAVString(); }
 
 int ZAVDialog::GetResourceValueFromKey(const ZAVString& key, ZAVUnicodeString& text,

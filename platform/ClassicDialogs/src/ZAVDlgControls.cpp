@@ -513,16 +513,38 @@ void ZAVDlgSpinner::SetCurrentValue(double value, int notify) {
   if (notify == 1) SendNotification(this, GetSpinnerModifyNotification());
 }
 
-ZAVUnicodeString ZAVDlgSpinner::GetDisplayedText() const {
-  if (ZAVDlgFindLengthUnit(_unit))
-    return ZAVUnicodeString(ZAVDlgFormatReal(_range.Get(), _unit, _precision, _precisionFlag));
-  return ZAVUnicodeString::BuildFromNum(_range.Get(), _format.c_str());
+std::string ZAVDlgSpinner::ShownText(double value) const {
+  if (ZAVDlgFindLengthUnit(_unit)) return ZAVDlgFormatReal(value, _unit, _precision, _precisionFlag);
+  return ZAVUnicodeString::BuildFromNum(value, _format.c_str()).Str();
+}
+
+ZAVUnicodeString ZAVDlgSpinner::GetDisplayedText() const { return ZAVUnicodeString(ShownText(_range.Get())); }
+
+double ZAVDlgSpinner::TypedValue(double value) const {
+  double min = 0., max = 0.;
+  int steps = 0;
+  _range.GetRange(min, max, steps);
+  if (!std::isfinite(value)) return _range.Get();
+  value = std::clamp(value, min, max);
+  // The number the spinner shows of it is the value: read back, it is rounded the
+  // way the user sees it, whatever the format.
+  double shown = 0.;
+  std::string why;
+  if (ReadTypedValue(ZAVUnicodeString(ShownText(value)), _unit, _format, shown, why))
+    value = std::clamp(shown, min, max);
+  return value;
+}
+
+void ZAVDlgSpinner::Spin(int clicks) {
+  const double before = _range.Get();
+  if (_range.GetStep() <= 0. || !_range.Set(before + clicks * _range.GetStep()) || _range.Get() == before) return;
+  SendNotification(this, GetSpinnerModifyNotification());
 }
 
 int ZAVDlgSpinner::TakeTypedText(const ZAVUnicodeString& text, std::string& why) {
   double value = 0.;
   if (!ReadTypedValue(text, _unit, _format, value, why)) return 0;
-  SetCurrentValue(NearestStep(value), 1);
+  SetCurrentValue(TypedValue(value), 1);
   return 1;
 }
 

@@ -104,6 +104,39 @@ bool ShowsTitle(const ZAVDialog* control) {
   return true;
 }
 
+std::string Joined(const std::vector<int>& values) {
+  std::string text;
+  for (int v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+  return text;
+}
+
+// How a control lays out its children, when it was told: " orientation=0",
+// " resizable rows=0 columns=0".
+std::string DescribeGrid(const ZAVDialog* control) {
+  std::string text;
+  if (control->GetDefaultOrientation() >= 0) text += " orientation=" + std::to_string(control->GetDefaultOrientation());
+  const std::vector<int>& rows = control->GetResizableRows();
+  const std::vector<int>& columns = control->GetResizableColumns();
+  if (!rows.empty() || !columns.empty()) {
+    text += " resizable";
+    if (!rows.empty()) text += " rows=" + Joined(rows);
+    if (!columns.empty()) text += " columns=" + Joined(columns);
+  }
+  return text;
+}
+
+// Where a control sits in its parent's grid: " row=1 column=2", its spans when
+// above one, its justification when set; nothing when it has no cell.
+std::string DescribeCell(const ZAVDialog* control) {
+  const ZAVDialog::Grid& g = control->GetGridConstraints();
+  if (g.row < 0 && g.column < 0) return {};
+  std::string text = " row=" + std::to_string(g.row) + " column=" + std::to_string(g.column);
+  if (g.rowSpan != 1) text += " rows=" + std::to_string(g.rowSpan);
+  if (g.columnSpan != 1) text += " columns=" + std::to_string(g.columnSpan);
+  if (g.justification != 0) text += " justification=" + std::to_string(g.justification);
+  return text;
+}
+
 void RenderInto(std::string& out, const ZAVDialog* control, int depth) {
   out.append(2 * depth, ' ');
   out += std::string(control->GetKindName()) + " " + ZAVDlgQuote(control->GetName().ToUnicode());
@@ -111,10 +144,18 @@ void RenderInto(std::string& out, const ZAVDialog* control, int depth) {
   if (!control->GetIconName().IsNull()) out += " icon=" + ZAVDlgQuote(control->GetIconName().ToUnicode());
   const std::string state = control->DescribeState();
   if (!state.empty()) out += " " + state;
+  out += DescribeGrid(control);
   if (control->GetSensitivity() != ZAVDlgEnable) out += " (insensitive)";
   if (control->GetVisibility() != ZAVDlgShow) out += " (hidden)";
   out += '\n';
   for (const ZAVDialog* child : control->GetChildren()) RenderInto(out, child, depth + 1);
+}
+
+void RenderLayoutInto(std::string& out, const ZAVDialog* control, int depth) {
+  out.append(2 * depth, ' ');
+  out += std::string(control->GetKindName()) + " " + ZAVDlgQuote(control->GetName().ToUnicode());
+  out += DescribeCell(control) + DescribeGrid(control) + '\n';
+  for (const ZAVDialog* child : control->GetChildren()) RenderLayoutInto(out, child, depth + 1);
 }
 
 }  // namespace
@@ -233,6 +274,14 @@ int Type(ZAVDialog* control, const ZAVUnicodeString& text) {
   return Done();
 }
 
+int Spin(ZAVDialog* control, int clicks) {
+  auto* spinner = static_cast<ZAVDlgSpinner*>(Reach("Spin", control, {ZAVDlgSpinner::ClassName()}));
+  if (!spinner) return 0;
+  if (spinner->GetStep() <= 0.) return Refuse("Spin", spinner, "no step");
+  spinner->Spin(clicks);
+  return Done();
+}
+
 int SetValue(ZAVDialog* control, double value) {
   ZAVDialog* c =
       Reach("SetValue", control, {ZAVDlgSpinner::ClassName(), ZAVDlgSlider::ClassName(), ZAVDlgEditor::ClassName()});
@@ -240,7 +289,7 @@ int SetValue(ZAVDialog* control, double value) {
   if (!std::isfinite(value)) return Refuse("SetValue", c, "not a number: " + std::to_string(value));
   if (c->IsAKindOf(ZAVDlgSpinner::ClassName())) {
     auto* spinner = static_cast<ZAVDlgSpinner*>(c);
-    spinner->SetCurrentValue(spinner->NearestStep(value), 1);
+    spinner->SetCurrentValue(spinner->TypedValue(value), 1);
   } else if (c->IsAKindOf(ZAVDlgSlider::ClassName())) {
     auto* slider = static_cast<ZAVDlgSlider*>(c);
     slider->SetCurrentValue(slider->NearestStep(value), 1);
@@ -321,6 +370,12 @@ int FireTimeOuts() {
 std::string Render(const ZAVDialog* root) {
   std::string out;
   if (root) RenderInto(out, root, 0);
+  return out;
+}
+
+std::string RenderLayout(const ZAVDialog* root) {
+  std::string out;
+  if (root) RenderLayoutInto(out, root, 0);
   return out;
 }
 

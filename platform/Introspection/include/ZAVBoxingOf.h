@@ -93,7 +93,7 @@ private:
   public:                                                                                  \
     ~ZAVBoxingOf##Type() override;                                                         \
     static const char* ClassName() { return "ZAVBoxingOf" #Type; }                         \
-    static const char* TypeName() { return #Type; }                                        \
+    static constexpr const char* TypeName() { return #Type; }                                  \
     static const char* FrameworkName();                                                    \
   };                                                                                       \
   template <>                                                                              \

@@ -16,6 +16,7 @@
 #include "ZAVBaseUnknown.h"
 
 class ZAVSYPMetaClass;
+class ZAVSYPEventHandler;
 
 ZAV_EXPORT extern const IID IID_ZAVISYPIntrospectable;
 
@@ -37,6 +38,11 @@ public:
   // like): any name, any box; an empty box removes the property.
   virtual HRESULT SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) = 0;
   virtual HRESULT GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) = 0;
+
+  // The handler of the named event for the object, made by the factory that the
+  // object's introspection meta-class lists for that event, with one reference for the
+  // caller; null when the object has no such event or the factory makes nothing.
+  virtual ZAVSYPEventHandler* GetEventHandler(const char* eventName) = 0;
 
   // The interface with its full access: this very object.
   virtual ZAVISYPIntrospectable* GetIntrospectableEx() = 0;

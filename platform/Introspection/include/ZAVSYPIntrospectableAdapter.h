@@ -37,6 +37,8 @@ public:
   HRESULT GetProperty(const char* name, ZAVBaseUnknown_var& value) override;
   HRESULT SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) override;
   HRESULT GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) override;
+  // Null also once the principal is gone.
+  ZAVSYPEventHandler* GetEventHandler(const char* eventName) override;
   ZAVISYPIntrospectable* GetIntrospectableEx() override { return this; }
 
   // The announcement that property `name` changed. Answers 0.

@@ -60,6 +60,13 @@ HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, ZAVBaseUnknow
 
 #undef ZAV_SYP_ACCESS
 
+ZAVSYPEventHandler* ZAVSYPIntrospectableAdapter::GetEventHandler(const char* eventName) {
+  ZAVBaseUnknown_var principal = _principal.Lock();
+  const ZAVSYPMetaClass* meta = principal && eventName ? GetSYPMetaClass() : nullptr;
+  const ZAVSYPEventRecord* event = meta ? meta->FindEvent(eventName) : nullptr;
+  return event && event->handlerFactory ? event->handlerFactory(principal.get()) : nullptr;
+}
+
 HRESULT ZAVSYPIntrospectableAdapter::SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) {
   if (!name || !*name) return E_FAIL;
   if (value)

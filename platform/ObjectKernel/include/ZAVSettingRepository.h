@@ -14,12 +14,18 @@
 // over the file, so a crash never leaves half a file and no process loses another's
 // keys. Leftover temporary files of a killed save are swept by the next save.
 //
-// A damaged file is reported once on standard error and read as empty; each save
-// that finds it damaged first keeps a numbered copy "<file>.damaged.<n>" (an existing
-// copy is never overwritten). An existing file that cannot be read at all (a folder,
-// no permission, a read error) is reported, and no save replaces it: SaveRepository
-// answers E_FAIL until it can be read. A file above 16 MiB is damaged. Lines may end
-// in CRLF. Reads ask the file-access hook (ZAVEnvironment.h) with mode 4, saves with 2.
+// A damaged file keeps what can be read of it: each line the reader refuses (a type,
+// key, escape or number it cannot read, a lock that is no lock character, a last line
+// cut short of its line end) is left out and named once on standard error (file, line
+// number, why), and every other line is read. A file whose first line is no header,
+// or that is larger than GetMaxFileBytes(), is read as empty. Each save that finds
+// the file damaged first keeps a numbered copy "<file>.damaged.<n>" (an existing
+// copy is never overwritten), then writes the settings read and changed. An existing
+// file that cannot be read at all (a folder, no permission, a read error) is reported,
+// and no save replaces it: SaveRepository answers E_FAIL until it can be read. What a
+// save writes, the reader reads: a save whose file would be larger than
+// GetMaxFileBytes() is refused (E_FAIL, the file unchanged). Lines may end in CRLF.
+// Reads ask the file-access hook (ZAVEnvironment.h) with mode 4, saves with 2.
 //
 // Locks. A setting is a key, or an entry: the keys "<name>.<field>" taken together,
 // the field being what follows the key's last "." (the printers store names one entry
@@ -48,13 +54,25 @@
 // non-blank ASCII character). A save writes version 1 when the repository holds no
 // lock, so that files without locks stay readable by the older reader.
 #include "ZAVBaseUnknown.h"
+#include "ZAVSettingValues.h"
 #include "ZAVUnicodeString.h"
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+// The lines a reader of a setting text left out: the first ones with their number
+// (from 1) and why, and how many there were in all.
+struct ZAV_EXPORT ZAVSettingTextErrors {
+  struct Line {
+    size_t number;
+    std::string reason;
+  };
+  static constexpr size_t MaxNamedLines = 100;
+  std::vector<Line> lines;  // at most MaxNamedLines
+  size_t count = 0;
+};
 
 // What GetInfo tells of one setting.
 class ZAV_EXPORT ZAVSettingInfo {
@@ -77,7 +95,8 @@ private:
 class ZAV_EXPORT ZAVSettingRepository : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVSettingRepository)
 public:
-  using Value = std::variant<int, double, std::string>;
+  using Value = ZAVSettingValues::Value;
+  using Values = ZAVSettingValues;
   using Locks = std::map<std::string, char>;
 
   // The repository of that name with one reference for the caller (Release it), or
@@ -116,11 +135,13 @@ public:
   // only what is written after this call. For stores that are rewritten whole.
   void RemoveAllSettings();
   int HasSetting(const char* key) const;
+  // Every key, sorted (a copy of each: walk GetValues where the keys are many).
   std::vector<std::string> GetKeys() const;
-  // Every key with its value, in key order (the user's values over the reference's),
-  // without copies: for readers that walk a whole repository (the printers store).
-  // Valid until the repository changes.
-  const std::map<std::string, Value>& GetValues() const;
+  // Every key with its value, in the order the keys were first written (the file's
+  // order; the reference's keys first, the user's values over them), without copies:
+  // for readers that walk a whole repository (the printers store). Valid until the
+  // repository changes.
+  const Values& GetValues() const;
 
   // The setting's info (its lock character, see above): S_OK, or E_FAIL when neither
   // level knows the setting (no key, no entry, no lock of that name) and info is left.
@@ -147,12 +168,16 @@ public:
   // last saved), empty when it was read, damaged or absent. Saves refuse while it is set.
   const std::string& GetReadError() const { return _readError; }
 
-  // The text of a setting file: 1 and the values (and locks) when `text` is a whole
-  // valid file of either version, else 0 and both emptied. FormatText writes what
-  // ParseText reads back equal (version 1 when there is no lock).
-  static int ParseText(std::string_view text, std::map<std::string, Value>& values);
-  static int ParseText(std::string_view text, std::map<std::string, Value>& values, Locks& locks);
-  static std::string FormatText(const std::map<std::string, Value>& values, const Locks& locks = Locks());
+  // The text of a setting file: the values (and locks) of every line read, and 1 when
+  // `text` is a whole valid file of either version; 0 when a line was refused (each
+  // is added to `errors`, the header as line 1: then nothing is read). A key read
+  // twice keeps its last value. FormatText writes what ParseText reads back equal
+  // (version 1 when there is no lock), in the values' order.
+  static int ParseText(std::string_view text, Values& values, Locks& locks, ZAVSettingTextErrors* errors = nullptr);
+  static std::string FormatText(const Values& values, const Locks& locks = Locks());
+  // The largest setting file, in bytes, that is read and that a save writes (256 MiB:
+  // about 380,000 printers of the printers store).
+  static size_t GetMaxFileBytes();
   // 1 for a character a lock may be: printable, non-blank ASCII.
   static int IsLockCharacter(char lock) { return lock > ' ' && lock < 127 ? 1 : 0; }
 
@@ -161,20 +186,21 @@ public:
 private:
   void Load();
   void LoadReference();
-  void Changed(const char* key);
+  void Changed();
   // The value a read sees: the reference's for a key it locks, else the user's, else
   // the reference's; null when there is none.
   const Value* Find(const char* key) const;
   // The reference's lock character of the setting holding that key ('R' or 'r'), or 0.
   char ReferenceLockOf(const std::string& key) const;
   std::string _name;
-  std::map<std::string, Value> _values;  // the user's level
-  std::set<std::string> _changed;  // written or removed since the file was last read or saved
-  Locks _locks;                    // the user's level
+  // The user's level; its marks are the keys written or removed since the file was
+  // last read or saved.
+  Values _values;
+  Locks _locks;  // the user's level
   std::set<std::string> _changedLocks;
-  std::map<std::string, Value> _refValues;
+  Values _refValues;
   Locks _refLocks;
-  mutable std::map<std::string, Value> _view;  // GetValues with a reference level
+  mutable Values _view;  // GetValues with a reference level
   mutable bool _viewStale = true;
   bool _removeAll = false;
   std::string _readError;

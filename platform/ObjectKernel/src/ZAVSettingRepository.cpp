@@ -6,23 +6,26 @@
 //   Escape / Unescape       the value and key texts of a line
 //   ParseText / FormatText  the whole file: a header line, then "type<TAB>key<TAB>value"
 //                           lines, and in version 2 "l<TAB>name<TAB>lock" lines
-//   ReadFile                one read of the file: absent, read, damaged or unreadable
+//   ReadFile                one read of the file: absent, read, damaged (its good lines
+//                           read) or unreadable; ReportDamage names the lines left out
 //   Load / LoadReference    the user's level and the administrator's reference level
 //   Find / GetInfo          what a read sees of the two levels; a setting's lock
-//   SaveLock / Sweep        the lock file and the leftovers of killed saves
+//   SaveLock                the lock file (temporary files: ZAVTemporaryFiles.h)
 //   KeepDamagedCopy         a numbered copy of a damaged file, never overwriting one
 //   SaveRepository          lock, read again, merge this process's changes, write, rename
 #include "ZAVSettingRepository.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVObjectKernelTestControls.h"
+#include "ZAVTemporaryFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -34,8 +37,9 @@ namespace {
 
 constexpr std::string_view kHeader1 = "ZAVSettingRepository 1";  // values only
 constexpr std::string_view kHeader2 = "ZAVSettingRepository 2";  // values and locks
-// A setting file above this size is not a setting file (it is read as damaged).
-constexpr off_t kMaxFileBytes = 16 << 20;
+// The largest setting file read and written, unless a test sets another.
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+size_t g_maxFileBytes = 0;
 // Numbered copies of damaged files kept beside one repository at most.
 constexpr int kMaxDamagedCopies = 1000;
 
@@ -49,8 +53,8 @@ OpenRepositories& Open() {
   return *open;
 }
 
-std::string Escape(const std::string& s) {
-  std::string out;
+// Appends the text escaped to `out`.
+void EscapeTo(std::string& out, std::string_view s) {
   for (char c : s) {
     switch (c) {
       case '\\': out += "\\\\"; break;
@@ -61,13 +65,23 @@ std::string Escape(const std::string& s) {
       default: out += c;
     }
   }
+}
+
+std::string Escape(std::string_view s) {
+  std::string out;
+  EscapeTo(out, s);
   return out;
 }
 
 bool Unescape(std::string_view s, std::string& out) {
   out.clear();
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') { out += s[i]; continue; }
+    if (s[i] != '\\') {  // the run up to the next escape, at once
+      const size_t escape = std::min(s.find('\\', i), s.size());
+      out.append(s.substr(i, escape - i));
+      i = escape - 1;
+      continue;
+    }
     if (++i == s.size()) return false;
     switch (s[i]) {
       case '\\': out += '\\'; break;
@@ -109,9 +123,10 @@ struct Fd {
 
 struct ReadResult {
   enum Status { Absent, Read, Damaged, Unreadable } status = Absent;
-  std::map<std::string, ZAVSettingRepository::Value> values;
+  ZAVSettingValues values;  // damaged: what could be read
   ZAVSettingRepository::Locks locks;
-  std::string reason;  // why it is unreadable
+  std::string reason;  // why it is unreadable, or why it is damaged when nothing is read
+  ZAVSettingTextErrors errors;  // damaged: the lines left out
 };
 
 ReadResult Unreadable(std::string reason) {
@@ -131,8 +146,14 @@ ReadResult ReadFile(const std::string& path) {
   if (fstat(in.fd, &st) != 0) return Unreadable(ErrorText(errno));
   if (!S_ISREG(st.st_mode)) return Unreadable(S_ISDIR(st.st_mode) ? ErrorText(EISDIR) : "not a regular file");
   r.status = ReadResult::Damaged;
-  if (st.st_size > kMaxFileBytes) return r;
+  const size_t limit = ZAVSettingRepository::GetMaxFileBytes();
+  const std::string tooLarge = "larger than " + std::to_string(limit) + " bytes";
+  if (static_cast<uintmax_t>(st.st_size) > limit) {
+    r.reason = tooLarge;
+    return r;
+  }
   std::string text;
+  text.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t n = read(in.fd, buffer, sizeof buffer);
@@ -140,10 +161,31 @@ ReadResult ReadFile(const std::string& path) {
     if (n < 0) return Unreadable(ErrorText(errno));
     if (n == 0) break;
     text.append(buffer, static_cast<size_t>(n));
-    if (text.size() > static_cast<size_t>(kMaxFileBytes)) return r;  // grew while being read
+    if (text.size() > limit) {  // grew while being read
+      r.reason = tooLarge;
+      return r;
+    }
   }
-  if (ZAVSettingRepository::ParseText(text, r.values, r.locks)) r.status = ReadResult::Read;
+  if (ZAVSettingRepository::ParseText(text, r.values, r.locks, &r.errors)) r.status = ReadResult::Read;
   return r;
+}
+
+// Names once, on standard error, what of a damaged file was left out.
+void ReportDamage(const std::string& path, const ReadResult& r, const char* what) {
+  if (!Open().reported.insert(path).second) return;
+  if (r.errors.count == 0) {
+    std::fprintf(stderr, "ZAVSettingRepository: the %s %s is damaged (%s); its settings are read as empty\n", what,
+                 path.c_str(), r.reason.c_str());
+    return;
+  }
+  for (const ZAVSettingTextErrors::Line& line : r.errors.lines)
+    std::fprintf(stderr, "ZAVSettingRepository: %s:%zu: %s; the line is left out\n", path.c_str(), line.number,
+                 line.reason.c_str());
+  if (r.errors.count > r.errors.lines.size())
+    std::fprintf(stderr, "ZAVSettingRepository: %s: %zu more lines are left out\n", path.c_str(),
+                 r.errors.count - r.errors.lines.size());
+  std::fprintf(stderr, "ZAVSettingRepository: the %s %s is damaged: %zu line(s) left out, the others are read\n", what,
+               path.c_str(), r.errors.count);
 }
 
 // Writes all of `text`; false with errno set when it cannot.
@@ -177,29 +219,6 @@ struct SaveLock {
   ~SaveLock() { if (fd >= 0) close(fd); }  // closing releases the lock
 };
 
-// "<prefix><pid>.<count>" exactly: never the file of another repository, which ends in
-// ".ZAVSettings" whatever its name.
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return false;
-  name.remove_prefix(prefix.size());
-  size_t dot = name.find('.');
-  auto digits = [](std::string_view d) {
-    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  return dot != std::string_view::npos && digits(name.substr(0, dot)) && digits(name.substr(dot + 1));
-}
-
-// Removes the temporary files of saves that were killed. Called under the lock: a save
-// makes its temporary file only while it holds the lock, so none of them is in use.
-void SweepTemporaryFiles(const std::string& folder, const std::string& fileName) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  const std::string prefix = fileName + ".tmp.";
-  while (dirent* e = readdir(dir))
-    if (IsTemporaryName(e->d_name, prefix)) unlinkat(dirfd(dir), e->d_name, 0);
-  closedir(dir);
-}
-
 // Keeps the damaged file as "<file>.damaged.<n>" with the first free n, as a hard link
 // so that its bytes are kept whatever they are. Empty, with errno set, when it cannot.
 std::string KeepDamagedCopy(const std::string& path) {
@@ -219,65 +238,99 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string, Value>& values) {
-  Locks locks;
-  return ParseText(text, values, locks);
-}
-
-int ZAVSettingRepository::ParseText(std::string_view text, std::map<std::string, Value>& values, Locks& locks) {
-  values.clear();
+int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks& locks,
+                                    ZAVSettingTextErrors* errors) {
+  values.Clear();
   locks.clear();
-  auto nextLine = [&text](std::string_view& line) {
+  size_t refusedCount = 0, number = 0;
+  auto refuse = [&](std::string why) {
+    ++refusedCount;
+    if (errors && errors->lines.size() < ZAVSettingTextErrors::MaxNamedLines)
+      errors->lines.push_back({number, std::move(why)});
+    if (errors) ++errors->count;
+  };
+  // A line and whether its line end was found; false when the text is over.
+  bool ended = true;
+  auto nextLine = [&](std::string_view& line) {
     if (text.empty()) return false;
+    ++number;
     size_t end = text.find('\n');
+    ended = end != std::string_view::npos;
     line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    text.remove_prefix(ended ? end + 1 : text.size());
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // CRLF line ends
     return true;
   };
   std::string_view line;
-  if (!nextLine(line) || (line != kHeader1 && line != kHeader2)) return 0;
+  if (!nextLine(line) || (line != kHeader1 && line != kHeader2)) {
+    number = 1;
+    refuse("no \"ZAVSettingRepository 1\" or \"ZAVSettingRepository 2\" header: not a setting file");
+    return 0;
+  }
   const bool withLocks = line == kHeader2;
+  std::vector<ZAVSettingValues::Item> items;
+  items.reserve(text.size() / 48);  // about the length of a printer's line
   std::string key, value;
   while (nextLine(line)) {
-    if (line.empty()) continue;
-    size_t t1 = line.find('\t'), t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-    bool ok = t2 != std::string_view::npos && Unescape(line.substr(t1 + 1, t2 - t1 - 1), key) && !key.empty() &&
-              key.find('\0') == std::string::npos && Unescape(line.substr(t2 + 1), value);
-    std::string_view type = ok ? line.substr(0, t1) : std::string_view();
-    ZAVUnicodeString number(value);
-    int i;
-    double d;
-    if (ok && withLocks && type == "l" && value.size() == 1 && IsLockCharacter(value[0])) locks[key] = value[0];
-    else if (ok && type == "i" && number.ConvertToNum(&i, "%d")) values[key] = i;
-    else if (ok && type == "f" && number.ConvertToNum(&d, "%le")) values[key] = d;  // finite only
-    else if (ok && type == "s") values[key] = value;
-    else {
-      values.clear();
-      locks.clear();
-      return 0;
+    if (!ended) {  // what followed may be lost: a cut number or text would read as another
+      refuse("the last line has no line end (the file was cut short)");
+      break;
     }
+    if (line.empty()) continue;
+    const size_t t1 = line.find('\t'), t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+    if (t2 == std::string_view::npos) {
+      refuse("not a type, a key and a value separated by tabs");
+      continue;
+    }
+    const std::string_view type = line.substr(0, t1);
+    if (!Unescape(line.substr(t1 + 1, t2 - t1 - 1), key)) refuse("the key holds an unknown escape");
+    else if (key.empty()) refuse("the key is empty");
+    else if (key.find('\0') != std::string::npos) refuse("the key holds NUL");
+    else if (!Unescape(line.substr(t2 + 1), value)) refuse("the value holds an unknown escape");
+    else if (type == "l") {
+      if (!withLocks) refuse("a lock in a file of the first version");
+      else if (value.size() != 1 || !IsLockCharacter(value[0])) refuse("the lock is not one printable character");
+      else locks[key] = value[0];
+    } else if (type == "i") {
+      int i;
+      if (ZAVUnicodeString(value).ConvertToNum(&i, "%d")) items.emplace_back(key, i);
+      else refuse("not an integer from -2147483648 to 2147483647");
+    } else if (type == "f") {
+      double d;
+      if (ZAVUnicodeString(value).ConvertToNum(&d, "%le")) items.emplace_back(key, d);  // finite only
+      else refuse("not a finite number");
+    } else if (type == "s") items.emplace_back(key, std::move(value));
+    else refuse("an unknown type \"" + Escape(std::string(type)) + "\"");
   }
-  return 1;
+  values.Assign(std::move(items));
+  return refusedCount == 0 ? 1 : 0;
 }
 
-std::string ZAVSettingRepository::FormatText(const std::map<std::string, Value>& values, const Locks& locks) {
+std::string ZAVSettingRepository::FormatText(const Values& values, const Locks& locks) {
   std::string out(locks.empty() ? kHeader1 : kHeader2);
   out += '\n';
+  auto append = [&](std::string_view type, const std::string& key) {
+    out.append(type);
+    EscapeTo(out, key);
+    out += '\t';
+  };
   for (auto& [key, value] : values) {
-    if (std::holds_alternative<int>(value)) out += "i\t" + Escape(key) + '\t' + std::to_string(std::get<int>(value));
-    else if (std::holds_alternative<double>(value))
-      out += "f\t" + Escape(key) + '\t' + ZAVFormat("%.17g", std::get<double>(value)).Str();
-    else out += "s\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value));
+    if (const int* i = std::get_if<int>(&value)) append("i\t", key), out += std::to_string(*i);
+    else if (const double* d = std::get_if<double>(&value)) append("f\t", key), out += ZAVFormat("%.17g", *d).Str();
+    else append("s\t", key), EscapeTo(out, std::get<std::string>(value));
     out += '\n';
   }
   for (auto& [name, lock] : locks) {
-    out += "l\t" + Escape(name) + '\t';
+    append("l\t", name);
     out += lock;
     out += '\n';
   }
   return out;
 }
+
+size_t ZAVSettingRepository::GetMaxFileBytes() { return g_maxFileBytes ? g_maxFileBytes : kMaxFileBytes; }
+
+void ZAVSetSettingFileLimitForTests(size_t bytes) { g_maxFileBytes = bytes; }
 
 ZAVSettingRepository::ZAVSettingRepository(std::string name) : _name(std::move(name)) {}
 
@@ -315,25 +368,25 @@ void ZAVSettingRepository::ResetAll() {
 std::string ZAVSettingRepository::GetReferenceFolder() { return ZAVGetEnv("ZAVReferenceSettingPath"); }
 
 void ZAVSettingRepository::LoadReference() {
-  _refValues.clear();
+  _refValues.Clear();
   _refLocks.clear();
   _viewStale = true;
   const std::string folder = GetReferenceFolder();
   if (folder.empty()) return;
   const std::string path = folder + "/" + _name + ".ZAVSettings";
   ReadResult r = ReadFile(path);
-  if (r.status == ReadResult::Read) {
+  if (r.status == ReadResult::Damaged) ReportDamage(path, r, "reference file");
+  if (r.status == ReadResult::Read || r.status == ReadResult::Damaged) {
     _refValues = std::move(r.values);
     _refLocks = std::move(r.locks);
-  } else if (r.status != ReadResult::Absent && Open().reported.insert(path).second) {
-    std::fprintf(stderr, "ZAVSettingRepository: the reference file %s is %s; it is read as empty\n", path.c_str(),
-                 r.status == ReadResult::Damaged ? "damaged" : ("unreadable (" + r.reason + ")").c_str());
+  } else if (r.status == ReadResult::Unreadable && Open().reported.insert(path).second) {
+    std::fprintf(stderr, "ZAVSettingRepository: the reference file %s is unreadable (%s); it is read as empty\n",
+                 path.c_str(), r.reason.c_str());
   }
 }
 
 void ZAVSettingRepository::Load() {
-  _values.clear();
-  _changed.clear();
+  _values.Clear();
   _locks.clear();
   _changedLocks.clear();
   _removeAll = false;
@@ -341,17 +394,14 @@ void ZAVSettingRepository::Load() {
   LoadReference();
   const std::string path = GetFilePath();
   ReadResult r = ReadFile(path);
-  bool first = r.status != ReadResult::Read && r.status != ReadResult::Absent && Open().reported.insert(path).second;
-  if (r.status == ReadResult::Damaged && first)
-    std::fprintf(stderr, "ZAVSettingRepository: the file %s is damaged; its settings are read as empty\n",
-                 path.c_str());
+  if (r.status == ReadResult::Damaged) ReportDamage(path, r, "file");
   if (r.status == ReadResult::Unreadable) {
     _readError = r.reason;
-    if (first)
+    if (Open().reported.insert(path).second)
       std::fprintf(stderr, "ZAVSettingRepository: the file %s cannot be read (%s); it will not be replaced\n",
                    path.c_str(), r.reason.c_str());
   }
-  if (r.status == ReadResult::Read) {
+  if (r.status == ReadResult::Read || r.status == ReadResult::Damaged) {
     _values = std::move(r.values);
     _locks = std::move(r.locks);
   }
@@ -359,21 +409,11 @@ void ZAVSettingRepository::Load() {
 
 namespace {
 bool IsLocking(char lock) { return lock == 'R' || lock == 'r'; }
-// A field is what follows the last "." of a key, so a name may hold dots itself: the
-// keys of "Plan v1.2" ("Plan v1.2.Description") are no fields of "Plan v1".
-// 1 when the key is a field "<name>.<field>" of the entry `name`.
-bool IsFieldOf(const std::string& name, const std::string& key) {
-  return key.size() > name.size() + 1 && key.compare(0, name.size(), name) == 0 && key[name.size()] == '.' &&
-         key.find('.', name.size() + 1) == std::string::npos;
-}
-// 1 when the values have the key `name` or a key "<name>.<field>".
-bool HoldsAny(const std::map<std::string, ZAVSettingRepository::Value>& values, const std::string& name) {
-  if (values.count(name)) return true;
-  const std::string prefix = name + ".";
-  for (auto it = values.lower_bound(prefix); it != values.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-       ++it)
-    if (IsFieldOf(name, it->first)) return true;
-  return false;
+// 1 when the values have the key `name` or a key "<name>.<field>". A field is what
+// follows the last "." of a key, so a name may hold dots itself: the keys of
+// "Plan v1.2" ("Plan v1.2.Description") are no fields of "Plan v1".
+bool HoldsAny(const ZAVSettingValues& values, const std::string& name) {
+  return values.Has(name) || values.HasEntry(name);
 }
 }  // namespace
 
@@ -390,23 +430,19 @@ char ZAVSettingRepository::ReferenceLockOf(const std::string& key) const {
 
 const ZAVSettingRepository::Value* ZAVSettingRepository::Find(const char* key) const {
   if (!key) return nullptr;
-  if (_refValues.empty()) {
-    auto it = _values.find(key);
-    return it == _values.end() ? nullptr : &it->second;
-  }
-  auto ref = _refValues.find(key);
-  if (ref != _refValues.end() && ReferenceLockOf(key)) return &ref->second;
-  auto it = _values.find(key);
-  if (it != _values.end()) return &it->second;
-  return ref == _refValues.end() ? nullptr : &ref->second;
+  if (_refValues.empty()) return _values.Find(key);
+  const Value* ref = _refValues.Find(key);
+  if (ref && ReferenceLockOf(key)) return ref;
+  const Value* mine = _values.Find(key);
+  return mine ? mine : ref;
 }
 
-const std::map<std::string, ZAVSettingRepository::Value>& ZAVSettingRepository::GetValues() const {
+const ZAVSettingValues& ZAVSettingRepository::GetValues() const {
   if (_refValues.empty()) return _values;
   if (_viewStale) {
     _view = _refValues;
     for (auto& [key, value] : _values)
-      if (!_view.count(key) || !ReferenceLockOf(key)) _view[key] = value;
+      if (!_view.Has(key) || !ReferenceLockOf(key)) _view.Set(key, value);
     _viewStale = false;
   }
   return _view;
@@ -479,15 +515,12 @@ int ZAVSettingRepository::ReadSetting(const char* key, ZAVUnicodeString& value) 
   return 1;
 }
 
-void ZAVSettingRepository::Changed(const char* key) {
-  _changed.insert(key);
-  _viewStale = true;
-}
+void ZAVSettingRepository::Changed() { _viewStale = true; }
 
 void ZAVSettingRepository::WriteSetting(const char* key, int value) {
   if (!key || !*key) return;
-  _values[key] = value;
-  Changed(key);
+  _values.Set(key, value, true);
+  Changed();
 }
 
 void ZAVSettingRepository::WriteSetting(const char* key, float value) { WriteSetting(key, static_cast<double>(value)); }
@@ -498,25 +531,24 @@ void ZAVSettingRepository::WriteSetting(const char* key, double value) {
     ZAVReportCheckFailure("ZAVSettingRepository " + _name, std::string("a non-finite value for ") + key + " is not kept");
     return;
   }
-  _values[key] = value;
-  Changed(key);
+  _values.Set(key, value, true);
+  Changed();
 }
 
 void ZAVSettingRepository::WriteSetting(const char* key, const ZAVUnicodeString& value) {
   if (!key || !*key) return;
-  _values[key] = value.Str();
-  Changed(key);
+  _values.Set(key, value.Str(), true);
+  Changed();
 }
 
 void ZAVSettingRepository::RemoveSetting(const char* key) {
   if (!key || !*key) return;
-  _values.erase(key);
-  Changed(key);
+  _values.Remove(key, true);
+  Changed();
 }
 
 void ZAVSettingRepository::RemoveAllSettings() {
-  _values.clear();
-  _changed.clear();
+  _values.Clear();
   _locks.clear();
   _changedLocks.clear();
   _removeAll = true;
@@ -529,7 +561,8 @@ std::vector<std::string> ZAVSettingRepository::GetKeys() const {
   const auto& values = GetValues();
   std::vector<std::string> keys;
   keys.reserve(values.size());
-  for (auto& [k, v] : values) keys.push_back(k);
+  for (auto& item : values) keys.push_back(item.first);
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 
@@ -545,7 +578,12 @@ HRESULT ZAVSettingRepository::SaveRepository() {
   if (!MakeFolders(folder)) return fail(ErrorText(errno));
   SaveLock lock(path);
   if (lock.error) return fail(ErrorText(lock.error));
-  SweepTemporaryFiles(folder, _name + ".ZAVSettings");
+  // A save's temporary file "<file>.tmp.<pid>.<count>" is never the file of another
+  // repository, which ends in ".ZAVSettings" whatever its name. A save makes one only
+  // while it holds the lock, so under the lock none of them is in use.
+  const std::string temporaryPrefix = _name + ".ZAVSettings.tmp.";
+  const ZAVTemporaryFileForm temporary{temporaryPrefix, '.', ""};
+  ZAVSweepTemporaryFiles(folder, temporary, ZAVSweep::All);
 
   // What the file holds now, other processes' saves included.
   ReadResult current = ReadFile(path);
@@ -558,11 +596,15 @@ HRESULT ZAVSettingRepository::SaveRepository() {
     if (copy.empty()) return fail("the damaged file cannot be kept (" + ErrorText(errno) + ")");
     std::fprintf(stderr, "ZAVSettingRepository: the damaged file %s is kept as %s\n", path.c_str(), copy.c_str());
   }
-  std::map<std::string, Value> merged = _removeAll ? std::map<std::string, Value>() : std::move(current.values);
-  for (const std::string& key : _changed) {
-    auto mine = _values.find(key);
-    if (mine == _values.end()) merged.erase(key);
-    else merged[key] = mine->second;
+  // A store rewritten whole is what this process holds; else this process's changes
+  // go over what the file holds.
+  Values merged;
+  if (!_removeAll) {
+    merged = std::move(current.values);
+    _values.ForEachMarked([&merged](const std::string& key, const Value* mine) {
+      if (mine) merged.Set(key, *mine);
+      else merged.Remove(key);
+    });
   }
   Locks mergedLocks = _removeAll ? Locks() : std::move(current.locks);
   for (const std::string& name : _changedLocks) {
@@ -570,10 +612,13 @@ HRESULT ZAVSettingRepository::SaveRepository() {
     if (mine == _locks.end()) mergedLocks.erase(name);
     else mergedLocks[name] = mine->second;
   }
-  const std::string text = FormatText(merged, mergedLocks);
+  const std::string text = FormatText(_removeAll ? _values : merged, mergedLocks);
+  if (text.size() > GetMaxFileBytes())
+    return fail("the settings take " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(GetMaxFileBytes()) + " a setting file may hold; the file is kept as it was");
 
   static std::atomic<unsigned> s_counter{0};
-  const std::string temp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_counter);
+  const std::string temp = folder + "/" + ZAVTemporaryFileName(temporary, ++s_counter);
   // O_EXCL with O_NOFOLLOW: the file is new and ours; no link planted there is followed.
   Fd out(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (out.fd < 0) return fail(ErrorText(errno));
@@ -587,8 +632,8 @@ HRESULT ZAVSettingRepository::SaveRepository() {
     return fail(ErrorText(error));
   }
   SyncFolder(folder);
-  _values = std::move(merged);
-  _changed.clear();
+  if (!_removeAll) _values = std::move(merged);
+  _values.ClearMarks();
   _locks = std::move(mergedLocks);
   _changedLocks.clear();
   _viewStale = true;
@@ -599,5 +644,8 @@ HRESULT ZAVSettingRepository::SaveRepository() {
 }
 
 namespace {
-const ZAVClassReset s_reset("ZAVSettingRepository", [] { ZAVSettingRepository::ResetAll(); });
+const ZAVClassReset s_reset("ZAVSettingRepository", [] {
+  ZAVSettingRepository::ResetAll();
+  g_maxFileBytes = 0;
+});
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ZAVPrintParameters.h"
 #include "ZAVPrinter.h"
 #include <memory>
+#include <string>
 #include <vector>
 
 class ZAVPrintersSettingsCtl;
@@ -99,8 +100,9 @@ public:
   // the store's ("Setting : " + description). Not saved: SaveDescription does.
   static int CreatePrinter(ZAVPrinter* printer);
   // Removes printer `index` from the list and its entry from the store (saved);
-  // the default index follows its printer. 1, or 0 when the index names none.
-  static int RemovePrinter(int index);
+  // the default index follows its printer. 1, or 0 when the index names none. The
+  // save's result goes to `saved` when given (S_OK when nothing was removed).
+  static int RemovePrinter(int index, HRESULT* saved = nullptr);
   // Renames the printer (its description; its device name, and so its entry and
   // lock state, stay). 1, or 0 when the printer is null, the name is blank or holds
   // NUL, or another printer has that description.
@@ -112,11 +114,13 @@ public:
   static void GeneratePrinterPathAndDescription(ZAVUnicodeString& path, ZAVUnicodeString& description);
   // Writes printer `index` as a description file (ZAVPrinterXml.h); S_OK or E_FAIL.
   static HRESULT exportPrinter(int index, const ZAVUnicodeString& path);
-  // Reads a description file into a new printer of the store (device name
-  // "Setting : " + its description), adds it and saves it. Answers its index; -1
-  // when the file is refused (reported) or its description is already used, and
-  // then nothing changes.
-  static int importPrinter(const ZAVUnicodeString& path);
+  // Reads a description file into a new own-driver printer of the store (device
+  // name "Setting : " + its description; what the file says of its driver kind is
+  // not read), adds it and saves it. Answers its index; -1 when the file is refused
+  // (reported), its description is already used or the store cannot be saved, and
+  // then nothing changes (in the store's file at least: a failed save is undone in
+  // the session). `why`, when given, receives the reason of a -1.
+  static int importPrinter(const ZAVUnicodeString& path, std::string* why = nullptr);
   // Writes every printer to the store and saves it; S_OK or E_FAIL.
   static HRESULT SavePrinterList();
   // The lock states of the store's entries; the manager keeps it (borrowed). Null

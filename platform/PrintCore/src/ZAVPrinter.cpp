@@ -142,10 +142,11 @@ HRESULT ZAVPrinter::SaveDescription() const {
   int order = repo->ReadInt(ZAVPrintersStore::Key(_deviceName, "Order").c_str(), -1);
   if (order < 0) {
     // A new entry goes after every other.
-    for (const std::string& key : repo->GetKeys()) {
-      size_t dot = key.rfind('.');
-      if (dot != std::string::npos && key.compare(dot + 1, std::string::npos, "Order") == 0)
-        order = std::max(order, repo->ReadInt(key.c_str(), 0));
+    for (const auto& [key, value] : repo->GetValues()) {
+      const size_t dot = key.rfind('.');
+      const int* stored = std::get_if<int>(&value);
+      if (stored && dot != std::string::npos && key.compare(dot + 1, std::string::npos, "Order") == 0)
+        order = std::max(order, *stored);
     }
     ++order;
   }

@@ -220,7 +220,11 @@ int ZAVPrinterManager::GetDefaultUnit() { return State().unit; }
 void ZAVPrinterManager::SetDefaultUnit(int unit) { State().unit = unit; }
 
 void ZAVPrinterManager::ReadPrinterList() {
-  ManagerState& s = Loaded();
+  ManagerState& s = State();
+  if (!s.loaded) {  // the first read of the session is the list
+    Loaded();
+    return;
+  }
   const ZAVPrinter* previous = GetDefaultPrinter();
   const ZAVUnicodeString description = previous ? previous->GetDescription() : ZAVUnicodeString();
   Load(s);
@@ -250,7 +254,8 @@ int ZAVPrinterManager::CreatePrinter(ZAVPrinter* printer) {
   return static_cast<int>(s.printers.size()) - 1;
 }
 
-int ZAVPrinterManager::RemovePrinter(int index) {
+int ZAVPrinterManager::RemovePrinter(int index, HRESULT* saved) {
+  if (saved) *saved = S_OK;
   if (!ValidIndex(index)) return 0;
   ManagerState& s = Loaded();
   ZAVPrinter_var removed = s.printers[static_cast<size_t>(index)];
@@ -261,7 +266,10 @@ int ZAVPrinterManager::RemovePrinter(int index) {
   if (auto repo = Store()) {
     ZAVPrintersStore::RemoveEntry(*repo.get(), removed->GetDeviceName());
     if (!ZAVPrintersStore::HoldsUserList(*repo.get())) WriteAll(*repo.get(), s);  // the others stay once the set is stored
-    repo->SaveRepository();
+    const HRESULT hr = repo->SaveRepository();
+    if (saved) *saved = hr;
+  } else if (saved) {
+    *saved = E_FAIL;
   }
   DispatchPrinterChanged();
   return 1;
@@ -315,16 +323,28 @@ HRESULT ZAVPrinterManager::exportPrinter(int index, const ZAVUnicodeString& path
   return printer ? ZAVWritePrinterXmlFile(*printer, path.Str()) : E_FAIL;
 }
 
-int ZAVPrinterManager::importPrinter(const ZAVUnicodeString& path) {
+int ZAVPrinterManager::importPrinter(const ZAVUnicodeString& path, std::string* why) {
+  auto refuse = [why](std::string reason) {
+    if (why) *why = std::move(reason);
+    return -1;
+  };
   auto printer = ZAVPrinter_var::Adopt(new ZAVPrinter);
   std::string error;
   if (FAILED(ZAVReadPrinterXmlFile(path.Str(), *printer.get(), error))) {
     ZAVReportCheckFailure("ZAVPrinterManager", "the printer file " + path.Str() + " was refused: " + error);
-    return -1;
+    return refuse(error);
   }
+  // Whatever the file says, the printer imported is one of the platform's own
+  // drivers: the user may remove, lock and export it like any printer of the store.
+  printer->SetDriverUnix(1);
+  printer->SetExternal(0);
   printer->SetDeviceName(FreeDeviceName(printer->GetDescription()));
   const int index = CreatePrinter(printer.get());
-  if (index >= 0) printer->SaveDescription();
+  if (index < 0) return refuse("a printer of that name exists already");
+  if (FAILED(printer->SaveDescription())) {
+    RemovePrinter(index);
+    return refuse("the printers cannot be saved");
+  }
   return index;
 }
 
@@ -348,7 +368,7 @@ void ZAVPrinterManager::ReadGroupList() {
   auto repo = Store();
   if (!repo) return;
   // The count is not trusted: there cannot be more groups than stored values.
-  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetKeys().size()));
+  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetValues().size()));
   for (int i = 0; i < count; ++i) {
     std::string prefix = "Group." + std::to_string(i);
     ZAVUnicodeString name, members;

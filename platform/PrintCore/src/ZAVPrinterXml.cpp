@@ -37,12 +37,15 @@ HRESULT ZAVReadPrinterXml(std::string_view text, ZAVPrinter& printer, std::strin
       doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_ws_pcdata_single,
                       pugi::encoding_utf8);
   if (!parsed) {
-    error = std::string("not well-formed XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+    // The user looks for the fault by line, as an editor shows the file.
+    const size_t at = std::min(static_cast<size_t>(std::max<ptrdiff_t>(parsed.offset, 0)), text.size());
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n');
+    error = "the file is not well-formed XML at line " + std::to_string(line) + " (" + parsed.description() + ")";
     return E_FAIL;
   }
   for (pugi::xml_node node : doc.children())
     if (node.type() == pugi::node_doctype) {
-      error = "a document type declaration is not allowed";
+      error = "a document type declaration (DOCTYPE), and with it any entity, is not allowed";
       return E_FAIL;
     }
   pugi::xml_node root = doc.document_element();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <sstream>
 
@@ -326,11 +327,6 @@ size_t StoreFieldIndex(std::string_view field) {
 
 bool IsStoreField(std::string_view field) { return StoreFieldIndex(field) != kNotStoreField; }
 
-// 1 when the key begins with the entry's name and a ".".
-bool OpensKey(std::string_view entry, std::string_view key) {
-  return key.size() > entry.size() && key[entry.size()] == '.' && key.starts_with(entry);
-}
-
 void Report(const std::vector<std::string>& problems, size_t count) {
   if (problems.empty()) return;
   std::string what = std::to_string(count) + " stored value(s) refused, defaults used:";
@@ -349,6 +345,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   // Group the keys by entry; an entry is what comes before the last ".". An entry
   // points at its stored values (the repository does not change while it is read),
   // so the walk copies no key and no stored text and allocates nothing per key.
+  const ZAVSettingValues& values = repo.GetValues();
   struct Entry {
     std::string_view name;  // into keys
     FieldTexts texts;
@@ -357,27 +354,26 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     bool ordered = false;
     bool removed = false;
   };
-  // Keys come sorted, so the keys beginning "<name>." follow one another: an entry's
-  // keys come in one run, broken only by the runs of entries named "<name>.<more>".
-  // `open` holds the entries whose run may go on: each one's name and "." begin the
-  // key read last, the entry read last on top.
+  // A printer's keys are written together, so they mostly come in one run: the entry
+  // of the key read last is tried first, the index of entries by name after it.
   std::vector<Entry> entries;
-  std::vector<size_t> open;
+  entries.reserve(values.size() / kFieldCount + 1);
+  std::unordered_map<std::string_view, size_t> byName;
+  byName.reserve(values.size() / kFieldCount + 1);
   std::deque<std::string> numbers;  // the texts of values stored as numbers (seldom)
-  for (const auto& [key, value] : repo.GetValues()) {
+  size_t current = 0;               // the entry of the key read last
+  for (const auto& [key, value] : values) {
     const size_t dot = key.rfind('.');
     if (dot == std::string::npos || dot == 0) continue;
     const size_t field = StoreFieldIndex(std::string_view(key).substr(dot + 1));
     if (field == kNotStoreField) continue;
     std::string_view name = std::string_view(key).substr(0, dot);
-    if (open.empty() || entries[open.back()].name != name) {
-      while (!open.empty() && !OpensKey(entries[open.back()].name, key)) open.pop_back();
-      if (open.empty() || entries[open.back()].name != name) {
-        open.push_back(entries.size());
-        entries.emplace_back().name = name;
-      }
+    if (current == entries.size() || entries[current].name != name) {
+      auto [at, added] = byName.emplace(name, entries.size());
+      if (added) entries.emplace_back().name = name;
+      current = at->second;
     }
-    Entry& e = entries[open.back()];
+    Entry& e = entries[current];
     if (field == kOrder) {
       if (const int* i = std::get_if<int>(&value)) e.order = *i, e.ordered = true;
       else e.ordered = ParseInt(AsText(value), e.order);
@@ -392,15 +388,17 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     }
   }
   // Sorted through pointers: an entry is moved once, not at every step of the sort.
-  // Entry names are distinct, so the order is total.
+  // Entry names are distinct, so the order is total. A save writes the printers in
+  // their order, so the list read back is mostly sorted already.
   std::vector<const Entry*> sorted;
   sorted.reserve(entries.size());
   for (const Entry& e : entries) sorted.push_back(&e);
-  std::sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) {
+  auto before = [](const Entry* a, const Entry* b) {
     if (a->ordered != b->ordered) return a->ordered;
     if (a->order != b->order) return a->order < b->order;
     return a->name < b->name;
-  });
+  };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::sort(sorted.begin(), sorted.end(), before);
 
   std::vector<ZAVPrinter_var> printers;
   printers.reserve(sorted.size());
@@ -448,11 +446,10 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
 HRESULT ZAVPrintersStore::ReadPrinter(const ZAVSettingRepository& repo, const ZAVUnicodeString& deviceName,
                                       ZAVPrinter& printer) {
   ZAVPrinterFields fields;
-  const auto& values = repo.GetValues();
-  for (const std::string& name : ZAVPrinterFieldNames()) {
-    auto stored = values.find(Key(deviceName, name.c_str()));
-    if (stored != values.end()) fields[name] = AsText(stored->second);
-  }
+  const ZAVSettingValues& values = repo.GetValues();
+  for (const std::string& name : ZAVPrinterFieldNames())
+    if (const ZAVSettingRepository::Value* stored = values.Find(Key(deviceName, name.c_str())))
+      fields[name] = AsText(*stored);
   ZAVPrinter read(printer);
   read.SetDeviceName(deviceName);
   std::vector<std::string> refused;
@@ -526,9 +523,10 @@ int ZAVPrintersStore::HoldsUserList(const ZAVSettingRepository& repo) { return r
 void ZAVPrintersStore::MarkUserList(ZAVSettingRepository& repo) { repo.WriteSetting(kUserListKey, 1); }
 
 void ZAVPrintersStore::RemoveAllEntries(ZAVSettingRepository& repo) {
-  for (const std::string& key : repo.GetKeys()) {
-    size_t dot = key.rfind('.');
-    if (dot != std::string::npos && dot != 0 && IsStoreField(std::string_view(key).substr(dot + 1)))
-      repo.RemoveSetting(key.c_str());
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : repo.GetValues()) {
+    const size_t dot = key.rfind('.');
+    if (dot != std::string::npos && dot != 0 && IsStoreField(std::string_view(key).substr(dot + 1))) keys.push_back(key);
   }
+  for (const std::string& key : keys) repo.RemoveSetting(key.c_str());
 }

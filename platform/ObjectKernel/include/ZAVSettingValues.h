@@ -1,0 +1,111 @@
+#pragma once
+// ZAVSettingValues: the typed values of a setting repository by key, in the order
+// their keys were first set (a file's order when read from one).
+//
+// A flat vector of entries with a hash index of their places: reading a file appends
+// each line's value and finds an earlier one of the same key in constant time, and
+// walking every value runs through memory in order. A printers store holds about 14
+// keys per printer; a balanced tree of them costs a node and a logarithmic search per
+// key, and no longer fits the caches at tens of thousands of printers.
+//
+// Change marks serve the repository's saves: a key set or removed with `mark` stays
+// marked (a removed one as a hidden entry) until ClearMarks, so that a save applies
+// exactly what this process changed to what the file holds. Removed entries take
+// their place until ClearMarks.
+#include "ZAVExport.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+class ZAV_EXPORT ZAVSettingValues {
+  struct Slot;
+
+public:
+  using Value = std::variant<int, double, std::string>;
+  using Item = std::pair<std::string, Value>;
+
+  ZAVSettingValues() = default;
+  ZAVSettingValues(std::initializer_list<Item> items);
+
+  // Walks the values in order; an item is valid until the values change.
+  class Iterator {
+  public:
+    const Item& operator*() const;
+    const Item* operator->() const { return &**this; }
+    Iterator& operator++();
+    bool operator==(const Iterator& other) const { return _at == other._at; }
+
+  private:
+    friend class ZAVSettingValues;
+    Iterator(const Slot* at, const Slot* end);
+    const Slot* _at;
+    const Slot* _end;
+  };
+  Iterator begin() const;
+  Iterator end() const;
+  size_t size() const { return _live; }
+  bool empty() const { return _live == 0; }
+
+  // The key's value, or null when it has none.
+  const Value* Find(std::string_view key) const;
+  int Has(std::string_view key) const { return Find(key) ? 1 : 0; }
+  // 1 when a key "<name>.<field>" is set whose field holds no ".": `name` is an entry
+  // (ZAVSettingRepository.h). The first call after a change indexes the entries once.
+  int HasEntry(std::string_view name) const;
+
+  // Sets the key's value, in its place when it has one, else after every other key.
+  void Set(std::string_view key, Value value, bool mark = false);
+  // Removes the key's value; 1 when it had one.
+  int Remove(std::string_view key, bool mark = false);
+  // Removes every value and mark.
+  void Clear();
+  // Holds the items in their order instead, a key given again keeping its first place
+  // and taking the later value. Faster than setting them one by one, for a whole file.
+  void Assign(std::vector<Item> items);
+  void Reserve(size_t count);
+
+  // Calls f(key, value) for each marked key in order, value null for a removed key.
+  template <class F>
+  void ForEachMarked(F f) const;
+  // Forgets the marks (and the removed keys kept for them).
+  void ClearMarks();
+
+  // The same keys with the same values, whatever their order.
+  bool operator==(const ZAVSettingValues& other) const;
+
+private:
+  struct Slot {
+    Item item;
+    size_t hash = 0;
+    bool live = true;
+    bool marked = false;
+  };
+  static constexpr size_t npos = static_cast<size_t>(-1);
+  // The place of the key in _slots (live or not), or npos.
+  size_t Locate(std::string_view key, size_t hash) const;
+  void Index(size_t slot, size_t hash);
+  // Indexes every slot afresh; with merge, a slot whose key an earlier slot has gives
+  // that one its value and is removed.
+  void Rehash(size_t slots, bool merge = false);
+  // Drops the removed entries no mark keeps.
+  void Compact();
+  std::vector<Slot> _slots;
+  std::vector<uint64_t> _index;  // open addressing, linear probes (see the source)
+  size_t _live = 0;
+  // 1 when _entries holds a key of the entry `name`, whose hash is given.
+  bool FindEntry(std::string_view name, size_t hash) const;
+  mutable std::vector<uint64_t> _entries;  // HasEntry's index of the live keys' entries, alike
+  mutable bool _entriesStale = true;
+};
+
+template <class F>
+void ZAVSettingValues::ForEachMarked(F f) const {
+  for (const Slot& s : _slots)
+    if (s.marked) f(s.item.first, s.live ? &s.item.second : static_cast<const Value*>(nullptr));
+}

@@ -1,0 +1,29 @@
+// The rendering options' items.
+#include "ZAVPrtItemPattern.h"
+#include "ZAVPrtOption2DPointsActivateItem.h"
+#include "ZAVPrtOptionColorModeItem.h"
+#include "ZAVPrtOptionGammaFactorItem.h"
+#include "ZAVPrtOptionHLRActivateItem.h"
+#include "ZAVPrtOptionLineCapItem.h"
+#include "ZAVPrtOptionLineTypeOverlappingItem.h"
+#include "ZAVPrtOptionLineTypeSpecificationItem.h"
+#include "ZAVPrtOptionLineWidthSpecificationItem.h"
+#include "ZAVPrtOptionRenderingModeItem.h"
+#include "ZAVPrtOptionRenderingQualityItem.h"
+#include "ZAVPrtOptionTextBlankingItem.h"
+#include "ZAVPrtOptionWhiteVectorInBlackItem.h"
+#include "ZAVPrtOptionZoomTextItem.h"
+
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOption2DPointsActivateItem, ZAVBaseUnknown, ZAVPrtOption2DPointsActivateItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionColorModeItem, ZAVBaseUnknown, ZAVPrtOptionColorModeItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionGammaFactorItem, ZAVBaseUnknown, ZAVPrtOptionGammaFactorItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionHLRActivateItem, ZAVBaseUnknown, ZAVPrtOptionHLRActivateItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineCapItem, ZAVBaseUnknown, ZAVPrtOptionLineCapItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineTypeOverlappingItem, ZAVBaseUnknown, ZAVPrtOptionLineTypeOverlappingItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineTypeSpecificationItem, ZAVBaseUnknown, ZAVPrtOptionLineTypeSpecificationItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineWidthSpecificationItem, ZAVBaseUnknown, ZAVPrtOptionLineWidthSpecificationItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionRenderingModeItem, ZAVBaseUnknown, ZAVPrtOptionRenderingModeItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionRenderingQualityItem, ZAVBaseUnknown, ZAVPrtOptionRenderingQualityItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionTextBlankingItem, ZAVBaseUnknown, ZAVPrtOptionTextBlankingItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionWhiteVectorInBlackItem, ZAVBaseUnknown, ZAVPrtOptionWhiteVectorInBlackItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionZoomTextItem, ZAVBaseUnknown, ZAVPrtOptionZoomTextItem_PROPERTIES)
