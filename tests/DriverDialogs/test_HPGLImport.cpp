@@ -3,6 +3,7 @@
 // remembers between openings.
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVDlgMultiList.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintHPGLImportDialog.h"
