@@ -4,6 +4,7 @@
 
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersStore.h"
 
@@ -22,7 +23,7 @@ inline std::string ZAVBenchStorePrinters(int n, const std::function<ZAVPrinter(i
   std::vector<ZAVPrinter> printers;
   printers.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) printers.push_back(make(i));
-  ZAVPrinterManager::SetPrinters(printers);
+  ZAVPrintCoreTestControl::SetPrinters(printers);
   ZAVPrinterManager::SavePrinterList();
   ZAVResetClassState();
   return folder;

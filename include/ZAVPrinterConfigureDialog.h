@@ -56,11 +56,13 @@ public:
   // for the printer's own description, and for an empty or blank name (with the box
   // "EmptyName"). A name no printer has is accepted. A name another printer has is
   // accepted only when that printer is unlocked and the user answers OK to the box
-  // "SameName"; a locked one's name is always refused (the box offers OK alone).
+  // "SameName"; a locked one's name is always refused (the box offers OK alone),
+  // and so is a system or external printer's, which only its own manager removes.
   // An accepted name with a printer given replaces the other printer of that name
   // (it is removed, so no two printers share a description), then becomes the
-  // printer's description (ZAVPrinterManager::ChangePrinterName); *flag (when flag
-  // is not null) is then set to 1, so that a printer manager rebuilds its list.
+  // printer's description (ZAVPrinterManager::ChangePrinterName), and the printer
+  // becomes the default when the one it replaced was; *flag (when flag is not
+  // null) is then set to 1, so that a printer manager rebuilds its list.
   // Answers 1 for an accepted name.
   unsigned char ValidatePrinterName(ZAVPrinter* printer, const ZAVUnicodeString& name, unsigned char* flag);
 

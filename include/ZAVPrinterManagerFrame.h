@@ -19,11 +19,17 @@
 // The selection is the first selected line of the list, -1 when none; every action
 // that needs one does nothing without a valid one.
 //
+// Every change the frame makes is saved at once; a save that fails is said in a box
+// ("LockNotSaved" for a lock, "PrinterNotSaved" for the rest, "ImportFailed" for
+// an import, which is then undone). An imported printer is always an own-driver
+// printer of the store, whatever its file says; a refused import says why.
+//
 // Boxes ("Error", "UpdatePrinterConfiguration", "ConfirmPrinterRemove",
 // "ReplaceFileDialog", "PrinterNotCreated", "ExportFailed", "ImportFailed",
-// "LockNotSaved", "TestPageMissing", "TestPrintFailed") are parented on the parent
-// dialog and given to delayed destruction after they close; their texts come from
-// the message catalog "ZAVPrinterManagerFrame" with English defaults.
+// "LockNotSaved", "PrinterNotSaved", "TestPageMissing", "TestPageUnreadable",
+// "TestPrintFailed") are parented on the parent dialog and given to delayed
+// destruction after they close; their texts come from the message catalog
+// "ZAVPrinterManagerFrame" with English defaults.
 #include "ZAVDlgControls.h"
 #include "ZAVPrinter.h"
 

@@ -61,11 +61,6 @@ public:
   static const std::vector<ZAVPrintJobRecord>& GetJournal();
   static void ClearJournal();
 
-  // The stand-in's failures, for tests: the next job reports a problem to the
-  // print properties manager (type 1 a message, 2 not enough memory) and
-  // succeeds or fails as asked. Jobs after it are fine again.
-  static void FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds);
-
 protected:
   virtual ZAVPrintJobRecord DescribeJob() const = 0;
   // Delivers a job that is about to be journalled (writes its files); false when it

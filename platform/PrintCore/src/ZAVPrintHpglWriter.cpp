@@ -39,7 +39,7 @@ public:
     _current = 0;
     // The pens of the image, in order of first use.
     std::vector<int> penOf;
-    for (const ZAVPrintPrimitive& p : page.image->GetPrimitives())
+    for (const ZAVPrintPrimitiveView& p : page.image->GetPrimitives())
       penOf.push_back(PenNumber(ZAVPrintOutputPen(p.pen, parameters, placement.scale)));
     if (_gl2) {
       _out += "PS" + Units(placement.paperWidth) + "," + Units(placement.paperHeight) + ";";
@@ -53,7 +53,7 @@ public:
     }
     _out += "\n";
     size_t index = 0;
-    for (const ZAVPrintPrimitive& p : page.image->GetPrimitives()) {
+    for (const ZAVPrintPrimitiveView& p : page.image->GetPrimitives()) {
       Select(penOf[index++]);
       switch (p.kind) {
         case ZAVPrintPrimitive::Path: Polyline(p, placement, p.closed != 0); break;
@@ -128,7 +128,7 @@ private:
   void Move(const ZAVPrintPoint& point, const ZAVPrintPlacement& placement) {
     _out += "PU" + Point(point, placement) + ";";
   }
-  void Polyline(const ZAVPrintPrimitive& p, const ZAVPrintPlacement& placement, bool closed) {
+  void Polyline(const ZAVPrintPrimitiveView& p, const ZAVPrintPlacement& placement, bool closed) {
     Move(p.points[0], placement);
     const size_t count = p.points.size() + (closed ? 1 : 0);
     for (size_t i = 1; i < count;) {
@@ -141,7 +141,7 @@ private:
     }
     _out += "\n";
   }
-  void Label(const ZAVPrintPrimitive& p, const ZAVPrintPlacement& placement) {
+  void Label(const ZAVPrintPrimitiveView& p, const ZAVPrintPlacement& placement) {
     std::string text;
     for (unsigned char c : p.text.Str()) text += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     const double height = p.size * placement.scale;  // mm

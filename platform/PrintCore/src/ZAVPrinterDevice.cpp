@@ -1,6 +1,7 @@
 // Print devices: the journal of jobs, and the files a device on a path writes (see
 // the header for where a job goes and how its files are named).
 #include "ZAVPrinterDevice.h"
+#include "ZAVPrintCoreTestControl.h"
 
 #include "ZAVClassReset.h"
 #include "ZAVDictionary.h"
@@ -162,7 +163,7 @@ bool Report(int type, const std::string& message) {
 
 }  // namespace
 
-void ZAVPrintDevice::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
+void ZAVPrintCoreTestControl::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
   g_failure = {true, problemType, succeeds, message};
 }
 

@@ -2,6 +2,7 @@
 // default parameters and unit, the printer groups, the embedded default set, and
 // the manager instance that carries the events.
 #include "ZAVPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVWinSpooler.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
@@ -343,7 +344,14 @@ int ZAVPrinterManager::importPrinter(const ZAVUnicodeString& path, std::string* 
   return index;
 }
 
+namespace {
+bool g_settingsCtlWithheld = false;  // a test's switch
+}  // namespace
+
+void ZAVPrintCoreTestControl::WithholdPrintersSettingsCtl() { g_settingsCtlWithheld = true; }
+
 ZAVPrintersSettingsCtl* ZAVPrinterManager::GetPrintersSettingsCtl() {
+  if (g_settingsCtlWithheld) return nullptr;
   ManagerState& s = State();
   if (!s.settingsCtl) s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>::Adopt(new ZAVPrintersSettingsCtl);
   return s.settingsCtl.get();
@@ -419,7 +427,7 @@ void ZAVPrinterManager::SetGroups(const std::vector<Group>& groups) {
   State().groups = groups;
 }
 
-void ZAVPrinterManager::Reset() {
+void ZAVPrintCoreTestControl::ResetPrinterManager() {
   ManagerState& s = State();
   s.loaded = false;
   s.groupsLoaded = false;
@@ -430,10 +438,11 @@ void ZAVPrinterManager::Reset() {
   s.defaultParameters = ZAVPrintParameters();
   s.unit = 0;
   s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>();
-  GetInstance()->GetCallbackManager().RemoveAllCallbacks();
+  g_settingsCtlWithheld = false;
+  ZAVPrinterManager::GetInstance()->GetCallbackManager().RemoveAllCallbacks();
 }
 
-void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex) {
+void ZAVPrintCoreTestControl::SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex) {
   ManagerState& s = State();
   s.printers.clear();
   for (const ZAVPrinter& p : printers) s.printers.push_back(ZAVPrinter_var::Adopt(new ZAVPrinter(p)));
@@ -447,7 +456,7 @@ void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int
 }
 
 namespace {
-const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrinterManager::Reset(); });
+const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrintCoreTestControl::ResetPrinterManager(); });
 }  // namespace
 
 ZAVListValZAVUnicodeString ZAVPrinterManager::GetQueueList() { return ZAVWinSpooler::GetQueueNames(); }
