@@ -233,7 +233,7 @@ TEST_F(PlacementTest, ThePreviewTurnsAnAutomaticPaperAsTheImageLies) {
   ZAVPrintForm form = automatic.GetDefaultForm();
   form.SetOrientation(2);
   automatic.SetDefaultForm(form);
-  ZAVPrinterManager::SetPrinters({automatic}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({automatic}, 0);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     OpenOn(row.width, row.height, Defaults(1, 0));

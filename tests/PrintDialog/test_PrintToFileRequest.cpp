@@ -1,5 +1,6 @@
 // The print request to a file: the name checks and their boxes, replacing files,
 // one file or one file per sheet, and the files the devices write.
+#include "ZAVPrintCoreTestControl.h"
 #include "PrintDialogFixture.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintLogManager.h"
@@ -263,7 +264,7 @@ TEST_F(PrintToFileRequest, TheOneFileOfTheWarningHoldsEverySheetWhereTheOutputHo
   std::vector<ZAVPrinter> printers{laser};
   for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i)
     printers.push_back(*ZAVPrinterManager::GetPrinterFromIndex(i));
-  ZAVPrinterManager::SetPrinters(printers, 1);
+  ZAVPrintCoreTestControl::SetPrinters(printers, 1);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.printer);
     ZAVPrintDevice::ClearJournal();

@@ -218,7 +218,7 @@ TEST_F(PrinterPanelTest, TheSystemPropertiesDialogIsOpenedClosedAndItsCopiesKept
 TEST_F(PrinterPanelTest, ConfirmedSystemPropertiesMakeThePrintersDefaultFormTheDefaultPaper) {
   ZAVPrinter laser = System("Office Laser 2");
   laser.SetDefaultForm(ZAVPrintForm("A3", 0.f, 0.f));
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), laser}, 1);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), laser}, 1);
   ZAVWinSpooler::AddQueue("Office Laser 2");
   ZAVPrintParameters defaults;
   defaults.SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));

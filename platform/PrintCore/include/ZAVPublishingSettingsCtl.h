@@ -1,30 +1,31 @@
 #pragma once
-// ZAVPublishingSettingsCtl: the publishing settings: the import properties of each
-// kind of file, by the kind's name ("SVG": ZAVPrintSVGImportProperties, "HPGL":
-// ZAVPrintHPGLProperties). A controller is made for each use; all of them share
-// the setting repository "ZAVPublishingSettings" (ZAVSettingRepository.h), where
-// the properties of kind K are the entry "K": one key "K.<field>" per field of the
-// record's option table (ZAVPrintOptionRecord.h).
+// ZAVPublishingSettingsCtl: the platform's publishing settings: the properties files
+// are imported with, kept by a settings name ("SVG", "HPGL", ...) in the setting
+// repository "ZAVPublishingSettings" (ZAVSettingRepository.h).
 //
-// Set changes the repository of this process, SaveOnDisk writes it: a value set and
-// not saved is seen by later controllers of the same process only.
-//
-// Stored values are outside input: each is taken through the record's setter (of
-// its field's type; a byte within 0..255), a value of another type is ignored and
-// the field keeps the record's value.
+// A record is kept field by field through its class's field table
+// (ZAVPrintOptionRecord.h), under "<name>.<field>", with its class under
+// "<name>.Class"; a pen record (ZAVPrintHPGLProperties) keeps its pens too, under
+// "<name>.PenCount" and "<name>.Pen<i>.Red", ".Green", ".Blue", ".Width", ".Active".
+// Every object works on the one repository: what one sets, a new one reads;
+// SaveOnDisk writes the file.
 #include "ZAVBaseUnknown.h"
-
-inline constexpr const char* ZAVPublishingSettingsName = "ZAVPublishingSettings";
+#include "ZAVString.h"
 
 class ZAV_EXPORT ZAVPublishingSettingsCtl : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPublishingSettingsCtl)
 public:
-  // Fills the record from the stored properties of that kind: S_OK when the kind has
-  // stored properties, else E_FAIL and the record unchanged (also for a kind that is
-  // not a plain name, or a record with no option table).
-  HRESULT GetImportProperties(const char* kind, ZAVBaseUnknown& properties) const;
-  // Stores the record's fields as the properties of that kind. E_FAIL as above.
-  HRESULT SetImportProperties(const char* kind, const ZAVBaseUnknown& properties);
-  // Saves the repository (ZAVSettingRepository::SaveRepository).
+  ZAVPublishingSettingsCtl();
+  ~ZAVPublishingSettingsCtl() override;
+
+  // Reads the properties kept under name into record: S_OK when properties of the
+  // record's class are kept there, else E_FAIL and the record is untouched. Kept
+  // values are outside input: one of the wrong type, or refused by the record's
+  // setters (pens that do not fit), leaves that value of the record as it was.
+  HRESULT GetImportProperties(const ZAVString& name, ZAVBaseUnknown& record) const;
+  // Keeps the record's properties under name, replacing what was kept there.
+  // E_FAIL for a record class without a field table, or an empty name.
+  HRESULT SetImportProperties(const ZAVString& name, const ZAVBaseUnknown& record);
+  // Writes the repository's file; E_FAIL when it cannot be written.
   HRESULT SaveOnDisk();
 };

@@ -220,7 +220,11 @@ int ZAVPrinterManager::GetDefaultUnit() { return State().unit; }
 void ZAVPrinterManager::SetDefaultUnit(int unit) { State().unit = unit; }
 
 void ZAVPrinterManager::ReadPrinterList() {
-  ManagerState& s = Loaded();
+  ManagerState& s = State();
+  if (!s.loaded) {  // the first read of the session is the list
+    Loaded();
+    return;
+  }
   const ZAVPrinter* previous = GetDefaultPrinter();
   const ZAVUnicodeString description = previous ? previous->GetDescription() : ZAVUnicodeString();
   Load(s);
@@ -364,7 +368,7 @@ void ZAVPrinterManager::ReadGroupList() {
   auto repo = Store();
   if (!repo) return;
   // The count is not trusted: there cannot be more groups than stored values.
-  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetKeys().size()));
+  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetValues().size()));
   for (int i = 0; i < count; ++i) {
     std::string prefix = "Group." + std::to_string(i);
     ZAVUnicodeString name, members;

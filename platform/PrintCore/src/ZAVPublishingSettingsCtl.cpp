@@ -1,82 +1,120 @@
 #include "ZAVPublishingSettingsCtl.h"
-#include "ZAVPrintOptionRecord.h"
+
+#include "ZAVPrintHPGLProperties.h"
 #include "ZAVSettingRepository.h"
 
-#include <string>
+#include <vector>
 
 ZAV_IMPLEMENT_CLASS(ZAVPublishingSettingsCtl, ZAVBaseUnknown, "PrintCore")
 
 namespace {
 
-ZAVSmartPtr<ZAVSettingRepository> Store() {
-  return ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPublishingSettingsName));
+constexpr const char* kRepository = "ZAVPublishingSettings";
+
+ZAVSmartPtr<ZAVSettingRepository> Repository() {
+  return ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(kRepository));
 }
 
-// A kind names an entry: letters, digits and "_" only (a "." would split the keys).
-bool IsKind(const char* kind) {
-  if (!kind || !*kind) return false;
-  for (const char* c = kind; *c; ++c)
-    if (!((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '_')) return false;
-  return true;
+std::string Key(const ZAVString& name, const std::string& what) { return name.Str() + "." + what; }
+
+// The pens' keys: one prefix per pen, one suffix per value.
+std::string PenKey(const ZAVString& name, int pen, const char* what) {
+  return Key(name, "Pen" + std::to_string(pen) + "." + what);
 }
 
-const std::vector<ZAVPrintOptionField>* FieldsOf(const ZAVBaseUnknown& record) {
-  const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(record.IsA());
-  return info ? info->fields : nullptr;
+void WritePens(ZAVSettingRepository& repository, const ZAVString& name, const ZAVPrintHPGLProperties& pens) {
+  const int count = pens.GetNbPen();
+  std::vector<float> red(count), green(count), blue(count), width(count);
+  std::vector<int> active(count);
+  pens.GetPenColor(red.data(), green.data(), blue.data());
+  pens.GetPenWidth(width.data());
+  pens.GetPenActivation(active.data());
+  repository.WriteSetting(Key(name, "PenCount").c_str(), count);
+  for (int i = 0; i < count; ++i) {
+    repository.WriteSetting(PenKey(name, i, "Red").c_str(), red[i]);
+    repository.WriteSetting(PenKey(name, i, "Green").c_str(), green[i]);
+    repository.WriteSetting(PenKey(name, i, "Blue").c_str(), blue[i]);
+    repository.WriteSetting(PenKey(name, i, "Width").c_str(), width[i]);
+    repository.WriteSetting(PenKey(name, i, "Active").c_str(), active[i]);
+  }
 }
 
-std::string Key(const char* kind, const ZAVPrintOptionField& field) { return std::string(kind) + "." + field.name; }
+// All the pens or none: a count out of range or a pen value missing keeps the pens.
+void ReadPens(const ZAVSettingRepository& repository, const ZAVString& name, ZAVPrintHPGLProperties& pens) {
+  int count = 0;
+  if (!repository.ReadSetting(Key(name, "PenCount").c_str(), count) || count < 0 ||
+      count > ZAVPrintHPGLProperties::kMaxPens)
+    return;
+  std::vector<float> red(count), green(count), blue(count), width(count);
+  std::vector<int> active(count);
+  for (int i = 0; i < count; ++i) {
+    if (!repository.ReadSetting(PenKey(name, i, "Red").c_str(), red[i]) ||
+        !repository.ReadSetting(PenKey(name, i, "Green").c_str(), green[i]) ||
+        !repository.ReadSetting(PenKey(name, i, "Blue").c_str(), blue[i]) ||
+        !repository.ReadSetting(PenKey(name, i, "Width").c_str(), width[i]) ||
+        !repository.ReadSetting(PenKey(name, i, "Active").c_str(), active[i]))
+      return;
+  }
+  pens.SetPenProperties(count, red.data(), green.data(), blue.data(), width.data(), active.data());
+}
 
 }  // namespace
 
-HRESULT ZAVPublishingSettingsCtl::GetImportProperties(const char* kind, ZAVBaseUnknown& properties) const {
-  const auto* fields = FieldsOf(properties);
-  auto store = Store();
-  if (!IsKind(kind) || !fields || !store) return E_FAIL;
-  bool stored = false;
-  for (const ZAVPrintOptionField& field : *fields)
-    stored = stored || store->HasSetting(Key(kind, field).c_str());
-  if (!stored) return E_FAIL;
-  for (const ZAVPrintOptionField& field : *fields) {
-    const std::string key = Key(kind, field);
+ZAVPublishingSettingsCtl::ZAVPublishingSettingsCtl() = default;
+ZAVPublishingSettingsCtl::~ZAVPublishingSettingsCtl() = default;
+
+HRESULT ZAVPublishingSettingsCtl::GetImportProperties(const ZAVString& name, ZAVBaseUnknown& record) const {
+  ZAVSmartPtr<ZAVSettingRepository> repository = Repository();
+  const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(record.IsA());
+  ZAVUnicodeString kept;
+  if (!repository || !info || name.Str().empty() || !repository->ReadSetting(Key(name, "Class").c_str(), kept) ||
+      kept.Str() != record.IsA())
+    return E_FAIL;
+  for (const ZAVPrintOptionField& field : *info->fields) {
+    const std::string key = Key(name, field.name);
     switch (field.kind) {
-      case ZAVPrintOptionKind::Int:
-      case ZAVPrintOptionKind::Byte: {
+      case ZAVPrintOptionKind::Int: case ZAVPrintOptionKind::Byte: {
         int v = 0;
-        if (store->ReadSetting(key.c_str(), v)) field.set(properties, v);
+        if (repository->ReadSetting(key.c_str(), v)) field.set(record, v);
         break;
       }
       case ZAVPrintOptionKind::Float: {
         float v = 0;
-        if (store->ReadSetting(key.c_str(), v)) field.set(properties, v);
+        if (repository->ReadSetting(key.c_str(), v)) field.set(record, v);
         break;
       }
       case ZAVPrintOptionKind::Text: {
         ZAVUnicodeString v;
-        if (store->ReadSetting(key.c_str(), v)) field.set(properties, v);
+        if (repository->ReadSetting(key.c_str(), v)) field.set(record, v);
         break;
       }
-      case ZAVPrintOptionKind::TextList: break;  // no import property is a list
+      case ZAVPrintOptionKind::TextList: break;  // no import properties hold a list
     }
   }
+  if (auto* pens = dynamic_cast<ZAVPrintHPGLProperties*>(&record)) ReadPens(*repository.get(), name, *pens);
   return S_OK;
 }
 
-HRESULT ZAVPublishingSettingsCtl::SetImportProperties(const char* kind, const ZAVBaseUnknown& properties) {
-  const auto* fields = FieldsOf(properties);
-  auto store = Store();
-  if (!IsKind(kind) || !fields || !store) return E_FAIL;
-  for (const ZAVPrintOptionField& field : *fields) {
-    const std::string key = Key(kind, field);
-    const ZAVPrintOptionValue value = field.get(properties);
-    if (const int* i = std::get_if<int>(&value)) store->WriteSetting(key.c_str(), *i);
-    else if (const float* f = std::get_if<float>(&value)) store->WriteSetting(key.c_str(), *f);
-    else if (const ZAVUnicodeString* t = std::get_if<ZAVUnicodeString>(&value)) store->WriteSetting(key.c_str(), *t);
+HRESULT ZAVPublishingSettingsCtl::SetImportProperties(const ZAVString& name, const ZAVBaseUnknown& record) {
+  ZAVSmartPtr<ZAVSettingRepository> repository = Repository();
+  const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(record.IsA());
+  if (!repository || !info || name.Str().empty()) return E_FAIL;
+  const std::string prefix = Key(name, "");
+  for (const std::string& key : repository->GetKeys())
+    if (key.rfind(prefix, 0) == 0) repository->RemoveSetting(key.c_str());
+  repository->WriteSetting(Key(name, "Class").c_str(), ZAVUnicodeString(record.IsA()));
+  for (const ZAVPrintOptionField& field : *info->fields) {
+    const std::string key = Key(name, field.name);
+    const ZAVPrintOptionValue v = field.get(record);
+    if (const int* i = std::get_if<int>(&v)) repository->WriteSetting(key.c_str(), *i);
+    else if (const float* f = std::get_if<float>(&v)) repository->WriteSetting(key.c_str(), *f);
+    else if (const auto* t = std::get_if<ZAVUnicodeString>(&v)) repository->WriteSetting(key.c_str(), *t);
   }
+  if (const auto* pens = dynamic_cast<const ZAVPrintHPGLProperties*>(&record)) WritePens(*repository.get(), name, *pens);
   return S_OK;
 }
 
 HRESULT ZAVPublishingSettingsCtl::SaveOnDisk() {
-  auto store = Store();
-  return store ? store->SaveRepository() : E_FAIL;
+  ZAVSmartPtr<ZAVSettingRepository> repository = Repository();
+  return repository ? repository->SaveRepository() : E_FAIL;
 }
