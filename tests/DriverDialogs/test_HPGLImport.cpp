@@ -1,6 +1,7 @@
 // The HP-GL import pen choice: the initial choice from the flag and the printers,
 // what OK tells the father and copies into the record, and what the dialog
 // remembers between openings.
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVDlgMultiList.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHPGLDialog.h"
@@ -104,9 +105,9 @@ TEST_F(HPGLImport, TheInitialChoiceFollowsTheFlagAndTheHPGLPrinters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.printers)
-      ZAVPrinterManager::SetPrinters({ZAVPrinter("Office PDF", "Office PDF", "PDF", 1), Plotter("Plotter A", 0.5f)});
+      ZAVPrintCoreTestControl::SetPrinters({ZAVPrinter("Office PDF", "Office PDF", "PDF", 1), Plotter("Plotter A", 0.5f)});
     else
-      ZAVPrinterManager::SetPrinters({ZAVPrinter("Office PDF", "Office PDF", "PDF", 1)});
+      ZAVPrintCoreTestControl::SetPrinters({ZAVPrinter("Office PDF", "Office PDF", "PDF", 1)});
     Open(nullptr, c.flag);
     EXPECT_EQ(Checked("HPGLPens"), c.pensChecked);
     EXPECT_EQ(Checked("HPGLPrinters"), !c.pensChecked);
@@ -120,7 +121,7 @@ TEST_F(HPGLImport, TheInitialChoiceFollowsTheFlagAndTheHPGLPrinters) {
 }
 
 TEST_F(HPGLImport, ChoosingAPrinterCopiesItsDriverPensAndTheNextDialogOpensOnItsLine) {
-  ZAVPrinterManager::SetPrinters({Plotter("Plotter A", 0.5f), ZAVPrinter("Office PDF", "Office PDF", "PDF", 1),
+  ZAVPrintCoreTestControl::SetPrinters({Plotter("Plotter A", 0.5f), ZAVPrinter("Office PDF", "Office PDF", "PDF", 1),
                                   Plotter("Plotter B", 0.7f)});
   ZAVPrintHPGLProperties record;
   Open(&record, 0);
@@ -141,7 +142,7 @@ TEST_F(HPGLImport, ChoosingAPrinterCopiesItsDriverPensAndTheNextDialogOpensOnIts
   // A printer whose driver record holds no pens: the record stays, the choice is told.
   ZAVPrinter pdfDriven("Plotter C", "Plotter C", "HPGL", 1);
   pdfDriven.SetGenerator(ZAVPrintFileGenerator::GetGenerator("PDF"));
-  ZAVPrinterManager::SetPrinters({pdfDriven});
+  ZAVPrintCoreTestControl::SetPrinters({pdfDriven});
   ZAVPrintHPGLProperties untouched;
   Open(&untouched, 0);
   ASSERT_TRUE(Select("HPGLListPrinters", 0));
@@ -152,7 +153,7 @@ TEST_F(HPGLImport, ChoosingAPrinterCopiesItsDriverPensAndTheNextDialogOpensOnIts
 }
 
 TEST_F(HPGLImport, CustomPensGoThroughTheRememberedTableAndTheOKLeavesTheRecordToThePenTable) {
-  ZAVPrinterManager::SetPrinters({});
+  ZAVPrintCoreTestControl::SetPrinters({});
   ZAVPrintHPGLProperties record;
   record.SetPensOf(*PensWithWidth(1.5f).get());
   ZAVPrintHPGLImportDialog* dialog = Open(&record, 0);

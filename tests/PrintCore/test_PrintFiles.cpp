@@ -249,20 +249,32 @@ TEST(BitmapHeaders, GiveTheFormatAndTheSizeInPixels) {
 
 // --- Publishing settings ---
 
-TEST_F(PrintFiles, StoredImportPropertiesOfTheWrongTypeOrRangeAreIgnored) {
+TEST_F(PrintFiles, PublishingSettingsAreReadBackFromDiskAndDamagedValuesAreIgnored) {
   ZAVPrintSVGImportProperties stored;
   stored.SetAdditionalICCProfileMode(1);
   stored.SetAdditionalICCProfile("Coated.icc");
+  {
+    ZAVPublishingSettingsCtl ctl;
+    ASSERT_EQ(ctl.SetImportProperties("SVG", stored), S_OK);
+    EXPECT_EQ(ctl.SetImportProperties("SVG.x", stored), E_FAIL);
+    ASSERT_EQ(ctl.SaveOnDisk(), S_OK);
+  }
+  ZAVSettingRepository::ResetAll();
+  ZAVPrintSVGImportProperties read;
   ZAVPublishingSettingsCtl ctl;
-  ASSERT_EQ(ctl.SetImportProperties("SVG", stored), S_OK);
-  // A byte out of its range, a number where a text belongs: the record keeps its own.
-  auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVPublishingSettings"));
+  ASSERT_EQ(ctl.GetImportProperties("SVG", read), S_OK);
+  EXPECT_EQ(read.GetAdditionalICCProfileMode(), 1);
+  EXPECT_EQ(read.GetAdditionalICCProfile().Str(), "Coated.icc");
+  EXPECT_EQ(ctl.GetImportProperties("HPGL", read), E_FAIL);  // nothing stored for it
+
+  // A byte out of its range, a text where a number belongs: the record keeps its own.
+  auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPublishingSettingsName));
   repo->WriteSetting("SVG.AdditionalICCProfileMode", 300);
   repo->WriteSetting("SVG.AdditionalICCProfile", 7);
-  ZAVPrintSVGImportProperties read;
-  ASSERT_EQ(ctl.GetImportProperties("SVG", read), S_OK);
-  EXPECT_EQ(read.GetAdditionalICCProfileMode(), 0);
-  EXPECT_EQ(read.GetAdditionalICCProfile().Str(), "");
+  ZAVPrintSVGImportProperties damaged;
+  ASSERT_EQ(ctl.GetImportProperties("SVG", damaged), S_OK);
+  EXPECT_EQ(damaged.GetAdditionalICCProfileMode(), 0);
+  EXPECT_EQ(damaged.GetAdditionalICCProfile().Str(), "");
 }
 
 // --- File services ---
