@@ -3,6 +3,7 @@
 // close tell the father; and the generators that open them.
 #include "ZAVDictionary.h"
 #include "ZAVDlgUser.h"
+#include "ZAVEnvironment.h"
 #include "ZAVPDPluginProperties.h"
 #include "ZAVPrintDriverDialog.h"
 #include "ZAVPrintDriverManager.h"
@@ -221,13 +222,19 @@ TEST_F(DriverDialogs, OKTellsTheFatherAsEachDialogDoesThenEndsTheDialog) {
       SCOPED_TRACE(std::string(e.lateType) + (withRecord ? " with a record" : " without a record"));
       Father father;
       ZAVSmartPtr<ZAVBaseUnknown> record = Record(e.record);
+      // The plug-in dialog accepts only a loadable library, and never without a record.
+      const bool plugin = std::string(e.lateType) == "ZAVPDPluginDialog";
+      if (plugin)
+        static_cast<ZAVPDPluginProperties*>(record.get())->SetPluginLibrary(ZAVGetLibraryFolder() + "/libObjectKernel.so");
       ZAVPrintDriverDialogBlock block{&father, withRecord ? record.get() : nullptr, 0, 0};
       ZAVPrintDriverDialog* dialog = Make(e.lateType, &block);
       ASSERT_NE(dialog, nullptr);
       father.Listen(dialog);
       dialog->SetVisibility(ZAVDlgShow);
+      if (plugin && !withRecord) ZAVDlgBoxes::Script("BadLibrary", 1);
       ASSERT_EQ(ZAVDlgUser::PressOK(dialog), 1) << ZAVDlgUser::LastError();
-      EXPECT_FALSE(ZAVCommand::IsAlive(dialog));
+      EXPECT_EQ(ZAVCommand::IsAlive(dialog), plugin && !withRecord);
+      if (ZAVCommand::IsAlive(dialog)) ZAVCommandDeletion(dialog);
       const bool told = withRecord ? e.okWithRecord : e.okWithoutRecord;
       EXPECT_EQ(father.heard, told ? std::vector<std::string>{"ZAVDlgDiaOKNotification"} : std::vector<std::string>{});
     }
