@@ -1,11 +1,13 @@
 // The HP-GL import pen choice: the initial choice from the flag and the printers,
 // what OK tells the father and copies into the record, and what the dialog
 // remembers between openings.
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVDlgMultiList.h"
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintHPGLImportDialog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintHPGLImportNotification.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVTestSupport.h"

@@ -12,6 +12,8 @@
 #include "ZAVBaseUnknown.h"
 #include "ZAVString.h"
 
+inline constexpr const char* ZAVPublishingSettingsName = "ZAVPublishingSettings";
+
 class ZAV_EXPORT ZAVPublishingSettingsCtl : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPublishingSettingsCtl)
 public:
@@ -24,7 +26,8 @@ public:
   // setters (pens that do not fit), leaves that value of the record as it was.
   HRESULT GetImportProperties(const ZAVString& name, ZAVBaseUnknown& record) const;
   // Keeps the record's properties under name, replacing what was kept there.
-  // E_FAIL for a record class without a field table, or an empty name.
+  // E_FAIL for a record class without a field table, or a name that is empty or
+  // holds a dot (reading answers E_FAIL for it too).
   HRESULT SetImportProperties(const ZAVString& name, const ZAVBaseUnknown& record);
   // Writes the repository's file; E_FAIL when it cannot be written.
   HRESULT SaveOnDisk();

@@ -9,7 +9,7 @@ ZAV_IMPLEMENT_CLASS(ZAVPublishingSettingsCtl, ZAVBaseUnknown, "PrintCore")
 
 namespace {
 
-constexpr const char* kRepository = "ZAVPublishingSettings";
+constexpr const char* kRepository = ZAVPublishingSettingsName;
 
 ZAVSmartPtr<ZAVSettingRepository> Repository() {
   return ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(kRepository));
@@ -58,6 +58,12 @@ void ReadPens(const ZAVSettingRepository& repository, const ZAVString& name, ZAV
   pens.SetPenProperties(count, red.data(), green.data(), blue.data(), width.data(), active.data());
 }
 
+// A settings name is one plain word: a dot would make its keys those of another
+// name's fields ("SVG.x.Mode" reads as field "Mode" of "SVG.x" or "x.Mode" of "SVG").
+bool IsPlainName(const ZAVString& name) {
+  return !name.Str().empty() && name.Str().find('.') == std::string::npos;
+}
+
 }  // namespace
 
 ZAVPublishingSettingsCtl::ZAVPublishingSettingsCtl() = default;
@@ -67,7 +73,7 @@ HRESULT ZAVPublishingSettingsCtl::GetImportProperties(const ZAVString& name, ZAV
   ZAVSmartPtr<ZAVSettingRepository> repository = Repository();
   const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(record.IsA());
   ZAVUnicodeString kept;
-  if (!repository || !info || name.Str().empty() || !repository->ReadSetting(Key(name, "Class").c_str(), kept) ||
+  if (!repository || !info || !IsPlainName(name) || !repository->ReadSetting(Key(name, "Class").c_str(), kept) ||
       kept.Str() != record.IsA())
     return E_FAIL;
   for (const ZAVPrintOptionField& field : *info->fields) {
@@ -98,7 +104,7 @@ HRESULT ZAVPublishingSettingsCtl::GetImportProperties(const ZAVString& name, ZAV
 HRESULT ZAVPublishingSettingsCtl::SetImportProperties(const ZAVString& name, const ZAVBaseUnknown& record) {
   ZAVSmartPtr<ZAVSettingRepository> repository = Repository();
   const ZAVPrintOptionRecordInfo* info = ZAVFindPrintOptionRecord(record.IsA());
-  if (!repository || !info || name.Str().empty()) return E_FAIL;
+  if (!repository || !info || !IsPlainName(name)) return E_FAIL;
   const std::string prefix = Key(name, "");
   for (const std::string& key : repository->GetKeys())
     if (key.rfind(prefix, 0) == 0) repository->RemoveSetting(key.c_str());
