@@ -21,6 +21,7 @@ class ZAVPrintAreaDialog;
 class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
 class ZAVPrint2DRepSupportImage;
+class ZAVPrintTileDialog;
 class ZAVListPtrZAVPrint2DRepSupportImage;
 class ZAVInteractiveApplication;
 class ZAVViewer;
@@ -167,6 +168,7 @@ private:
   // was the default: at the opening, then after each Apply.
   ZAVPrintParameters _defaultsForCancel;
   ZAVPrintTileParameters* _tileParameters = nullptr;
+  ZAVPrintTileDialog* _tileDialog = nullptr;  // the last tiling dialog (may be gone)
   ZAVInteractiveApplication* _application = nullptr;
   ZAVDlgLabel* _copiesLabel = nullptr;
   ZAVDlgSpinner* _copiesSpinner = nullptr;

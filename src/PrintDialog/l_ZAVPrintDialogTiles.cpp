@@ -15,6 +15,7 @@
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
+#include "ZAVPrintTileDialog.h"
 #include "ZAVPrintTileGrid.h"
 #include "ZAVPrintTileParameters.h"
 #include "ZAVPrintableObjectManager.h"
@@ -205,4 +206,13 @@ void l_ZAVPrintDialog::cb_Tiling(ZAVCommand*, ZAVNotification*, void*) {
 void l_ZAVPrintDialog::cb_TilingDialog(ZAVCommand*, ZAVNotification*, void*) {
   ZAVDlgHelpers::SetBusyCursor();
   InitTileParameters();
+  ZAVListPtrZAVPrintImage* images = GetImagesToPrint();
+  std::unique_ptr<ZAVListValZAVUnicodeString> names(GetImagesToPrintNames());
+  if (!images || images->Size() < 1 || !_tileParameters || !_envelope) return;
+  // Only the last tiling dialog is kept; an earlier one still open goes.
+  if (ZAVCommand::IsAlive(_tileDialog)) _tileDialog->RequestDelayedDestruction();
+  _tileDialog = new ZAVPrintTileDialog(_envelope, "Tile", images, _tileParameters, _parameters, names.get());
+  _tileDialog->SetFather(this);
+  _tileDialog->SetVisibility(ZAVDlgShow);
+  AddAnalyseNotificationCB(_tileDialog, _tileDialog->GetDiaOKNotification(), &l_ZAVPrintDialog::cb_Tiling, nullptr);
 }
