@@ -3,7 +3,7 @@
 // of the scene graph. Its content is the image's primitives placed on the
 // parameters' paper (paper mm, origin lower left): what a device would print on
 // that paper. It draws them as lines (paths and polygon outlines; texts are not
-// drawn) after its own children, so that a viewer can show it; the tiles of a
+// drawn), in black, after its own children, so that a viewer can show it; the tiles of a
 // sheet cut it into pieces (ZAVPrint2DRepSupportImage).
 //
 // It keeps a reference to the image. Parameters that give no placement (see

@@ -11,6 +11,9 @@ ZAV_IMPLEMENT_CLASS(ZAVPrint2DRepSupportImage, ZAVPrintImage, "PrintEngine")
 
 ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& parameters, const void*)
     : _image(image) {
+  // A viewer draws the drawing's lines in black.
+  SetColor(255);
+  SetColorRGBA(0, 0, 0, 255);
   if (!_image) return;
   _image->AddRef();
   const std::optional<ZAVPrintPlacement> placement =

@@ -51,8 +51,8 @@ public:
   // or not ordered are refused.
   void SetTranslationBounds(double xmin, double xmax, double ymin, double ymax);
   void SetZoomBounds(double zoomMin, double zoomMax);
-  // Fits the viewer to a box of the model (its centre in the middle, the zoom of
-  // the tighter side), within the bounds; an empty box does nothing.
+  // Fits the viewer to a box of the model (its centre in the middle, 95 % of the
+  // zoom of the tighter side), within the bounds; an empty box does nothing.
   void FitTo(float xmin, float xmax, float ymin, float ymax);
 
   void AddRep(ZAV2DRep* rep);

@@ -52,7 +52,8 @@ void ZAV2DViewpoint::SetZoomBounds(double zoomMin, double zoomMax) {
 void ZAV2DViewpoint::FitTo(float xmin, float xmax, float ymin, float ymax) {
   const double w = static_cast<double>(xmax) - xmin, h = static_cast<double>(ymax) - ymin;
   if (!_viewer || !(w > 0) || !(h > 0) || _viewer->GetWidth() <= 0 || _viewer->GetHeight() <= 0) return;
-  SetZoom(std::min(_viewer->GetWidth() / w, _viewer->GetHeight() / h));
+  constexpr double kBorder = 0.95;  // a little of the background stays around
+  SetZoom(kBorder * std::min(_viewer->GetWidth() / w, _viewer->GetHeight() / h));
   SetOrigin((xmin + xmax) / 2.0 - _viewer->GetWidth() / (2.0 * _zoom),
             (ymin + ymax) / 2.0 - _viewer->GetHeight() / (2.0 * _zoom));
 }
