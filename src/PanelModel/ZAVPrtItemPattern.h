@@ -349,7 +349,7 @@ private:
   ZAVPrtRow<C, ZAVPrtStorageOf(Storage), &C::Get##Name, &C::Set##Name>(#Name, Storage, Tag),
 
 #define ZAV_PRT_CHECK_STORAGE(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
-  static_assert(ZAVPrtStorageFits<Field>(Storage), #C "." #Name ": the storage " #Storage " does not fit the field " #Field);
+  static_assert(ZAVPrtStorageFits<Field>(Storage), #C "." #Name ": its storage does not fit its field, " #Field);
 
 // Registers the item (its element-behaviours adaptor, its introspection adapter and its
 // builder late type, in that order); defined for each item by ZAV_PRT_DEFINE_ITEM.

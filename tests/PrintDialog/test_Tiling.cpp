@@ -4,6 +4,7 @@
 #include "ZAVListPtrZAVPrint2DRepSupportImage.h"
 #include "ZAVPrint2DRepSupportImage.h"
 #include "ZAVPrintTileParameters.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVSettingRepository.h"
@@ -132,7 +133,7 @@ TEST_F(Tiling, MarginsThatLeaveNoPrintableAreaLeaveNothingToTile) {
     if (printer->GetDescription().Str() != "PostScript file") continue;
     ZAVPrinter wide = *printer.get();
     wide.SetDefaultMargins(110.f, 110.f, 5.f, 5.f);  // wider than A4
-    ZAVPrinterManager::SetPrinters({wide});
+    ZAVPrintCoreTestControl::SetPrinters({wide});
   }
   ZAVPrintDialog* dialog = OpenAtFullSize(450.f, 300.f, "PostScript file");
   ASSERT_TRUE(Check("Tiling", true));
@@ -174,7 +175,9 @@ TEST_F(Tiling, TileImagesAreTheKeptCellsWithTheirOutline) {
     EXPECT_FLOAT_EQ(xmax, 600.f);
     // The line of the bottom row, cut to the first tile and moved to its origin.
     ASSERT_EQ(all[1]->GetPrimitives().size(), 1u);
-    EXPECT_EQ(all[1]->GetPrimitives()[0].points, (std::vector<ZAVPrintPoint>{{0.f, 100.f}, {200.f, 100.f}}));
+    const auto line = all[1]->GetPrimitives()[0].points;
+    EXPECT_EQ(std::vector<ZAVPrintPoint>(line.begin(), line.end()),
+              (std::vector<ZAVPrintPoint>{{0.f, 100.f}, {200.f, 100.f}}));
     EXPECT_TRUE(all[4]->GetPrimitives().empty());  // the top row holds nothing
     EXPECT_EQ(all[1]->GetDescription().Str(), "Plan");
   }
@@ -189,9 +192,10 @@ TEST_F(Tiling, TileImagesAreTheKeptCellsWithTheirOutline) {
   kept[2]->GetWindow(xmin, xmax, ymin, ymax);
   EXPECT_FLOAT_EQ(xmin, 400.f);  // cell 1 is missing
   // The outline: the cell's border, black, on the tile.
-  const ZAVPrintPrimitive& outline = kept[2]->GetPrimitives().back();
+  const ZAVPrintPrimitiveView outline = kept[2]->GetPrimitives().back();
   EXPECT_EQ(outline.closed, 1);
-  EXPECT_EQ(outline.points, (std::vector<ZAVPrintPoint>{{0.f, 0.f}, {200.f, 0.f}, {200.f, 200.f}, {0.f, 200.f}}));
+  EXPECT_EQ(std::vector<ZAVPrintPoint>(outline.points.begin(), outline.points.end()),
+            (std::vector<ZAVPrintPoint>{{0.f, 0.f}, {200.f, 0.f}, {200.f, 200.f}, {0.f, 200.f}}));
   EXPECT_EQ(outline.pen.red + outline.pen.green + outline.pen.blue, 0.f);
 }
 

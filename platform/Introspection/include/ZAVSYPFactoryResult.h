@@ -13,9 +13,9 @@ public:
   // a non-zero error code and its message.
   ZAVSYPFactoryResult(int, int errorCode, const ZAVUnicodeString& message) : _errorCode(errorCode), _message(message) {}
 
-  // 1 when the result holds a value.
-  int IsSuccess() const { return _errorCode == 0 && _value ? 1 : 0; }
+  // The value; empty for a failure.
   const ZAVBaseUnknown_var& GetValue() const { return _value; }
+  // 0 for a success.
   int GetErrorCode() const { return _errorCode; }
   const ZAVUnicodeString& GetMessage() const { return _message; }
 

@@ -19,14 +19,18 @@ ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& par
   const std::optional<ZAVPrintPlacement> placement =
       ZAVComputePrintPlacement(parameters, _image->GetWidth(), _image->GetHeight());
   if (!placement) return;
-  _placed = _image->GetPrimitives();
-  for (ZAVPrintPrimitive& primitive : _placed) {
-    for (ZAVPrintPoint& p : primitive.points) {
+  const ZAVPrintPrimitiveList primitives = _image->GetPrimitives();
+  _placed.reserve(primitives.size());
+  for (const ZAVPrintPrimitiveView view : primitives) {
+    ZAVPrintPrimitive primitive{view.kind, {}, view.closed, view.pen, view.size * static_cast<float>(placement->scale),
+                                view.text};
+    primitive.points.reserve(view.points.size());
+    for (const ZAVPrintPoint& p : view.points) {
       double x, y;
       placement->transform.Apply(p.x, p.y, x, y);
-      p = {static_cast<float>(x), static_cast<float>(y)};
+      primitive.points.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
-    primitive.size *= static_cast<float>(placement->scale);
+    _placed.push_back(std::move(primitive));
   }
 }
 
