@@ -5,11 +5,14 @@
 #include "ZAV2DViewpoint.h"
 #include "ZAVNavigation2DViewer.h"
 #include "ZAVPrintLengthEditor.h"
+#include "PrintDialog/ZAVPrintTileViewer.h"
 #include "ZAVPrintTileParameters.h"
 #include "ZAVTestProgram.h"
 #include "PrintDialog/l_ZAVPrintDialog.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -154,6 +157,35 @@ TEST_F(TilingDialog, ARemovalClickTogglesItsCellAndOkHandsTheFlagsToThePrintDial
   ASSERT_TRUE(ClickAt("Viewer", 10.f, 10.f));
   ASSERT_TRUE(Cancel());
   EXPECT_THAT(Removed(Caller()), ElementsAre(0, 0, 0, 0, 0, 1));
+}
+
+TEST_F(TilingDialog, APickedTileShowsTheSheetItPrintsOnAndAnUpdatePicksTheFirstAgain) {
+  OpenTiling(1, 450.f, 300.f);  // 196 x 283 tiles at (7, 7) of a 210 x 297 sheet
+  auto* frame = static_cast<ZAVPrintTileViewer*>(Control("ViewerFrame"));
+  ASSERT_TRUE(ClickAt("Viewer", 250.f, 100.f));  // cell (1, 0)
+  int column = -1, row = -1;
+  frame->GetPickedTile(column, row);
+  EXPECT_EQ(column, 1);
+  EXPECT_EQ(row, 0);
+  // The sheet's border: its lower-left corner at (196 - 7, 0 - 7), 210 x 297.
+  auto* viewer = Control<ZAVNavigation2DViewer>("Viewer");
+  double ox, oy;
+  viewer->GetMain2DViewpoint()->GetOrigin(ox, oy);
+  const double zoom = viewer->GetMain2DViewpoint()->GetZoom();
+  bool sheetFound = false;
+  for (const ZAVRenderedItem& item : viewer->GetDrawnItems()) {
+    if (item.kind != ZAVRenderedItem::Rectangle || item.fill || !(item.attributes.color == ZAVColorRGBA{0, 0, 0, 255}))
+      continue;
+    const double x0 = ox + item.corner1.x / zoom, y0 = oy + item.corner1.y / zoom;
+    const double x1 = ox + item.corner2.x / zoom, y1 = oy + item.corner2.y / zoom;
+    if (std::abs(x0 - 189) < 0.01 && std::abs(y0 + 7) < 0.01 && std::abs(x1 - 399) < 0.01 && std::abs(y1 - 290) < 0.01)
+      sheetFound = true;
+  }
+  EXPECT_TRUE(sheetFound);
+  ASSERT_TRUE(Check("PrintTileOutLine", true));  // updates the viewer
+  frame->GetPickedTile(column, row);
+  EXPECT_EQ(column, 0);
+  EXPECT_EQ(row, 0);
 }
 
 TEST_F(TilingDialog, StoredFlagsAreFittedToTheGrid) {
