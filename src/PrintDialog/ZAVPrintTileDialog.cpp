@@ -380,4 +380,9 @@ void ZAVPrintTileDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
   RequestDelayedDestruction();
 }
 
+void ZAVPrintTileDialog::ForgetCallerParameters() {
+  _callerParameters = nullptr;
+  RequestDelayedDestruction();
+}
+
 void ZAVPrintTileDialog::cb_Close(ZAVCommand*, ZAVNotification*, void*) { RequestDelayedDestruction(); }

@@ -33,6 +33,8 @@ public:
   // From a tile viewer: 16 while tiles are removed (the parameter controls go
   // insensitive), 8 when the user picks tiles again.
   void UpdateSensitivity(unsigned long sensitivity);
+  // The caller's tile parameters are going: the dialog closes without writing them.
+  void ForgetCallerParameters();
 
   void cb_OK(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_Close(ZAVCommand* sender, ZAVNotification* n, void* data);

@@ -159,6 +159,9 @@ private:
   void ChooseInitialFormAndMargins();
   void StoreDefaultsAfterPrint();
   void TellSettingsNotSaved(const ZAVUnicodeString& path);
+  // Deletes the tile parameters; an open tiling dialog, which would write into them
+  // on OK, closes.
+  void DropTileParameters();
   void cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId);
   void Trace(const char* line) const;
 

@@ -194,8 +194,7 @@ void l_ZAVPrintDialog::cb_PrinterModified(ZAVCommand*, ZAVNotification*, void*) 
   ComputePositionAndScale();
   if (ZAVDlgHelpers::IsChecked(_tilingCheck)) {
     // The tiles were cut for the old paper: they are made again for the new one.
-    delete _tileParameters;
-    _tileParameters = nullptr;
+    DropTileParameters();
     InitTileParameters();
   }
   if (_copiesSpinner) _copiesSpinner->SetCurrentValue(static_cast<double>(_printerPanel->GetCopies()), 0);

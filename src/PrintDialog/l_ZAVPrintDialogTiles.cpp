@@ -36,8 +36,7 @@ void l_ZAVPrintDialog::ReadTileSettings() {
   ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository("Print", 0, 1, nullptr);
   if (!repo) return;
   int version = repo->ReadInt("Version", 0);
-  delete _tileParameters;
-  _tileParameters = nullptr;
+  DropTileParameters();
   if (version >= kTileSettingsVersion) {
     _tileParameters = new ZAVPrintTileParameters;
     _tileParameters->SetTileMode(repo->ReadInt("TileMode", 0));
@@ -84,6 +83,13 @@ void l_ZAVPrintDialog::TellSettingsNotSaved(const ZAVUnicodeString& path) {
                          ZAVDlgHelpers::Text(_envelope, "SettingsNotSaved.Title", "Print"));
 }
 
+void l_ZAVPrintDialog::DropTileParameters() {
+  if (ZAVCommand::IsAlive(_tileDialog)) _tileDialog->ForgetCallerParameters();
+  _tileDialog = nullptr;
+  delete _tileParameters;
+  _tileParameters = nullptr;
+}
+
 void l_ZAVPrintDialog::GetTileSheetSize(const ZAVPrintParameters& parameters, float imageWidth, float imageHeight,
                                         float& width, float& height) {
   const ZAVPrintForm& form = parameters.GetCurrentForm();
@@ -109,10 +115,7 @@ void l_ZAVPrintDialog::InitTileParameters() {
     // no rectangle the print could use.
     const bool fits = x >= 0.f && y >= 0.f && ZAVPrintTileGrid::IsUsableTileSize(w, h) && x + w <= sheetWidth &&
                       y + h <= sheetHeight;
-    if (!fits) {
-      delete _tileParameters;
-      _tileParameters = nullptr;
-    }
+    if (!fits) DropTileParameters();
   }
   if (!_tileParameters) {
     float left, right, top, bottom;
@@ -210,7 +213,7 @@ void l_ZAVPrintDialog::cb_TilingDialog(ZAVCommand*, ZAVNotification*, void*) {
   std::unique_ptr<ZAVListValZAVUnicodeString> names(GetImagesToPrintNames());
   if (!images || images->Size() < 1 || !_tileParameters || !_envelope) return;
   // Only the last tiling dialog is kept; an earlier one still open goes.
-  if (ZAVCommand::IsAlive(_tileDialog)) _tileDialog->RequestDelayedDestruction();
+  if (ZAVCommand::IsAlive(_tileDialog)) _tileDialog->ForgetCallerParameters();
   _tileDialog = new ZAVPrintTileDialog(_envelope, "Tile", images, _tileParameters, _parameters, names.get());
   _tileDialog->SetFather(this);
   _tileDialog->SetVisibility(ZAVDlgShow);

@@ -188,6 +188,17 @@ TEST_F(TilingDialog, APickedTileShowsTheSheetItPrintsOnAndAnUpdatePicksTheFirstA
   EXPECT_EQ(row, 0);
 }
 
+TEST_F(TilingDialog, APrinterChangeClosesTheTilingDialogOfTheOldPaper) {
+  OpenTiling();
+  SetWindow(_print);
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "PDF file"));
+  // The dialog would have written tiles of the old paper into the remade ones.
+  EXPECT_EQ(ZAVDlgUser::Find(_print, "Tile"), nullptr);
+  float w, h;
+  Caller()->GetSize(w, h);
+  EXPECT_FLOAT_EQ(w, 206.f);  // A4 without margins
+}
+
 TEST_F(TilingDialog, StoredFlagsAreFittedToTheGrid) {
   OpenTiling();
   ASSERT_TRUE(Cancel());
