@@ -56,6 +56,11 @@ constexpr ZAVPrtStorage ZAVPrtStorageOf(const char* storage) {
   return ZAVPrtStorage::Value;
 }
 
+template <class T>
+struct ZAVPrtIsWeakRef : std::false_type {};
+template <class T>
+struct ZAVPrtIsWeakRef<ZAVPrtWeakRef<T>> : std::true_type {};
+
 // Whether a row's storage text fits its field (include/ZAVPrtSettingsItem.h): checked
 // for every row when the item is defined, so a mistyped row does not build.
 template <class Field>
@@ -68,8 +73,8 @@ constexpr bool ZAVPrtStorageFits(const char* storage) {
     return ZAVPrtSame(storage, "ZAVUnicodeString");
   else if constexpr (std::is_enum_v<Field>)
     return sizeof(Field) == sizeof(int) && ZAVPrtSame(storage, ZAVPrtEnumStorage<Field>::value);
-  else if constexpr (std::is_pointer_v<Field>)
-    return std::is_base_of_v<ZAVBaseUnknown, std::remove_pointer_t<Field>> && ZAVPrtSame(storage, "ZAVCommand");
+  else if constexpr (ZAVPrtIsWeakRef<Field>::value)
+    return ZAVPrtSame(storage, "ZAVCommand");
   else if constexpr (std::is_class_v<Field>)
     return ZAVPrtSame(storage, ZAVBoxFor<Field>::TypeName());
   else
@@ -87,6 +92,11 @@ inline bool ZAVPrtUnchanged(const ZAVUnicodeString& held, const ZAVUnicodeString
 template <class T>
 bool ZAVPrtUnchanged(const T& held, const T& value) {
   return !(held != value);
+}
+// An object held weakly is unchanged when it is the one given (one that is gone is null).
+template <class T>
+bool ZAVPrtUnchanged(const ZAVPrtWeakRef<T>& held, T* value) {
+  return held.Get() == value;
 }
 
 // The announcement of a property by an item: its introspection adapter (made on first

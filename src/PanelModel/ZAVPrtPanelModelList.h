@@ -48,13 +48,13 @@
   L(Item, ZAVPrtBannerUseBannerSizeItem, Built)                                    \
   L(Labels, ZAVPrtEnumDeclare, Built)                                              \
   L(Box, ZAVPrtFilePathLogo, Built)                                                \
-  L(Item, ZAVPrtFilePathLogoItem, Later)                                           \
+  L(Item, ZAVPrtFilePathLogoItem, Built)                                           \
   L(Box, ZAVPrtFilePathPrintToFile, Built)                                         \
-  L(Item, ZAVPrtFilePathPrintToFileItem, Later)                                    \
+  L(Item, ZAVPrtFilePathPrintToFileItem, Built)                                    \
   L(Box, ZAVPrtHPGLThicknessPrinting, Built)                                       \
   L(Box, ZAVPrtIcon, Built)                                                        \
-  L(Item, ZAVPrtIconItem, Later)                                                   \
-  L(Item, ZAVPrtLabelItem, Later)                                                  \
+  L(Item, ZAVPrtIconItem, Built)                                                   \
+  L(Item, ZAVPrtLabelItem, Built)                                                  \
   L(Item, ZAVPrtLayoutAlignmentItem, Built)                                        \
   L(Item, ZAVPrtLayoutFittingItem, Built)                                          \
   L(Item, ZAVPrtLayoutFormItem, Built)                                             \
@@ -64,7 +64,7 @@
   L(Item, ZAVPrtLayoutScaleItem, Built)                                            \
   L(Item, ZAVPrtLayoutUseImageFormatItem, Built)                                   \
   L(Box, ZAVPrtMarginLayout, Built)                                                \
-  L(Item, ZAVPrtNbCopyItem, Later)                                                 \
+  L(Item, ZAVPrtNbCopyItem, Built)                                                 \
   L(Item, ZAVPrtOption2DPointsActivateItem, Built)                                 \
   L(Item, ZAVPrtOptionColorModeItem, Built)                                        \
   L(Item, ZAVPrtOptionGammaFactorItem, Built)                                      \
@@ -80,8 +80,8 @@
   L(Item, ZAVPrtOptionZoomTextItem, Built)                                         \
   L(Box, ZAVPrtPaperOrientation, Built)                                            \
   L(Box, ZAVPrtPreviewCtl, Built)                                                  \
-  L(Item, ZAVPrtPreviewCtlItem, Later)                                             \
-  L(PreviewForm, ZAVPrtPreviewFormItem, Later)                                     \
+  L(Item, ZAVPrtPreviewCtlItem, Built)                                             \
+  L(PreviewForm, ZAVPrtPreviewFormItem, Built)                                     \
   L(Box, ZAVPrtPrinterPropertiesCustomScript, Built)                               \
   L(Item, ZAVPrtPrinterPropertiesCustomScriptItem, Later)                          \
   L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem, Later)                    \
@@ -91,12 +91,12 @@
   L(Item, ZAVPrtPrinterPropertiesPrinterNameItem, Later)                           \
   L(Item, ZAVPrtPrinterPropertiesScriptDefaultFileNameItem, Later)                 \
   L(Item, ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem, Later)                \
-  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem, Later)                           \
-  L(Item, ZAVPrtPrinterSelectionPrintToFileItem, Later)                            \
-  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem, Later)                        \
-  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem, Later)                         \
-  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem, Later)                        \
-  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem, Later)                            \
+  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem, Built)                           \
+  L(Item, ZAVPrtPrinterSelectionPrintToFileItem, Built)                            \
+  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem, Built)                        \
+  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem, Built)                         \
+  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem, Built)                        \
+  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem, Built)                            \
   L(Item, ZAVPrtRangeAreaItem, Built)                                              \
   L(Item, ZAVPrtRangeClipToSheetItem, Built)                                       \
   L(Item, ZAVPrtRangePrintDetailSheetItem, Built)                                  \

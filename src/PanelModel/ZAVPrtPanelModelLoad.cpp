@@ -21,7 +21,9 @@ void ZAVPrtEnumDeclareUnload();
 #define ZAV_PRT_DECLARE_Box_Later(Name)
 #define ZAV_PRT_DECLARE_Labels_Built(Name)
 #define ZAV_PRT_DECLARE_Labels_Later(Name)
-#define ZAV_PRT_DECLARE_PreviewForm_Built(Name) ZAV_PRT_DECLARE_Item_Built(Name)
+#define ZAV_PRT_DECLARE_PreviewForm_Built(Name) \
+  ZAV_PRT_DECLARE_Item_Built(Name)              \
+  extern "C" void* fctCreate##Name();
 #define ZAV_PRT_DECLARE_PreviewForm_Later(Name)
 #define ZAV_PRT_DECLARE_PenRow_Built(Name)
 #define ZAV_PRT_DECLARE_PenRow_Later(Name)

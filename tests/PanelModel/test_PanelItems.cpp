@@ -2,7 +2,11 @@
 // panel's descriptions know them: the builder's records, the meta-classes, the display
 // order, each property's default read through the panel, its announce mode, and its
 // setter storing before it announces.
+#include "ZAVBoxingOfZAVPrtFilePathLogo.h"
+#include "ZAVBoxingOfZAVPrtFilePathPrintToFile.h"
+#include "ZAVBoxingOfZAVPrtIcon.h"
 #include "ZAVBoxingOfZAVPrtMarginLayout.h"
+#include "ZAVBoxingOfZAVPrtPreviewCtl.h"
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 #include "ZAVBoxingOfdouble.h"
 #include "ZAVBoxingOffloat.h"
@@ -66,6 +70,34 @@ ZAVBaseUnknown_var Sheets(int range, const char* sheets) {
   return ZAVBoxingOfZAVPrtSheetRange::Box(r);
 }
 
+ZAVBaseUnknown_var LogoFile(const char* path) {
+  ZAVPrtFilePathLogo f;
+  f.SetFilePath(path);
+  return ZAVBoxingOfZAVPrtFilePathLogo::Box(f);
+}
+
+ZAVBaseUnknown_var OutputFile(const char* path) {
+  ZAVPrtFilePathPrintToFile f;
+  f.SetFilePath(path);
+  return ZAVBoxingOfZAVPrtFilePathPrintToFile::Box(f);
+}
+
+ZAVBaseUnknown_var Icon(unsigned char display) {
+  ZAVPrtIcon i;  // (0, 0), no texture
+  i.SetIsDisplay(display);
+  return ZAVBoxingOfZAVPrtIcon::Box(i);
+}
+
+// A new preview control (empty texts, no pages), or one showing that page.
+ZAVBaseUnknown_var Preview(int page = 0, int pages = 0) {
+  ZAVPrtPreviewCtl c;
+  if (pages) {
+    c.SetNbPages(pages);
+    c.SetCurrentPageIdx(page);
+  }
+  return ZAVBoxingOfZAVPrtPreviewCtl::Box(c);
+}
+
 // Every item's properties, in display order, written from the items' descriptions.
 std::vector<Property> Properties() {
   const Announce O = Announce::OnChange, A = Announce::Always;
@@ -107,6 +139,23 @@ std::vector<Property> Properties() {
       {"ZAVPrtBannerPositionItem", "Position", "enum--ZAVPrtEnumDeclare::PrtBannerPositionEnum", "", O, 0, 4},
       {"ZAVPrtBannerTextItem", "Text", "ZAVUnicodeString", "", O, std::string(""), std::string("Draft")},
       {"ZAVPrtBannerUseBannerSizeItem", "UseBannerSize", "int", "bool", O, 0, 1},
+      // The main page's general items.
+      {"ZAVPrtFilePathLogoItem", "FilePathLogo", "ZAVPrtFilePathLogo", "", A, LogoFile(""), LogoFile("/logos/a.png")},
+      {"ZAVPrtFilePathPrintToFileItem", "FilePathPrintToFile", "ZAVPrtFilePathPrintToFile", "", A, OutputFile(""),
+       OutputFile("/out/plot.pdf")},
+      {"ZAVPrtIconItem", "Icon", "ZAVPrtIcon", "", O, Icon(1), Icon(0)},
+      {"ZAVPrtLabelItem", "Label", "ZAVUnicodeString", "Label", O, std::string(""), std::string("A4")},
+      {"ZAVPrtNbCopyItem", "NbCopy", "int", "", O, 1, 0},
+      {"ZAVPrtPreviewCtlItem", "PreviewCtl", "ZAVPrtPreviewCtl", "", A, Preview(), Preview(2, 3)},
+      // Printer selection (the selected printer's name is taken only from its list: apart).
+      {"ZAVPrtPrinterSelectionGroupPrinterItem", "GroupPrinterName", "ZAVUnicodeString", "", O, std::string(""),
+       std::string("Plotters")},
+      {"ZAVPrtPrinterSelectionPrintToFileItem", "PrintToFile", "int", "bool", O, 0, 1},
+      {"ZAVPrtPrinterSelectionPrintToFilePathItem", "PrintToFilePath", "ZAVUnicodeString", "", O, std::string(""),
+       std::string("/out/plot.pdf")},
+      {"ZAVPrtPrinterSelectionPrintToOneFileItem", "PrintToOneFile", "int", "bool", O, 0, 1},
+      {"ZAVPrtPrinterSelectionPrinterTypeItem", "Type", "ZAVUnicodeString", "Label", O, std::string(""),
+       std::string("PDF file")},
       // Range.
       {"ZAVPrtRangeAreaItem", "Area", "ZAVUnicodeString", "", O, std::string(""), std::string("Display")},
       {"ZAVPrtRangeClipToSheetItem", "ClipToSheet", "int", "bool", A, 0, 1},
