@@ -17,6 +17,8 @@
 #include "ZAVPrtLayoutPageSizeItem.h"
 #include "ZAVPrtOptionColorModeItem.h"
 #include "ZAVPrtOptionRenderingQualityItem.h"
+#include "ZAVPrtPreviewFormItem.h"
+#include "ZAVPrtPrinterSelectionPrinterSelectedItem.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTestSupport.h"
 
@@ -236,7 +238,8 @@ void* Exported(const std::string& name) {
 class PanelItems : public ZAVTestFixture {};
 
 // The item class's meta-classes and builder, and its display order.
-void CheckDeclaration(const std::string& item, const std::vector<Property>& rows) {
+void CheckDeclaration(const std::string& item, const std::vector<Property>& rows,
+                      const ZAVMetaClass* base = ZAVBaseUnknown::MetaObject()) {
   auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(ZAVCreateLateType((item + "SYPMetaClassBuilder").c_str()));
   ASSERT_NE(builder, nullptr) << "no builder late type";
   EXPECT_STREQ(builder->GetText(1), item.c_str());
@@ -261,7 +264,7 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
     EXPECT_EQ(r.storage, filed[i]->storage);
     EXPECT_EQ(r.options, 0);
     EXPECT_EQ(r.tag, filed[i]->tag);
-    EXPECT_EQ(r.published, 1);
+    EXPECT_EQ(r.published, std::string(filed[i]->storage) == "ZAVCommand" ? 0 : 1);
     EXPECT_EQ(r.reserved, 0);
     EXPECT_EQ(r.group, GroupOf(filed[i]->storage));
   }
@@ -271,7 +274,7 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
   const ZAVMetaClass* meta = QueryMetaObject(item.c_str());
   ASSERT_NE(meta, nullptr) << "no meta-class made at load";
   EXPECT_EQ(meta->GetKind(), 1);
-  EXPECT_EQ(meta->GetBase(), ZAVBaseUnknown::MetaObject());
+  EXPECT_EQ(meta->GetBase(), base);
   EXPECT_STREQ(meta->GetExtendedClass(), "ZAVNull");
   EXPECT_STREQ(meta->GetFramework(), "Velorin");
   const ZAVMetaClass* adapter = QueryMetaObject((item + "SYPIntro").c_str());
@@ -456,4 +459,99 @@ TEST_F(PanelItems, CopiesCarryEveryFieldAndAnnounceNothing) {
     EXPECT_EQ(q->GetDpi(), 600);
     EXPECT_TRUE(ZAVItemPanel(q).Announced().empty());
   }
+}
+
+TEST_F(PanelItems, TheSelectedPrinterTakesOnlyADeviceNameOfItsList) {
+  CheckDeclaration("ZAVPrtPrinterSelectionPrinterSelectedItem",
+                   {{"ZAVPrtPrinterSelectionPrinterSelectedItem", "PrinterName", "ZAVUnicodeString", "", Announce::OnChange,
+                     std::string(""), std::string("")}});
+  ZAVPrtPrinterSelectionPrinterSelectedItem item;
+  ZAVItemPanel panel(&item);
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), -1);
+  EXPECT_EQ(item.GetPrinterList().Size(), 0);
+  EXPECT_EQ(item.GetSelectedPrinter(), nullptr);
+  item.SetPrinterName("A");  // no list: nothing to take
+  EXPECT_EQ(item.GetPrinterName().Str(), "");
+
+  ZAVPrinter_var a1 = ZAVPrinter_var::Adopt(new ZAVPrinter("First", "A", "PDF", 1));
+  ZAVPrinter_var b = ZAVPrinter_var::Adopt(new ZAVPrinter("Second", "B", "PDF", 1));
+  ZAVPrinter_var a2 = ZAVPrinter_var::Adopt(new ZAVPrinter("Third", "A", "PDF", 1));
+  ZAVListPtrZAVPrinter list;
+  for (ZAVPrinter* p : {a1.get(), static_cast<ZAVPrinter*>(nullptr), b.get(), a2.get()}) list.Append(p);
+  item.SetPrinterList(list);
+  EXPECT_EQ(item.GetIndex("B"), 2);  // counted over the null entry, which matches nothing
+  EXPECT_EQ(item.GetIndex("C"), -1);
+  item.SetPrinterName("B");
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), 2);
+  item.SetPrinterName("A");
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), 0);  // the first of that name
+  EXPECT_EQ(item.GetSelectedPrinter(), a1.get());
+  item.SetPrinterName("A");
+  ASSERT_EQ(panel.Set("PrinterName", ZAVUnicodeString("C")), S_OK);  // not in the list
+  EXPECT_EQ(item.GetPrinterName().Str(), "A");
+  EXPECT_THAT(panel.Announced(), ::testing::ElementsAre("PrinterName", "PrinterName"));
+
+  // The index alone: silent, unchecked, and the held name then does not move it back.
+  item.SetPrinterName("B");
+  item.SetSelectedPrinterIndex(1);
+  EXPECT_EQ(item.GetSelectedPrinter(), nullptr);  // a null entry
+  item.SetPrinterName("B");
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), 1);
+  item.SetSelectedPrinterIndex(5);
+  EXPECT_EQ(item.GetSelectedPrinter(), nullptr);
+  EXPECT_EQ(panel.Announced().size(), 3u);
+
+  // A copy has its own list of the same printers, which it keeps alive.
+  item.SetSelectedPrinterIndex(3);
+  ZAVPrtPrinterSelectionPrinterSelectedItem copy(item);
+  ZAVListPtrZAVPrinter other;
+  item.SetPrinterList(other);
+  ZAVPrinter* third = a2.get();
+  a2 = ZAVPrinter_var();
+  EXPECT_EQ(copy.GetPrinterList().Size(), 4);
+  EXPECT_EQ(copy.GetSelectedPrinter(), third);
+  EXPECT_EQ(third->GetDescription().Str(), "Third");
+  EXPECT_EQ(copy.GetPrinterName().Str(), "B");
+}
+
+TEST_F(PanelItems, ThePreviewFormHoldsTheCommandThatShowsTheImageWhileTheCommandLives) {
+  CheckDeclaration("ZAVPrtPreviewFormItem",
+                   {{"ZAVPrtPreviewFormItem", "ImageViewer", "ZAVCommand", "", Announce::OnChange, 0, 0}},
+                   ZAVEventSubscriber::MetaObject());
+  // Its own late type makes the item, as its meta-class does.
+  ZAVBaseUnknown_var made =
+      ZAVBaseUnknown_var::Adopt(static_cast<ZAVBaseUnknown*>(ZAVCreateLateType("ZAVPrtPreviewFormItem")));
+  ASSERT_TRUE(made);
+  EXPECT_STREQ(made->IsA(), "ZAVPrtPreviewFormItem");
+  auto* item = ZAVSysDynamicCast<ZAVPrtPreviewFormItem>(made.get());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetImageViewer(), nullptr);
+  ZAVItemPanel panel(item);
+  item->SetImageViewer(nullptr);
+  EXPECT_TRUE(panel.Announced().empty());
+
+  ZAVCommand viewer(nullptr, "ImageViewer");
+  item->SetImageViewer(&viewer);
+  item->SetImageViewer(&viewer);
+  EXPECT_EQ(viewer.GetRefCount(), 1u);  // not held by the item
+  ZAVBaseUnknown_var read;
+  ASSERT_EQ(panel.Get("ImageViewer", read), S_OK);
+  EXPECT_EQ(read.get(), &viewer);
+  read = ZAVBaseUnknown_var();
+  ASSERT_EQ(panel.Set("ImageViewer", ZAVBaseUnknown_var(made.get())), S_OK);  // an item, not a command
+  EXPECT_EQ(item->GetImageViewer(), &viewer);
+  ASSERT_EQ(panel.Set("ImageViewer", ZAVBaseUnknown_var()), S_OK);
+  EXPECT_EQ(item->GetImageViewer(), nullptr);
+  EXPECT_THAT(panel.Announced(), ::testing::ElementsAre("ImageViewer", "ImageViewer"));
+
+  // A command destroyed while held is not reached any more; the item never destroys it.
+  {
+    ZAVCommand passing(nullptr, "Passing");
+    item->SetImageViewer(&passing);
+    ZAVPrtPreviewFormItem copy(*item);
+    EXPECT_EQ(copy.GetImageViewer(), &passing);
+  }
+  EXPECT_EQ(item->GetImageViewer(), nullptr);
+  ASSERT_EQ(panel.Get("ImageViewer", read), S_OK);
+  EXPECT_FALSE(read);
 }
