@@ -2,11 +2,15 @@
 // panel's descriptions know them: the builder's records, the meta-classes, the display
 // order, each property's default read through the panel, its announce mode, and its
 // setter storing before it announces.
+#include "ZAVBoxingOfZAVPrtAdvancedConfigurationK7PrintPluginDriverPath.h"
 #include "ZAVBoxingOfZAVPrtFilePathLogo.h"
 #include "ZAVBoxingOfZAVPrtFilePathPrintToFile.h"
+#include "ZAVBoxingOfZAVPrtHPGLThicknessPrinting.h"
 #include "ZAVBoxingOfZAVPrtIcon.h"
 #include "ZAVBoxingOfZAVPrtMarginLayout.h"
+#include "ZAVBoxingOfZAVPrtPaperOrientation.h"
 #include "ZAVBoxingOfZAVPrtPreviewCtl.h"
+#include "ZAVBoxingOfZAVPrtPrinterPropertiesCustomScript.h"
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 #include "ZAVBoxingOfdouble.h"
 #include "ZAVBoxingOffloat.h"
@@ -100,10 +104,109 @@ ZAVBaseUnknown_var Preview(int page = 0, int pages = 0) {
   return ZAVBoxingOfZAVPrtPreviewCtl::Box(c);
 }
 
+// A thickness from the model (the default) or from the pen width.
+ZAVBaseUnknown_var Thickness(bool penWidth) {
+  ZAVPrtHPGLThicknessPrinting t;
+  if (penWidth) t.SetPenWidth(1);
+  return ZAVBoxingOfZAVPrtHPGLThicknessPrinting::Box(t);
+}
+
+ZAVBaseUnknown_var DriverPath(const char* path) {
+  ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath d;
+  d.SetDriverPath(path);
+  return ZAVBoxingOfZAVPrtAdvancedConfigurationK7PrintPluginDriverPath::Box(d);
+}
+
+ZAVBaseUnknown_var Script(const char* windows, const char* unix) {
+  ZAVPrtPrinterPropertiesCustomScript c;
+  if (*windows) c.SetWindowsText(windows);
+  if (*unix) c.SetUnixText(unix);
+  return ZAVBoxingOfZAVPrtPrinterPropertiesCustomScript::Box(c);
+}
+
+// Portrait (the default) or landscape.
+ZAVBaseUnknown_var Orientation(bool landscape) {
+  ZAVPrtPaperOrientation o;
+  if (landscape) o.SetLandscape(1);
+  return ZAVBoxingOfZAVPrtPaperOrientation::Box(o);
+}
+
 // Every item's properties, in display order, written from the items' descriptions.
 std::vector<Property> Properties() {
   const Announce O = Announce::OnChange, A = Announce::Always;
+  const std::string none;
   return {
+      // The CGM driver.
+      {"ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem", "BeginMetaFile", "ZAVUnicodeString", "", O, none,
+       std::string("BEGMF")},
+      {"ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem", "BeginPicture", "ZAVUnicodeString", "", O, none,
+       std::string("BEGPIC")},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem", "Absolute", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem", "Scaled", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem", "MetafileDescription", "ZAVUnicodeString",
+       "", O, none, std::string("Sheet 1")},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem", "Metric", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem", "Scale", "float", "", O, 0.f, 0.25f},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem", "Abstract", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem", "Real", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem", "Integer", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem", "UnCompressed", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem", "Groupe4", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem", "Groupe3", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem", "UnCompressedClr", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem", "Rle", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem", "CgmVersion3Gen", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem", "ProfileIso", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem", "ProfileAta", "int", "bool", O, 0, 2},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem", "ProfileCals", "int", "bool", O, 0, 1},
+      // The HP-GL/2 and HP-GL drivers.
+      {"ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem", "EnableCutter", "int", "bool", O, 0, 2},
+      {"ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem", "MediaType", "ZAVUnicodeString", "", O, none,
+       std::string("Glossy")},
+      {"ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem", "QualityLevel", "int", "", O, 0, -5},
+      {"ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem", "RestrictToHPGL", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem", "Origin", "ZAVUnicodeString", "", O, none,
+       std::string("Center")},
+      {"ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem", "RelativeMovePen", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem", "ThicknessPrinting",
+       "ZAVPrtHPGLThicknessPrinting", "", A, Thickness(false), Thickness(true)},
+      // The PDF, PostScript, raster, SVG and plug-in drivers.
+      {"ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem", "AlwaysSubset", "int", "bool", O, 0, 2},
+      {"ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem", "DiscretizeAllFonts", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem", "Embedded", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPDFPropertiesItem", "Properties", "ZAVUnicodeString", "", O, none,
+       std::string("Title=Plan")},
+      {"ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem", "EncapsulatedPs", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPostScriptLevelsItem", "Level1", "int", "Radio", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPostScriptLevelsItem", "Level2", "int", "Radio", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationRasterCompressionItem", "Compression", "ZAVUnicodeString", "", O, none,
+       std::string("LZW")},
+      {"ZAVPrtAdvancedConfigurationRasterDpiItem", "Dpi", "int", "", O, 0, 600},
+      {"ZAVPrtAdvancedConfigurationRasterFileFormatItem", "FileFormat", "ZAVUnicodeString", "", O, none,
+       std::string("TIFF")},
+      {"ZAVPrtAdvancedConfigurationRasterQualityItem", "Quality", "int", "", O, 0, -1},
+      {"ZAVPrtAdvancedConfigurationSVGImageStorageItem", "ImageStorage", "ZAVUnicodeString", "", O, none,
+       std::string("Embedded")},
+      {"ZAVPrtAdvancedConfigurationSVGTextItem", "Text", "ZAVUnicodeString", "", O, none, std::string("Paths")},
+      {"ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem", "DriverPath",
+       "ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath", "", O, DriverPath(""), DriverPath("/opt/plugins/a.so")},
+      // A printer's properties.
+      {"ZAVPrtPrinterPropertiesCustomScriptItem", "CustomScript", "ZAVPrtPrinterPropertiesCustomScript", "", A,
+       Script("", ""), Script("copy %1 lpt1", "lpr %1")},
+      {"ZAVPrtPrinterPropertiesPaperFormatDefaultItem", "FormDefault", "ZAVUnicodeString", "", O,
+       std::string("Format Default"), std::string("A4")},
+      {"ZAVPrtPrinterPropertiesPaperFormatMaximumItem", "FormMaximum", "ZAVUnicodeString", "", O,
+       std::string("Format Maximum"), std::string("A0")},
+      {"ZAVPrtPrinterPropertiesPaperOrientationItem", "PaperOrientation", "ZAVPrtPaperOrientation", "", A,
+       Orientation(false), Orientation(true)},
+      {"ZAVPrtPrinterPropertiesPrinterDriverItem", "PrinterDriverName", "ZAVUnicodeString", "", O,
+       std::string("Driver"), std::string("PDF")},
+      {"ZAVPrtPrinterPropertiesPrinterNameItem", "PrinterName", "ZAVUnicodeString", "", O, std::string("Name"),
+       std::string("Plotter")},
+      {"ZAVPrtPrinterPropertiesScriptDefaultFileNameItem", "FileNameValue", "ZAVUnicodeString", "", O, none,
+       std::string("plot.pdf")},
+      {"ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem", "QueueNameValue", "ZAVUnicodeString", "", O, none,
+       std::string("queue1")},
       // Layout.
       {"ZAVPrtLayoutAlignmentItem", "Alignment", "enum--ZAVPrtEnumDeclare::PrtLayoutAlignmentEnum", "", O, 4, 0},
       {"ZAVPrtLayoutFittingItem", "Fitting", "enum--ZAVPrtEnumDeclare::PrtLayoutFittingEnum", "", O, 1, 2},
