@@ -8,6 +8,7 @@
 //   thunks                        ZAVPrtThunks<Item, group, getter, setter> (boxes: ZAVBoxFor)
 //   builder factory               ZAVPrtCreateBuilder<Item> over the item's rows
 //   element-behaviours adaptor    ZAVPrtElementBehaviorsTie<Adaptor, Item> + the named class
+//                                 (on ZAVPrtTie, which other interface adaptors share)
 //   introspection adapter         the named "<Item>SYPIntro" class (kind 2, extends the item)
 //   registration                  ZAVPrtRegister<Item>() (src/PanelModel/ZAVPrtPanelModelList.h)
 //
@@ -287,47 +288,63 @@ void* ZAVPrtCreateBuilder(const ZAVPrtPropertyRow (&rows)[N]) {
   return builder;
 }
 
-// ---- the element-behaviours adaptor ----
+// ---- interface adaptors ----
 
-// Self is the named adaptor class (its meta-class, kind 7), Item the item it serves.
-template <class Self, class Item>
-class ZAVPrtElementBehaviorsTie : public ZAVICAfrElementBehaviors {
+// An adaptor of Item for Interface. Self is the named adaptor class; its meta-class
+// kind decides how it is made: 7 (chained, the element behaviours) finds the adaptor an
+// object has already and passes 1 to the tie services, 6 makes a new adaptor on every
+// request and passes 0.
+template <class Self, class Interface, class Item>
+class ZAVPrtTie : public Interface {
 public:
-  ~ZAVPrtElementBehaviorsTie() override { Tie_Destruct(this, &_impl, Self::MetaObject()->GetKind(), _count); }
+  ~ZAVPrtTie() override { Tie_Destruct(this, &_impl, Kind(), _count); }
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    return Tie_Query(this, _impl, _link, Self::MetaObject(), 1, iid, out);
+    return Tie_Query(this, _impl, _link, Self::MetaObject(), Chained(), iid, out);
   }
-  unsigned AddRef() override { return Tie_AddRef(_impl, Self::MetaObject()->GetKind(), &_count); }
+  unsigned AddRef() override { return Tie_AddRef(_impl, Kind(), &_count); }
   unsigned Release() override {
     int last = 0;
-    uint32_t left = Tie_Release(&last, &_impl, _link, Self::MetaObject()->GetKind(), &_count);
+    uint32_t left = Tie_Release(&last, &_impl, _link, Kind(), &_count);
     if (last) delete this;
     return left;
   }
   ZAVBaseUnknown* GetImpl(int) override { return _impl; }
-  long SortProperties(ZAVListValZAVString& properties) override {
-    Item* item = _impl ? ZAVPrtItemOf<Item>(_impl) : nullptr;
-    return item ? item->SortProperties(properties) : E_FAIL;
-  }
 
   // The adaptor creation function.
   static IUnknown* Create(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {
-    if (ZAVBaseUnknown* linked = Tie_Link(obj, second, IID_ZAVICAfrElementBehaviors)) return linked;
+    if (Chained())
+      if (ZAVBaseUnknown* linked = Tie_Link(obj, second, *Interface::MetaObject()->GetIID())) return linked;
     auto* adaptor = new (std::nothrow) Self;
     if (!adaptor) return nullptr;
     const ZAVMetaClass* meta = Self::MetaObject();
     const void* construction = s_construction;
     const ZAVMetaClass* itemMeta = Item::MetaObject();
-    s_construction = Tie_Construct(adaptor, meta, &adaptor->_impl, 1, obj, itemMeta->ClassId(), itemMeta->GetKind(),
-                                   construction, &Item::CreateItself, second, &adaptor->_link);
+    s_construction = Tie_Construct(adaptor, meta, &adaptor->_impl, Chained(), obj, itemMeta->ClassId(),
+                                   itemMeta->GetKind(), construction, &Item::CreateItself, second, &adaptor->_link);
     return adaptor;
   }
 
+protected:
+  // The object served, or null once it is gone.
+  Item* Served() const { return _impl ? ZAVPrtItemOf<Item>(_impl) : nullptr; }
+
 private:
+  static int Kind() { return Self::MetaObject()->GetKind(); }
+  static int Chained() { return Kind() == ZAVMetaKind_ChainedImplementation ? 1 : 0; }
   ZAVBaseUnknown* _impl = nullptr;
   uint32_t _count = 1;
   ZAVBaseUnknown* _link = nullptr;
   static inline const void* s_construction = nullptr;
+};
+
+// The element-behaviours adaptor of an item.
+template <class Self, class Item>
+class ZAVPrtElementBehaviorsTie : public ZAVPrtTie<Self, ZAVICAfrElementBehaviors, Item> {
+public:
+  long SortProperties(ZAVListValZAVString& properties) override {
+    Item* item = this->Served();
+    return item ? item->SortProperties(properties) : E_FAIL;
+  }
 };
 
 // ---- definitions ----

@@ -26,7 +26,7 @@
   L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem, Built)                 \
   L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem, Built)        \
   L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem, Built)      \
-  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem, Later)                         \
+  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem, Built)                         \
   L(Item, ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem, Built)                   \
   L(Item, ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem, Built)             \
   L(Item, ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem, Built)                   \

@@ -2,6 +2,7 @@
 // field kinds the Range group does not have (floats, doubles held as floats, an
 // enumeration, the silent mode).
 #include "PanelModel/ZAVPrtItemPattern.h"
+#include "ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem.h"
 
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 #include "ZAVBoxingOfZAVUnicodeString.h"
@@ -184,6 +185,8 @@ static_assert(ZAVPrtStorageFits<ZAVPrtWeakRef<ZAVTestTarget>>("ZAVCommand") &&
 
 TEST_F(Items, AnItemMayDeclareItsFieldsInAnotherOrderThanItsDisplayOrder) {
   EXPECT_EQ(sizeof(ZAVTestScalingItem), sizeof(ZAVTestFieldOrderLayout));
+  // The CGM scaling-mode item is declared so: fields Metric, Abstract, Scale.
+  EXPECT_EQ(sizeof(ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem), sizeof(ZAVTestFieldOrderLayout));
   ASSERT_NE(sizeof(ZAVTestFieldOrderLayout), sizeof(ZAVTestDisplayOrderLayout));  // the orders are told apart
   ZAVTestScalingItem item;
   EXPECT_EQ(item.GetMetric(), 0);
