@@ -1,7 +1,8 @@
-// Opening the print dialog with many stored printers: the printers are read from the
-// printers store (as the printer panel does on every opening), then the dialog
-// opens and is cancelled. The cost per printer should stay flat from 1,000 to
-// 10,000 printers. "bytes_per_printer" is the heap the manager's printers take.
+// Opening the print dialog with many stored printers: the printers store is read from
+// its file, the printers from the store (as the printer panel does on every opening),
+// then the dialog opens and is cancelled. The cost per printer should stay flat from
+// 1,000 to 100,000 printers. "store_bytes_per_printer" is the heap the store's values
+// take, "printer_bytes_per_printer" the heap of the manager's printers.
 #include "ZAVApplication.h"
 #include "ZAVBenchPrinters.h"
 #include "ZAVClassReset.h"
@@ -15,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <array>
+#include <chrono>
 #include <malloc.h>
 #include <string>
 
@@ -35,29 +38,73 @@ std::string StorePrinters(int n) {
 
 }  // namespace
 
+// Each opening starts where a new session does: in a process of its own, the store
+// on file, read and parsed within the timing.
 static void BM_OpenPrintDialogWithStoredPrinters(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string folder = StorePrinters(n);
-  ZAVSettingRepository::GetRepository(ZAVPrintersStoreName)->Release();  // the file is read once per session
-  const size_t before = mallinfo2().uordblks;
-  ZAVPrinterManager::ReadPrinterList();
-  const size_t after = mallinfo2().uordblks;
-  {
-    ZAVInteractiveApplication app;
-    auto* doc = ZAVPrintDocument::CreateSampleDrawing();
-    for (auto _ : state) {
-      ZAVPrinterManager::ReadPrinterList();
+  std::array<double, 3> figures{};
+  for (auto _ : state) {
+    figures = ZAVBenchInNewSession([] {
+      const auto start = std::chrono::steady_clock::now();
+      ZAVInteractiveApplication app;
+      auto* doc = ZAVPrintDocument::CreateSampleDrawing();
       auto* dialog = new ZAVPrintDialog(&app, "PrintDialog", doc, 0);
       dialog->SetVisibility(ZAVDlgShow);
       ZAVDlgUser::PressCancel(dialog);
-    }
-    doc->Release();
+      doc->Release();
+      return std::array<double, 3>{ZAVBenchSeconds(start), 0, 0};
+    });
+    state.SetIterationTime(figures[0]);
   }
-  state.counters["printers"] = ZAVPrinterManager::GetPrinterCount();
-  state.counters["bytes_per_printer"] = after > before ? static_cast<double>(after - before) / n : 0.;
+  // The heap a session's printers take: the store's values, then the manager's printers.
+  figures = ZAVBenchInNewSession([] {
+    auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const size_t before = heap();
+    ZAVSettingRepository::GetRepository(ZAVPrintersStoreName)->Release();
+    const size_t read = heap();
+    ZAVPrinterManager::ReadPrinterList();
+    const size_t after = heap();
+    return std::array<double, 3>{static_cast<double>(ZAVPrinterManager::GetPrinterCount()),
+                                 static_cast<double>(read - before), static_cast<double>(after - read)};
+  });
+  state.counters["printers"] = figures[0];
+  state.counters["store_bytes_per_printer"] = figures[1] / n;
+  state.counters["printer_bytes_per_printer"] = figures[2] / n;
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_OpenPrintDialogWithStoredPrinters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrintDialogWithStoredPrinters)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Saving the whole list, as the printer manager does after a change: every printer
+// written, the file read again and merged, the new file written and renamed.
+static void BM_SavePrinterList(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string folder = StorePrinters(n);
+  for (auto _ : state)
+    state.SetIterationTime(ZAVBenchInNewSession([] {
+      ZAVPrinterManager::ReadPrinterList();
+      const auto start = std::chrono::steady_clock::now();
+      ZAVPrinterManager::SavePrinterList();
+      return std::array<double, 3>{ZAVBenchSeconds(start), 0, 0};
+    })[0]);
+  ZAVBenchForget(folder);
+}
+BENCHMARK(BM_SavePrinterList)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The store's file alone, in a new session: read and parsed into the repository's values.
+static void BM_ReadStoreFile(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::string folder = StorePrinters(n);
+  for (auto _ : state)
+    state.SetIterationTime(ZAVBenchInNewSession([] {
+      const auto start = std::chrono::steady_clock::now();
+      ZAVSettingRepository::GetRepository(ZAVPrintersStoreName)->Release();
+      return std::array<double, 3>{ZAVBenchSeconds(start), 0, 0};
+    })[0]);
+  ZAVBenchForget(folder);
+}
+BENCHMARK(BM_ReadStoreFile)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A group naming every printer: its look-up is linear in the group's size.
 static void BM_GroupLookUp(benchmark::State& state) {
@@ -80,7 +127,7 @@ static void BM_ReadPrinterListOnly(benchmark::State& state) {
   for (auto _ : state) ZAVPrinterManager::ReadPrinterList();
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_ReadPrinterListOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPrinterListOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The store's part of the above: the printers read from the repository, not yet
 // handed to the manager.
@@ -93,7 +140,7 @@ static void BM_ReadPrintersStore(benchmark::State& state) {
   }
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_ReadPrintersStore)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPrintersStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 static void BM_OpenDialogOnly(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -111,4 +158,4 @@ static void BM_OpenDialogOnly(benchmark::State& state) {
   }
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_OpenDialogOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialogOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // Opening the printer manager with many stored printers: every line is filled and
 // every own-driver printer's line bound to its setting, whose lock is drawn. The cost
-// per printer should stay flat from 1,000 to 10,000 printers.
+// per printer should stay flat from 1,000 to 100,000 printers, the store's file read
+// and parsed within each opening.
 #include "ZAVApplication.h"
 #include "ZAVBenchPrinters.h"
 #include "ZAVClassReset.h"
@@ -29,16 +30,18 @@ std::string StorePrinters(int n) {
 static void BM_OpenPrinterManager(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::string folder = StorePrinters(n);
-  {
-    ZAVInteractiveApplication app;
-    for (auto _ : state) {
+  for (auto _ : state)
+    state.SetIterationTime(ZAVBenchInNewSession([] {  // a new session: the store read from its file
+      const auto start = std::chrono::steady_clock::now();
+      ZAVInteractiveApplication app;
       auto* dialog = new ZAVPrinterManagerDialog(&app, "PrinterManagerDialog", 0);
       dialog->SetVisibility(ZAVDlgShow);
       ZAVDlgUser::PressCancel(dialog);
       ZAVCommand::RunDelayedDestructions();
-    }
-  }
+      return std::array<double, 3>{ZAVBenchSeconds(start), 0, 0};
+    })[0]);
   state.SetItemsProcessed(state.iterations() * n);
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_OpenPrinterManager)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrinterManager)
+    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // ZAVExpandString on any text: "$NAME" and "${NAME}" with set, unset, empty and
-// self-referring variables, unterminated braces and stray dollars. A text without
-// "$" comes back unchanged, and a variable's value is never expanded again.
+// self-referring variables, unterminated braces and stray dollars, whatever else the
+// environment the fuzzer runs in holds ($HOME, $PATH, ...). The output is compared
+// with the expansion the header states, written out here on its own: a variable's
+// value is never expanded again, and what names no set variable stays as written.
 #include "ZAVEnvironment.h"
 
 #include <cstdint>
@@ -9,14 +11,54 @@
 
 namespace {
 
-// The variables the inputs may name; a value holding "$" shows a second pass.
+// The variables the corpus names; a value holding "$" shows a second pass.
 const char* const kVariables[][2] = {
     {"ZAVFUZZ_A", "alpha"}, {"ZAVFUZZ_EMPTY", ""}, {"ZAVFUZZ_SELF", "$ZAVFUZZ_SELF"}, {"ZAVFUZZ_B", "${ZAVFUZZ_A}"}};
-constexpr size_t kLongestValue = 13;
 
 bool SetVariables() {
   for (const auto& v : kVariables) setenv(v[0], v[1], 1);
   return true;
+}
+
+bool IsNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// "${" up to the first "}", or "$" and the longest run of name characters, is the
+// value of the variable so named when one is set (a name is one or more name
+// characters); anything else, and an unterminated "${", is copied as it is.
+std::string Expected(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t dollar = text.find('$', at);
+    if (dollar == std::string::npos) {
+      out.append(text, at, std::string::npos);
+      break;
+    }
+    out.append(text, at, dollar - at);
+    std::string name;
+    size_t next = dollar + 1;
+    if (text.compare(dollar, 2, "${") == 0) {
+      const size_t close = text.find('}', dollar + 2);
+      if (close == std::string::npos) {
+        out.append(text, dollar, std::string::npos);
+        break;
+      }
+      name = text.substr(dollar + 2, close - dollar - 2);
+      next = close + 1;
+    } else {
+      while (next < text.size() && IsNameCharacter(text[next])) ++next;
+      name = text.substr(dollar + 1, next - dollar - 1);
+    }
+    bool valid = !name.empty();
+    for (char c : name) valid = valid && IsNameCharacter(c);
+    const char* value = valid ? std::getenv(name.c_str()) : nullptr;
+    if (value) out += value;
+    else out.append(text, dollar, next - dollar);
+    at = next;
+  }
+  return out;
 }
 
 }  // namespace
@@ -25,15 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = SetVariables();
   (void)ready;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const std::string out = ZAVExpandString(ZAVUnicodeString(text)).Str();
-  if (text.find('$') == std::string::npos && out != text) std::abort();
-  // Each "$" of the input stands for at most one value: nothing grows without bound.
-  if (out.size() > text.size() * (kLongestValue + 1)) std::abort();
-  // Self-reference stays as written: one pass only.
-  if (text == "$ZAVFUZZ_SELF" && out != "$ZAVFUZZ_SELF") std::abort();
-  // A name holding a NUL names no variable.
-  if (text.size() > 3 && text.rfind("${", 0) == 0 && text.back() == '}' && text.find('\0') != std::string::npos &&
-      text.find('}') == text.size() - 1 && out != text)
-    std::abort();
+  if (ZAVExpandString(ZAVUnicodeString(text)).Str() != Expected(text)) std::abort();
   return 0;
 }

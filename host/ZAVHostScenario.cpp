@@ -28,6 +28,25 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// Reads one line of at most ZAVHostMaxLineLength characters (its line end dropped),
+// a character at a time, so that memory stays bounded whatever the input: a longer
+// line is refused as soon as it is longer, not after it was read whole.
+enum class LineRead { Line, End, TooLong };
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return line.empty() ? LineRead::End : LineRead::Line;
+    }
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == ZAVHostMaxLineLength) return LineRead::TooLong;
+    line += static_cast<char>(c);
+  }
+}
+
 // The 2D viewer that is the control, or the first one below it.
 ZAV2DViewer* ViewerIn(ZAVDialog* control) {
   if (!control) return nullptr;
@@ -53,7 +72,15 @@ ZAVDlgDialog* ZAVHostScenario::Window() const {
 int ZAVHostScenario::PlayAll(std::istream& in, bool echo, bool prompt) {
   int failed = 0;
   std::string line;
-  while ((prompt ? _out << "zavprint> " << std::flush : _out) && std::getline(in, line)) {
+  while (prompt ? _out << "zavprint> " << std::flush : _out) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      // What follows is no scenario either (a line that long was never typed): stop.
+      _out << "  refused: the line is longer than " << ZAVHostMaxLineLength
+           << " characters; the rest of the input is not played\n";
+      return failed + 1;
+    }
     line = Trim(line);
     if (line.empty() || line[0] == '#') continue;
     if (echo) _out << "> " << line << "\n";

@@ -52,6 +52,8 @@ public:
   bool Play(const std::string& line);
   // Plays every line; answers the number of lines that failed. With echo each line
   // is repeated before its result (a file); with prompt a prompt asks for each (a terminal).
+  // A line longer than ZAVHostMaxLineLength is refused once that many characters are
+  // read, and ends the playing: no more of the input is read.
   int PlayAll(std::istream& in, bool echo, bool prompt = false);
   ZAVDlgDialog* Window() const;
   // What "restart" does: ends the host's session and starts it again, answering the

@@ -49,13 +49,6 @@ enum class ZAVPrintDriverDialogId : int {
   PDPlugin, CGM, EPS, HP1055C, HP4000, HPGL2, HPGL, HPGLImport, PDF, Rast, SVG, Count
 };
 
-// A text of a dialog's catalog: its key and the English text shown when the
-// dialog's resources have none.
-struct ZAVPrintDriverText {
-  const char* key;
-  const char* english;
-};
-
 // One dialog's fixed data.
 struct ZAVPrintDriverDialogKind {
   // What the OK tells the father after writing the record.
@@ -119,10 +112,6 @@ public:
     return static_cast<ZAVDialog*>(Make<Dialog>(static_cast<const ZAVPrintDriverDialogBlock*>(block)));
   }
 
-  // The text of a key in the dialog's resources, else its English text.
-  ZAVUnicodeString Text(const ZAVPrintDriverText& text) const;
-  // Appends one combo line per text, in order.
-  void AddLines(ZAVDlgCombo* combo, std::span<const ZAVPrintDriverText> lines) const;
   // Runs action when publisher sends a notification of the class of n.
   void Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action);
 

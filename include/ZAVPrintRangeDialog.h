@@ -14,6 +14,8 @@
 #include "ZAVCollections.h"
 #include "ZAVDlgControls.h"
 
+#include <memory>
+
 using ZAVDocumentType = int;  // 0 pictures, 1 sheets
 using ZAVRange = int;         // 0 all, 1 active, 2 numbers
 
@@ -22,10 +24,11 @@ class ZAVDlgWrappedLabel;
 class ZAV_EXPORT ZAVPrintRangeDialog : public ZAVDlgFrame {
   ZAV_DECLARE_CLASS(ZAVPrintRangeDialog)
 public:
-  // names: the documents' or sheets' names (copied; none hides the chooser button).
+  // names: the documents' or sheets' names, taken over (the panel deletes them);
+  // none hides the chooser button.
   // variant 10 offers only the active radio; variant 2 hides the two checks.
   ZAVPrintRangeDialog(ZAVDialog* parent, const ZAVString& name, ZAVDocumentType type,
-                      const ZAVListValZAVUnicodeString* names, uint64_t style, int variant);
+                      ZAVListValZAVUnicodeString* names, uint64_t style, int variant);
   ZAVPrintRangeDialog(const ZAVPrintRangeDialog&) = delete;
   ZAVPrintRangeDialog& operator=(const ZAVPrintRangeDialog&) = delete;
   ~ZAVPrintRangeDialog() override;
@@ -56,7 +59,7 @@ public:
   // more consecutive numbers as a run: "1-30,32"), then notifies.
   void SetImagesSelection(const int* indices, int count);
 
-  const ZAVListValZAVUnicodeString* GetNames() const { return _names; }
+  const ZAVListValZAVUnicodeString* GetNames() const { return _names.get(); }
 
   void cb_Range(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_DocumentsSelect(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -77,7 +80,7 @@ private:
   ZAVDlgCheckButton* _detailSheets = nullptr;
   ZAVDlgFrame* _frame = nullptr;
   ZAVDocumentType _type = 0;
-  ZAVListValZAVUnicodeString* _names = nullptr;
+  std::unique_ptr<ZAVListValZAVUnicodeString> _names;
 };
 
 // The numbers text of 1-based numbers in the given order: runs of three or more

@@ -5,14 +5,13 @@
 //
 // Tests rerun one module's load and unload through the functions below, for example
 // around a message catalog they prepared, since labels and class-wide values are
-// built from it at load. They are exported for the tests, with C linkage, and are
-// not part of the library's public headers. A module unloaded by a test is loaded
+// built from it at load. The shared library does not export them: the tests link
+// the library's objects (src/CMakeLists.txt). A module unloaded by a test is loaded
 // again by the class-state reset, so the next test starts from the load-time state.
-#include "ZAVExport.h"
 
 // The name of the module at that position of the load order (from 0), or null past the end.
-ZAV_EXTERN_C const char* ZAVPrintUIModuleName(int index);
+const char* ZAVPrintUIModuleName(int index);
 // Runs the module's load: 1, or 0 when no module has that name or it is loaded already.
-ZAV_EXTERN_C int ZAVPrintUIModuleLoad(const char* name);
+int ZAVPrintUIModuleLoad(const char* name);
 // Runs the module's unload: 1, or 0 when no module has that name or it is not loaded.
-ZAV_EXTERN_C int ZAVPrintUIModuleUnload(const char* name);
+int ZAVPrintUIModuleUnload(const char* name);

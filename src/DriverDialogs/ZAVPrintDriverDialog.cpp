@@ -2,6 +2,7 @@
 // source of their names, styles, rules and registration order.
 #include "ZAVPrintDriverDialog.h"
 
+#include "ZAVDlgHelpers.h"
 #include "ZAVPDPluginDialog.h"
 #include "ZAVPrintCGMDialog.h"
 #include "ZAVPrintEPSDialog.h"
@@ -121,15 +122,6 @@ void ZAVPrintDriverDialog::Build() {
     AddAnalyseNotificationCB(this, GetDiaCANCELNotification(), &ZAVPrintDriverDialog::cb_Close, nullptr);
     AddAnalyseNotificationCB(this, GetWindCloseNotification(), &ZAVPrintDriverDialog::cb_Close, nullptr);
   }
-}
-
-ZAVUnicodeString ZAVPrintDriverDialog::Text(const ZAVPrintDriverText& text) const {
-  ZAVUnicodeString found;
-  return GetResourceValueFromKey(text.key, found) ? found : ZAVUnicodeString(text.english);
-}
-
-void ZAVPrintDriverDialog::AddLines(ZAVDlgCombo* combo, std::span<const ZAVPrintDriverText> lines) const {
-  for (const ZAVPrintDriverText& line : lines) combo->SetLine(Text(line));
 }
 
 void ZAVPrintDriverDialog::Subscribe(ZAVCommand* publisher, ZAVNotification* n, std::function<void()> action) {

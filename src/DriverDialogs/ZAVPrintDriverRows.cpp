@@ -4,6 +4,7 @@
 #include "ZAVPrintDriverDialog.h"
 
 #include "ZAVDlgControls.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintOptionRecord.h"
 
 #include <cmath>
@@ -56,12 +57,11 @@ ZAVDialog* FindPath(ZAVDialog* root, const char* path, const Fits& fits) {
 }
 
 bool Checked(ZAVDialog* box) {
-  if (auto* check = dynamic_cast<ZAVDlgCheckButton*>(box)) return check->GetState() == ZAVDlgCheck;
-  if (auto* radio = dynamic_cast<ZAVDlgRadioButton*>(box)) return radio->GetState() == ZAVDlgCheck;
-  return false;
+  if (auto* check = dynamic_cast<ZAVDlgCheckButton*>(box)) return ZAVDlgHelpers::IsChecked(check);
+  return ZAVDlgHelpers::IsChecked(dynamic_cast<ZAVDlgRadioButton*>(box));
 }
 void SetChecked(ZAVDialog* box, bool on) {
-  const unsigned long state = on ? ZAVDlgCheck : ZAVDlgUncheck;
+  const unsigned long state = ZAVDlgHelpers::CheckState(on);
   if (auto* check = dynamic_cast<ZAVDlgCheckButton*>(box)) check->SetState(state, 0);
   if (auto* radio = dynamic_cast<ZAVDlgRadioButton*>(box)) radio->SetState(state, 0);
 }

@@ -1,6 +1,7 @@
 #include "ZAVPrintHP1055CDialog.h"
 
 #include "ZAVClassReset.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintHPRollPages.h"
 
 namespace {
@@ -9,9 +10,9 @@ namespace {
 int s_rememberedPage = 0;
 const ZAVClassReset s_reset("ZAVPrintHP1055CDialog", [] { s_rememberedPage = 0; });
 
-constexpr ZAVPrintDriverText kQualities[] = {{"Fast", "Fast"}, {"Normal", "Normal"}, {"Best", "Best"}};
-constexpr ZAVPrintDriverText kOneRoll[] = {{"Source1", "Roll"}, {"Source2", "Manual feed"}};
-constexpr ZAVPrintDriverText kThreeRolls[] = {{"Source3", "Roll 1"}, {"Source4", "Roll 2"}, {"Source5", "Roll 3"}};
+constexpr ZAVDlgHelpers::ComboLine kQualities[] = {{"Fast", "Fast", 0}, {"Normal", "Normal", 50}, {"Best", "Best", 100}};
+constexpr ZAVDlgHelpers::ComboLine kOneRoll[] = {{"Source1", "Roll", 0}, {"Source2", "Manual feed", 1}};
+constexpr ZAVDlgHelpers::ComboLine kThreeRolls[] = {{"Source3", "Roll 1", 0}, {"Source4", "Roll 2", 1}, {"Source5", "Roll 3", 2}};
 
 using Row = ZAVPrintDriverRow;
 // In the order OK writes them.
@@ -43,8 +44,8 @@ int ZAVPrintHP1055CDialog::BuildControls() {
 void ZAVPrintHP1055CDialog::FillSources(int multiRoll) {
   _pages->printerIcon->SetIconName(multiRoll ? "HPMultiroll" : "HPMonoroll");
   _pages->source->ClearLine();
-  if (multiRoll) AddLines(_pages->source, kThreeRolls);
-  else AddLines(_pages->source, kOneRoll);
+  if (multiRoll) ZAVDlgHelpers::AppendLines(this, _pages->source, kThreeRolls);
+  else ZAVDlgHelpers::AppendLines(this, _pages->source, kOneRoll);
 }
 
 void ZAVPrintHP1055CDialog::ConnectControls() {

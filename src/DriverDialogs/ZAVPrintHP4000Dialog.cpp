@@ -1,6 +1,7 @@
 #include "ZAVPrintHP4000Dialog.h"
 
 #include "ZAVClassReset.h"
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintHPRollPages.h"
 
 namespace {
@@ -9,8 +10,8 @@ namespace {
 int s_rememberedPage = 0;
 const ZAVClassReset s_reset("ZAVPrintHP4000Dialog", [] { s_rememberedPage = 0; });
 
-constexpr ZAVPrintDriverText kQualities[] = {{"Draft", "Draft"}, {"Normal", "Normal"}, {"High", "High"}};
-constexpr ZAVPrintDriverText kSources[] = {{"Source1", "Roll"}, {"Source2", "Manual feed"}};
+constexpr ZAVDlgHelpers::ComboLine kQualities[] = {{"Draft", "Draft", 0}, {"Normal", "Normal", 1}, {"High", "High", 2}};
+constexpr ZAVDlgHelpers::ComboLine kSources[] = {{"Source1", "Roll", 0}, {"Source2", "Manual feed", 1}};
 constexpr int kSourceCodes[] = {ZAVPrintHP4000Roll, ZAVPrintHP4000Manual};
 constexpr int kQualityCodes[] = {ZAVPrintHP4000Draft, ZAVPrintHP4000Normal, ZAVPrintHP4000High};
 constexpr int kResolutionCodes[] = {ZAVPrintHP4000Dpi300, ZAVPrintHP4000Dpi600, ZAVPrintHP4000Dpi1200};
@@ -44,7 +45,7 @@ int ZAVPrintHP4000Dialog::BuildControls() {
   _pages = std::make_unique<ZAVPrintHPRollPages>(
       ZAVBuildHPRollPages(this, {0, 1, 1, "InkedAreaIcon", "AutoRotateIcon", kQualities}));
   _pages->printerIcon->SetIconName("HP4000Monoroll");
-  AddLines(_pages->source, kSources);
+  ZAVDlgHelpers::AppendLines(this, _pages->source, kSources);
   return 1;
 }
 

@@ -2,11 +2,11 @@
 
 #include "ZAVPrintHP1055CDialogAbout.h"
 
-const ZAVPrintDriverText kZAVPrintHPMediaLines[8] = {
-    {"Media1", "Default"},        {"Media2", "Paper"},
-    {"Media3", "Transparency film"}, {"Media4", "Vellum"},
-    {"Media5", "Polyester film"}, {"Media6", "Translucent paper"},
-    {"Media7", "Special paper"},  {"Media8", "Glossy paper"},
+const ZAVDlgHelpers::ComboLine kZAVPrintHPMediaLines[8] = {
+    {"Media1", "Default", -1},        {"Media2", "Paper", 0},
+    {"Media3", "Transparency film", 1}, {"Media4", "Vellum", 2},
+    {"Media5", "Polyester film", 3}, {"Media6", "Translucent paper", 4},
+    {"Media7", "Special paper", 5},  {"Media8", "Glossy paper", 6},
 };
 
 namespace {
@@ -60,17 +60,17 @@ ZAVPrintHPRollPages ZAVBuildHPRollPages(ZAVPrintDriverDialog* dialog, const ZAVP
   Icon(mediaFrame, "MediaIcon", "HPMedia", 0, 0);
   Place(new ZAVDlgLabel(mediaFrame, "MediaType"), 0, 1);
   pages.media = Place(new ZAVDlgCombo(mediaFrame, "MediaList", 0x200000), 0, 2);
-  dialog->AddLines(pages.media, kZAVPrintHPMediaLines);
+  ZAVDlgHelpers::AppendLines(dialog, pages.media, kZAVPrintHPMediaLines);
   pages.qualityIcon = Icon(mediaFrame, "Quality", nullptr, 1, 0);
   Place(new ZAVDlgLabel(mediaFrame, "QualityLevel"), 1, 1);
   pages.quality = Place(new ZAVDlgCombo(mediaFrame, "QualityCombo", 0x200000), 1, 2);
-  dialog->AddLines(pages.quality, design.qualityLines);
+  ZAVDlgHelpers::AppendLines(dialog, pages.quality, design.qualityLines);
   if (design.resolution) {
-    static constexpr ZAVPrintDriverText kResolutions[] = {
-        {"Resolution300", "300"}, {"Resolution600", "600"}, {"Resolution1200", "1200"}};
+    static constexpr ZAVDlgHelpers::ComboLine kResolutions[] = {
+        {"Resolution300", "300", 0}, {"Resolution600", "600", 1}, {"Resolution1200", "1200", 2}};
     Place(new ZAVDlgLabel(mediaFrame, "Resolution"), 2, 1);
     pages.resolution = Place(new ZAVDlgCombo(mediaFrame, "ResolutionCombo", 0x200000), 2, 2);
-    dialog->AddLines(pages.resolution, kResolutions);
+    ZAVDlgHelpers::AppendLines(dialog, pages.resolution, kResolutions);
   }
 
   ZAVDlgFrame* advanced = Page(pages.tabs, "Advanced", "AdvancedFrame", pages.logos[0]);

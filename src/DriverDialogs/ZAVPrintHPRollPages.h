@@ -3,6 +3,7 @@
 // source, media type and quality, and for the HP 4000 the resolution) and
 // "Advanced" (the printer features), each with a logos button that opens the about
 // box, and the handlers both dialogs run in the same way.
+#include "ZAVDlgHelpers.h"
 #include "ZAVPrintDriverDialog.h"
 
 // What differs between the two dialogs' pages.
@@ -12,7 +13,7 @@ struct ZAVPrintHPRollDesign {
   int maxDetail;               // 1: the "MaxDetail" check between "RET" and "EnableCutter"
   const char* inkedAreaIcon;   // the names of the two icon labels of "SubAdvancedFrame"
   const char* autoRotateIcon;
-  std::span<const ZAVPrintDriverText> qualityLines;
+  std::span<const ZAVDlgHelpers::ComboLine> qualityLines;
 };
 
 // The controls the dialogs' handlers use.
@@ -29,8 +30,8 @@ struct ZAVPrintHPRollPages {
   ZAVDlgPushButton* logos[2] = {nullptr, nullptr};
 };
 
-// The media lines, "Default" first (the record's -1).
-extern const ZAVPrintDriverText kZAVPrintHPMediaLines[8];
+// The media lines with the media types they stand for, "Default" (-1) first.
+extern const ZAVDlgHelpers::ComboLine kZAVPrintHPMediaLines[8];
 
 // Builds both pages on the dialog, laid out, the combos filled but the source
 // list (its lines depend on the dialog).

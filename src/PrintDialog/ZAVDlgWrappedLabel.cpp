@@ -29,11 +29,11 @@ std::vector<std::string> ZAVWrapText(const std::string& text, int n) {
 ZAVDlgWrappedLabel::ZAVDlgWrappedLabel(ZAVDialog* parent, const ZAVString& name, const ZAVUnicodeString& text,
                                        int maxCharacters)
     : ZAVDlgFrame(parent, name, 0x80000) {
+  SetDefaultOrientation(0);  // the labels stand one under the other, in the order made
   const std::vector<std::string> lines = ZAVWrapText(text.Str(), maxCharacters);
   for (size_t i = 0; i < lines.size(); ++i) {
     auto* label = new ZAVDlgLabel(this, ZAVString(("Label" + std::to_string(i + 1)).c_str()), 0);
     label->SetTitle(ZAVUnicodeString(lines[i]));
-    label->SetGridConstraints(static_cast<int>(i), 0);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 int ZAVPrintOptionsDialog::_selectedPage = 0;
 ZAVUnicodeString ZAVPrintOptionsDialog::_currentLogoDir;
@@ -265,13 +266,15 @@ void ZAVPrintOptionsDialog::CreateLayout() {
   _qualityCombo->SetGridConstraints(row, 2);
   _dpiSpinner->SetGridConstraints(row, 3);
   ++row;
-  _lineWidthSpec->SetGridConstraints(row, 0);
-  _lineWidthCombo->SetGridConstraints(row, 1);
-  _lineTypeSpec->SetGridConstraints(row, 2);
-  _lineTypeCombo->SetGridConstraints(row, 3);
-  _lineCapSpec->SetGridConstraints(row, 4);
-  _lineCapCombo->SetGridConstraints(row, 5);
-  ++row;
+  // The line width, line type and line cap each on a row of their own, their combos
+  // as wide as the render mode's.
+  for (auto [label, combo] : {std::pair<ZAVDialog*, ZAVDialog*>{_lineWidthSpec, _lineWidthCombo},
+                              {_lineTypeSpec, _lineTypeCombo},
+                              {_lineCapSpec, _lineCapCombo}}) {
+    label->SetGridConstraints(row, 0);
+    combo->SetGridConstraints(row, 1, 3);
+    ++row;
+  }
   _zoomText->SetGridConstraints(row, 0);
   _ltoCheck->SetGridConstraints(row, 1);
   _hlrCheck->SetGridConstraints(row, 2);

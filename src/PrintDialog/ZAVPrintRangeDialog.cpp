@@ -61,8 +61,8 @@ ZAVUnicodeString ZAVPrintNumbersText(const std::vector<int>& numbers) {
 }
 
 ZAVPrintRangeDialog::ZAVPrintRangeDialog(ZAVDialog* parent, const ZAVString& name, ZAVDocumentType type,
-                                         const ZAVListValZAVUnicodeString* names, uint64_t style, int variant)
-    : ZAVDlgFrame(parent, name, style), _type(type), _names(names ? new ZAVListValZAVUnicodeString(*names) : nullptr) {
+                                         ZAVListValZAVUnicodeString* names, uint64_t style, int variant)
+    : ZAVDlgFrame(parent, name, style), _type(type), _names(names) {
   CreateControls();
   CreateLayout();
   if (!_names) Hide(_chooser);
@@ -77,10 +77,8 @@ ZAVPrintRangeDialog::ZAVPrintRangeDialog(ZAVDialog* parent, const ZAVString& nam
   }
 }
 
-ZAVPrintRangeDialog::~ZAVPrintRangeDialog() {
-  delete _names;
-  _names = nullptr;
-}
+// The names go with the panel; a chooser still open borrowed them and goes with it.
+ZAVPrintRangeDialog::~ZAVPrintRangeDialog() = default;
 
 ZAVString ZAVPrintRangeDialog::GetResourceFilename(int level) const {
   return level <= 0 ? ZAVString("ZAVPrintRangeDialog") : ZAVDlgFrame::GetResourceFilename(level - 1);
@@ -255,6 +253,6 @@ void ZAVPrintRangeDialog::cb_Range(ZAVCommand* sender, ZAVNotification*, void*) 
 
 void ZAVPrintRangeDialog::cb_DocumentsSelect(ZAVCommand*, ZAVNotification*, void*) {
   // Over no names the chooser closes itself unshown.
-  auto* chooser = new ZAVPrintSelectImagesDialog(this, "ImagesSelectDialog", _names);
+  auto* chooser = new ZAVPrintSelectImagesDialog(this, "ImagesSelectDialog", _names.get());
   if (_names && _names->Size() > 0) chooser->SetVisibility(ZAVDlgShow);
 }

@@ -204,9 +204,12 @@ void l_ZAVPrintDialog::CreateRangeFrame() {
   _tabPages[1]->SetSensitivity(ZAVDlgDisable);
 }
 
-void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) {
+void l_ZAVPrintDialog::CreateAreaFrame(int withSelection) { MakeAreaFrame(withSelection, 0); }
+
+void l_ZAVPrintDialog::MakeAreaFrame(int withSelection, int withDocumentArea) {
   if (!_generalFrame) return;
-  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, withSelection ? 1 : 0, 0);
+  const uint16_t flags = (withSelection >= 1 ? 1 : 0) | (withDocumentArea >= 1 ? 2 : 0);
+  _areaFrame = new ZAVPrintAreaDialog(_generalFrame, "PrintArea", _envelope, flags, 0);
   _areaFrame->SetGridConstraints(3, 0, 2);
   if (_viewer) _areaFrame->AttachViewer(_viewer);
 }
@@ -319,11 +322,15 @@ void l_ZAVPrintDialog::cb_CANCEL(ZAVCommand*, ZAVNotification*, void*) {
   int previous = -1;
   if (_printerPanel && SUCCEEDED(_printerPanel->GetPreviousDefaultPrinterIndex(previous)) && previous >= 0 &&
       previous < ZAVPrinterManager::GetPrinterCount()) {
-    // The printer comes back with the paper and parameters it had: a form of the
-    // printer chosen here would stay the default of a printer that may not have it.
+    const bool comesBack = previous != ZAVPrinterManager::GetDefaultPrinterIndex();
     ZAVPrinterManager::SetDefaultPrinterIndex(previous);
-    ZAVPrinterManager::SetDefaultParameters(_defaultsForCancel);
-    return;
+    // A printer that comes back brings back the paper and parameters it had: the
+    // form of the printer chosen here would stay the default of one that may not
+    // have it.
+    if (comesBack) {
+      ZAVPrinterManager::SetDefaultParameters(_defaultsForCancel);
+      return;
+    }
   }
   // The paper form chosen here becomes the default even on Cancel; nothing else does.
   ZAVPrintParameters defaults = ZAVPrinterManager::GetDefaultParameters();

@@ -112,6 +112,10 @@ protected:
   // in (null before the tab pages), and the frame it made there.
   ZAVDlgTabPage* GetSelectionPage() const { return _tabPages ? _tabPages[1] : nullptr; }
   void SetRangeFrame(ZAVPrintRangeDialog* frame) { _rangePanel = frame; }
+  // For a variant's CreateAreaFrame: the print area frame "PrintArea" in the
+  // "General" frame, with the selection line (and capture) and the document-area line
+  // when their flags are at least 1.
+  void MakeAreaFrame(int withSelection, int withDocumentArea);
 
   ZAVPrintDialog* _envelope = nullptr;
   ZAVPrintableObjectManager* _manager = nullptr;

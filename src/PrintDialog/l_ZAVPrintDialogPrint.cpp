@@ -269,7 +269,7 @@ int l_ZAVPrintDialog::DoPrint() {
     // sheet, as the two warnings told the user; otherwise the option decides.
     _parameters.SetSaveInOneFile(oneFileOption && !cannotOneFile ? 1 : 0);
     // The one file the warning announced holds every sheet where the output holds
-    // pages; a sheet a call would replace the file of the sheet before.
+    // pages: sent one call a sheet, each sheet would replace the one before.
     const bool sheetsIntoOneFile = severalToFile && oneFilePossible && !HoldsSheetVariable(devicePath);
 
     ZAVSmartPtr<ZAVPrinterDevice> device = ZAVSmartPtr<ZAVPrinterDevice>::Adopt(

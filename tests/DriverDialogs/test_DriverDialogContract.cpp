@@ -411,7 +411,7 @@ TEST_F(DriverDialogs, ThePenTableOpensDirectlyOnAParentAndARecord) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->OwnsRecord(), 1);
   ZAVCommandDeletion(dialog);
-  // Made by its late type, it keeps the block's parent too: Reset reopens on it.
+  // Made by its late type, it keeps the block's parent too.
   ZAVPrintDriverDialogBlock block{&father, &pens, 0, 0};
   dialog = dynamic_cast<ZAVPrintHPGLDialog*>(Make("ZAVPrintHPGLDialog", &block));
   ASSERT_NE(dialog, nullptr);

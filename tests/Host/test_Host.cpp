@@ -135,3 +135,10 @@ TEST(Host, ARestartOpensThePrintDialogAgainOnTheSameSettings) {
   EXPECT_THAT(host.out, HasSubstr("Window \"PrintDialog\" title=\"Print\""));
   EXPECT_THAT(host.out, HasSubstr("the window PrintDialog closed"));
 }
+
+// A scenario that never ends its line ends with a refusal, in bounded memory.
+TEST(Host, AnEndlessInputEndsWithARefusal) {
+  const ZAVProgramRun run = Host({"/dev/zero"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out, HasSubstr("refused: the line is longer than 65536 characters"));
+}

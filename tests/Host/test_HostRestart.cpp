@@ -5,6 +5,7 @@
 #include "ZAVHostScenario.h"
 #include "ZAVIPrinterManager.h"
 #include "ZAVHostSession.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVPrintersStore.h"
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(HostRestart, APrintersLockSurvivesARestartAndWhatWasNotSavedIsGone) {
-  ZAVPrinterManager::SetPrinters({Stored("Office"), Stored("Plotter")});
+  ZAVPrintCoreTestControl::SetPrinters({Stored("Office"), Stored("Plotter")});
   ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
   StartHost();
   EXPECT_EQ(LockIcon("Office"), "CheckUnlock");

@@ -3,6 +3,7 @@
 #include "ZAVDlgMultiLineEditor.h"
 #include "ZAVDlgMultiList.h"
 #include "ZAVDlgSplitter.h"
+#include "ZAVHostAction.h"
 #include "ZAVHostScenario.h"
 #include "ZAVTestSupport.h"
 
@@ -75,6 +76,29 @@ TEST_F(HostScenarioControls, MalformedOrImpossibleLinesAreRefused) {
   EXPECT_EQ(list->GetSelectCount(), 0);
   EXPECT_EQ(split->GetPosition(), 0.5);
   EXPECT_EQ(editor->GetLineCount(), 0);
+}
+
+// An endless line (a device, a file without line ends) is refused once it is longer
+// than a line may be: no more of it is read, and nothing after it is played.
+TEST_F(HostScenarioControls, AnEndlessLineIsRefusedWhileItIsRead) {
+  struct Endless : std::streambuf {
+    size_t given = 0;
+    int underflow() override {
+      ++given;  // one character a time, counted
+      setg(&c, &c, &c + 1);
+      return c;
+    }
+    char c = 'x';
+  } endless;
+  std::istream in(&endless);
+  ZAVHostScenario scenario(out, window);
+  EXPECT_EQ(scenario.PlayAll(in, true), 1);
+  EXPECT_LE(endless.given, ZAVHostMaxLineLength + 1);
+  EXPECT_THAT(out.str(), HasSubstr("refused: the line is longer than 65536 characters"));
+  // A line of the longest length is still read, and the next one played.
+  std::istringstream longest(std::string(ZAVHostMaxLineLength, '#') + "\nsplit Split 0.25\n");
+  EXPECT_EQ(ZAVHostScenario(out, window).PlayAll(longest, false), 0);
+  EXPECT_EQ(split->GetPosition(), 0.25);
 }
 
 }  // namespace

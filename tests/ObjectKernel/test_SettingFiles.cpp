@@ -302,6 +302,9 @@ TEST(SettingText, WhatIsFormattedParsesBackEqual) {
   ZAVSettingRepository::Locks locks;
   ASSERT_EQ(ZAVSettingRepository::ParseText(ZAVSettingRepository::FormatText(values), back, locks), 1);
   EXPECT_EQ(back, values);
+  // A key read twice keeps its first place and its last value.
+  ASSERT_EQ(ZAVSettingRepository::ParseText("ZAVSettingRepository 1\ni\tA\t1\ni\tB\t2\ni\tA\t3\ni\tA\t4\n", back, locks), 1);
+  EXPECT_EQ(ZAVSettingRepository::FormatText(back), "ZAVSettingRepository 1\ni\tA\t4\ni\tB\t2\n");
 }
 
 TEST(SettingText, ARefusedLineCostsOnlyThatLine) {

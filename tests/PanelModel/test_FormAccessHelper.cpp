@@ -1,6 +1,7 @@
 // The form access helper: the items it holds, and the main page it fills from the
 // printer manager and the print parameters, step by step.
 #include "ZAVItemPanel.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrtBannerBannerSizeItem.h"
 #include "ZAVPrtBannerInsertLogoItem.h"
@@ -86,7 +87,7 @@ class FormAccessHelper : public ZAVTestFixture {
 protected:
   void SetUp() override {
     ZAVTestFixture::SetUp();
-    ZAVPrinterManager::SetPrinters({Printer("Plotter", "A3", 1), Printer("Office", "A4", 2)}, 1);
+    ZAVPrintCoreTestControl::SetPrinters({Printer("Plotter", "A3", 1), Printer("Office", "A4", 2)}, 1);
   }
   ZAVPrintParameters parameters;
 };
@@ -176,7 +177,7 @@ TEST_F(FormAccessHelper, InitSelectsTheDefaultPrinterAndShowsItsGroupTypeAndForm
 }
 
 TEST_F(FormAccessHelper, WithoutADefaultPrinterTheNameTypeAndFormStayEmptyAndTheLabelsUnwritten) {
-  ZAVPrinterManager::SetPrinters({}, -1);
+  ZAVPrintCoreTestControl::SetPrinters({}, -1);
   MainPage page;
   page.LayoutForm.SetFormName("A0");
   page.helper.Init(&parameters);
@@ -188,7 +189,7 @@ TEST_F(FormAccessHelper, WithoutADefaultPrinterTheNameTypeAndFormStayEmptyAndThe
   EXPECT_THAT(Announced(&page.OrientationPageLabel), IsEmpty());
 
   // With a default printer, one label item alone is not written either.
-  ZAVPrinterManager::SetPrinters({Printer("Office", "A4", 0)}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Printer("Office", "A4", 0)}, 0);
   ZAVPrtFormAccessHelper helper;
   ZAVPrtLabelItem form;
   helper.SetPrinterSelectedFormLabel(&form);
@@ -201,7 +202,7 @@ TEST_F(FormAccessHelper, PrintersReadAgainStayValidInTheSelectedPrinterItem) {
   page.helper.Init(&parameters);
   ZAVPrinter* office = page.PrinterSelectionPrinterSelected.GetSelectedPrinter();
   ASSERT_NE(office, nullptr);
-  ZAVPrinterManager::SetPrinters({Printer("Other", "A2", 0)}, 0);  // the manager lets the old printers go
+  ZAVPrintCoreTestControl::SetPrinters({Printer("Other", "A2", 0)}, 0);  // the manager lets the old printers go
   EXPECT_EQ(page.PrinterSelectionPrinterSelected.GetSelectedPrinter(), office);
   EXPECT_EQ(office->GetDescription().Str(), "Office");
   EXPECT_EQ(page.PrinterSelectionPrinterSelected.GetIndex("Setting : Plotter"), 0);

@@ -3,6 +3,7 @@
 #include "ZAVCgmReader.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintFileImage.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
@@ -260,7 +261,7 @@ TEST_F(CgmReader, TheTestPagePrintsOnThePrintersDefaultFormFittedOrSaysWhyNot) {
   EXPECT_EQ(job.parameters.GetCurrentForm().GetUnicodeName().Str(), "A3");
   EXPECT_EQ(job.parameters.GetMapToPaper(), 1);
 
-  ZAVPrintDevice::FailNextJob(1, "Out of paper", 0);
+  ZAVPrintCoreTestControl::FailNextJob(1, "Out of paper", 0);
   EXPECT_EQ(ZAVPrintTestPage(plotter), ZAVPrintTestPageFailed);
 
   { std::ofstream(Path(ZAVPrintTestPageName)) << "damaged"; }  // the first folder wins

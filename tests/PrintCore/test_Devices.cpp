@@ -4,6 +4,7 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintHPGL2Properties.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintWriter.h"
 #include "ZAVPrintPainter.h"
@@ -26,6 +27,8 @@
 #include <sstream>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -615,3 +618,68 @@ TEST_F(Devices, AFileThatStopsGrowingFailsTheJobWithTheReasonAndLeavesNothing) {
 }
 
 }  // namespace
+
+TEST_F(Devices, AFileWrittenIntoAFolderSweepsThePartFilesKilledJobsLeftThere) {
+  // A process that has ended, for a job killed while it wrote.
+  const pid_t ended = fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const std::string killed = ".zavprint-" + std::to_string(ended) + "-0.part";
+  const std::string running = ".zavprint-1-3.part";                           // a live process's job
+  const std::string own = ".zavprint-" + std::to_string(getpid()) + "-7.part";  // another job of this one
+  const std::string others[] = {"notes.part", ".zavprint-x-1.part", ".zavprint-" + std::to_string(ended) + "-0.pdf"};
+  for (const std::string& name : {killed, running, own}) std::ofstream(Path(name)) << "half a pag";
+  for (const std::string& name : others) std::ofstream(Path(name)) << "kept";
+  ASSERT_EQ(PrintTo("PDF", "out.pdf", {Image("A", 10, 10)}), 1);
+  std::vector<std::string> expected = {running, own, "out.pdf"};
+  expected.insert(expected.end(), std::begin(others), std::end(others));
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Files(), expected);
+}
+
+// The printer's pen table reaches the file: its colours and widths, and each line
+// drawn with the active pen nearest its colour.
+TEST_F(Devices, HpglTwoDrawsWithThePrintersPens) {
+  auto generator = ZAVSmartPtr<ZAVPrintFileGenerator>::Adopt(
+      new ZAVPrintFileGenerator("HPGL2", "HP-GL/2", 0, "ZAVPrintHPGL2Properties"));
+  auto* pens = static_cast<ZAVPrintHPGL2Properties*>(generator->GetDriverProperties())->GetHPGLProperties();
+  float r[4] = {255, 255, 0, 0}, g[4] = {255, 0, 0, 255}, b[4] = {255, 0, 255, 0}, w[4] = {0.25f, 0.7f, 1.3f, 0.5f};
+  int a[4] = {0, 1, 1, 0};  // pen 3, green, is not active
+  ASSERT_EQ(pens->SetPenProperties(4, r, g, b, w, a), 1);
+  auto* image = new ZAVPrintImage("Pens", 400, 200);
+  image->AddLine(0, 10, 400, 10, {0.9f, 0.1f, 0.f, 0.25f});
+  image->AddLine(0, 20, 400, 20, {0.f, 0.1f, 0.8f, 0.25f});
+  image->AddLine(0, 30, 400, 30, {0.f, 1.f, 0.f, 0.25f});
+  ZAVPrinter printer("Plotter", "Setting : Plotter", "HPGL2", 1);
+  printer.SetGenerator(generator.get());
+  ZAVListPtrZAVPrintImage list;
+  list.Append(image);
+
+  pens->SetPrintThicknessState(1);  // the pens' widths
+  ASSERT_EQ(ZAVPrinterDevice(printer, Path("pens.hgl")).Print(list, A4Auto()), 1);
+  std::string hgl = ZAVReadFile(Path("pens.hgl"));
+  EXPECT_THAT(hgl, testing::HasSubstr("NP3;PC1,255,0,0;PW0.700,1;PC2,0,0,255;PW1.300,2;PC3,0,255,0;PW0.500,3;"));
+  const size_t red = hgl.find("SP1;"), blue = hgl.find("SP2;");
+  ASSERT_NE(red, std::string::npos);
+  ASSERT_NE(blue, std::string::npos);
+  EXPECT_LT(red, blue);
+  EXPECT_EQ(hgl.find("SP3;"), std::string::npos);   // the green line takes an active pen
+  EXPECT_NE(hgl.find("SP1;", blue), std::string::npos);  // green is as near red as blue: the first pen
+  EXPECT_EQ(hgl.find("PW0.250"), std::string::npos);
+  const ZAVProgramRun run = Run({"hp2xx", "-m", "eps", "-f", Path("pens.eps"), Path("pens.hgl")});
+  EXPECT_THAT(run.err, testing::HasSubstr("HPGL command(s) ignored: 0"));
+  // What the reader made of the pens: their colours and widths.
+  const std::string eps = ZAVReadFile(Path("pens.eps"));
+  EXPECT_THAT(eps, testing::HasSubstr("1.000  0.000  0.000 C"));
+  EXPECT_THAT(eps, testing::HasSubstr("0.000  0.000  1.000 C"));
+  EXPECT_THAT(eps, testing::HasSubstr("0.700 W"));
+  EXPECT_THAT(eps, testing::HasSubstr("1.300 W"));
+
+  pens->SetPrintThicknessState(0);  // the model's widths, set on the pen where they differ
+  ASSERT_EQ(ZAVPrinterDevice(printer, Path("model.hgl")).Print(list, A4Auto()), 1);
+  hgl = ZAVReadFile(Path("model.hgl"));
+  EXPECT_THAT(hgl, testing::HasSubstr("PW0.250,1;SP1;"));
+  EXPECT_THAT(hgl, testing::HasSubstr("PW0.250,2;SP2;"));
+  image->Release();
+}

@@ -1,4 +1,5 @@
 #include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintersStore.h"
 #include "ZAVPrintLogManager.h"
@@ -84,7 +85,7 @@ TEST_F(PrintServices, AGroupOfManyPrintersListsThemInGroupOrder) {
     const std::string name = "P" + std::to_string(i);
     printers.emplace_back(name, ZAVPrinterSettingName(name), "PDF", 1);
   }
-  ZAVPrinterManager::SetPrinters(printers);
+  ZAVPrintCoreTestControl::SetPrinters(printers);
   std::vector<ZAVUnicodeString> members;
   std::vector<int> expected;
   for (int i = 299; i >= 0; i -= 3) {

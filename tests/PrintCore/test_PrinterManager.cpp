@@ -1,6 +1,7 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterManager.h"
@@ -84,7 +85,7 @@ TEST_F(PrinterManager, IndicesOutsideTheListGiveNoPrinterAndChangeNothing) {
   }
   EXPECT_EQ(ZAVPrinterManager::GetPrinterIndex("No such printer"), -1);
   EXPECT_EQ(ZAVPrinterManager::GetPrinterFromName("No such printer"), nullptr);
-  ZAVPrinterManager::SetPrinters({});
+  ZAVPrintCoreTestControl::SetPrinters({});
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), -1);
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
   ZAVPrinterManager::ReadPrinterList();  // an empty list set on purpose stays empty
@@ -127,7 +128,7 @@ TEST_F(PrinterManager, PrintersSetByATestSurviveReadPrinterList) {
   ZAVPrinter plotter = Stored("Big plotter", "HPGL2");
   plotter.SetMaxForm(ZAVPrintForm("A0", 0.f, 0.f));
   plotter.SetPhysicalMargins(1.f, 2.f, 3.f, 4.f);
-  ZAVPrinterManager::SetPrinters({Stored("Office"), plotter, ZAVPrinter("Laser", "\\\\server\\laser", "", 0)}, 1);
+  ZAVPrintCoreTestControl::SetPrinters({Stored("Office"), plotter, ZAVPrinter("Laser", "\\\\server\\laser", "", 0)}, 1);
   ZAVPrinterManager::ReadPrinterList();
   EXPECT_THAT(Descriptions(), testing::ElementsAre("Office", "Big plotter", "Laser"));
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
@@ -138,7 +139,7 @@ TEST_F(PrinterManager, PrintersSetByATestSurviveReadPrinterList) {
 }
 
 TEST_F(PrinterManager, RemovingAPrinterShiftsNothingInTheStore) {
-  ZAVPrinterManager::SetPrinters({Stored("A"), Stored("B"), Stored("C")}, 2);
+  ZAVPrintCoreTestControl::SetPrinters({Stored("A"), Stored("B"), Stored("C")}, 2);
   ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
   ZAVPrintersSettingsCtl* locks = ZAVPrinterManager::GetPrintersSettingsCtl();
   ASSERT_EQ(locks->SetLockState(ZAVPrinterSettingName("C"), 2), S_OK);
@@ -205,7 +206,7 @@ TEST_F(PrinterManager, TheStoresMarkerIsRecognisedWithAndWithoutItsBlank) {
 TEST_F(PrinterManager, DamagedStoredValuesAreRefusedInOneMessageAndTheDefaultsUsed) {
   {
     auto store = Store();
-    ZAVPrinterManager::SetPrinters({Stored("Good"), Stored("Bad"), Stored("Twin")});
+    ZAVPrintCoreTestControl::SetPrinters({Stored("Good"), Stored("Bad"), Stored("Twin")});
     // A count is never trusted: this one reads nothing and costs nothing.
     store->WriteSetting("Printer.Count", 2147483647);
     store->WriteSetting("Setting : Bad.DefaultForm", ZAVUnicodeString("USER|nan|297|0"));
@@ -305,7 +306,7 @@ TEST_F(PrinterManager, TheDefaultParametersReferenceOutlivesEverySet) {
   EXPECT_FLOAT_EQ(held.GetScale(), 2.f);  // the same reference, read after the set
   ZAVPrinterManager::SetDefaultParameters(held);
   EXPECT_FLOAT_EQ(held.GetScale(), 2.f);
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   EXPECT_FLOAT_EQ(held.GetScale(), 1.f);
 }
 
@@ -382,7 +383,7 @@ TEST_F(PrinterManager, ExportedPrintersAreImportedIntoTheStore) {
 }
 
 TEST_F(PrinterManager, LockStatesOfAFileOfTheFirstStoreAreReadAndMovedIntoTheRepositoryLocks) {
-  ZAVPrinterManager::SetPrinters({Stored("A"), Stored("B"), Stored("C")});
+  ZAVPrintCoreTestControl::SetPrinters({Stored("A"), Stored("B"), Stored("C")});
   ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
   // The first store kept a lock state as a value of the entry.
   Store()->WriteSetting(ZAVPrintersStore::Key(ZAVPrinterSettingName("A"), "Lock").c_str(), 1);
@@ -418,7 +419,7 @@ TEST_F(PrinterManager, APrinterTheAdministratorLockedIsReadOnlyWhateverTheUserSt
   }
   ZAVSetEnv("ZAVReferenceSettingPath", reference.c_str());
   Restart();
-  ZAVPrinterManager::SetPrinters({Stored("A"), Stored("B")});
+  ZAVPrintCoreTestControl::SetPrinters({Stored("A"), Stored("B")});
   ZAVPrintersSettingsCtl* locks = ZAVPrinterManager::GetPrintersSettingsCtl();
   unsigned char a = 0, b = 0;
   locks->GetLockState(ZAVPrinterSettingName("A"), a);
@@ -433,7 +434,7 @@ TEST_F(PrinterManager, APrinterTheAdministratorLockedIsReadOnlyWhateverTheUserSt
 }
 
 TEST_F(PrinterManager, APrinterOfTheReferenceLevelTheUserRemovedStaysRemoved) {
-  ZAVPrinterManager::SetPrinters({Stored("Mine")});
+  ZAVPrintCoreTestControl::SetPrinters({Stored("Mine")});
   ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
   const std::string reference = SettingFolder() + "/reference";
   ASSERT_EQ(mkdir(reference.c_str(), 0700), 0);
@@ -474,7 +475,7 @@ TEST_F(PrinterManager, EntriesWhoseNamesNestThroughDotsAreReadEachWithItsOwnFiel
       printers.push_back(Stored(r.name, r.language));
       printers.back().SetDefaultForm(ZAVPrintForm(r.form, 0.f, 0.f));
     }
-    ZAVPrinterManager::SetPrinters(printers);
+    ZAVPrintCoreTestControl::SetPrinters(printers);
     ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
     // A value stored as a number is read as its text.
     auto store = Store();

@@ -3,6 +3,7 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersStore.h"
 #include "ZAVTestSupport.h"
@@ -26,7 +27,7 @@ TEST_F(PrinterMaxForm, OnlyTheMaximumFormOfAStoredPrinterIsWritten) {
   ZAVPrinter stored("Plotter", ZAVPrinterSettingName("Plotter"), "HPGL2", 1);
   stored.SetDefaultForm(ZAVPrintForm("A1", 0.f, 0.f));
   stored.SetMaxForm(ZAVPrintForm("A0", 0.f, 0.f));
-  ZAVPrinterManager::SetPrinters({stored, ZAVPrinter("Laser", "Laser", "", 0)}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({stored, ZAVPrinter("Laser", "Laser", "", 0)}, 0);
 
   for (const char* name : {"Plotter", "Laser"}) {
     SCOPED_TRACE(name);

@@ -1,6 +1,7 @@
 #pragma once
 // A printer panel in a plain window, on a known set of printers and groups.
 #include "ZAVDlgDialog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersStore.h"
@@ -25,7 +26,7 @@ protected:
 
   // 0 "Office PDF", 1 "Plan SVG", 2 "Office Laser 2" (system), 3 "Draft PDF".
   static void FourPrinters(int defaultIndex = 0) {
-    ZAVPrinterManager::SetPrinters(
+    ZAVPrintCoreTestControl::SetPrinters(
         {Own("Office PDF", "PDF"), Own("Plan SVG", "SVG"), System("Office Laser 2"), Own("Draft PDF", "PDF")},
         defaultIndex);
   }

@@ -2,6 +2,9 @@
 // time-out that refreshes them.
 #include "PrinterPanelFixture.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
+
+#include <functional>
 
 namespace {
 
@@ -9,7 +12,7 @@ class ExternalStatusTest : public PrinterPanelTest {
 protected:
   void SetUp() override {
     PrinterPanelTest::SetUp();
-    ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
+    ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
     _external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
     _external->AddPrinter("Queue A", "Idle", "Tonight");
     _external->SetScheduling(1);
@@ -55,6 +58,34 @@ TEST_F(ExternalStatusTest, AChangeToAnotherPrinterDisarmsTheRefreshAndHidesTheTe
   ASSERT_TRUE(Select("Printer/PrinterList", 1));
   EXPECT_EQ(Pending(), 1);
   EXPECT_EQ(Control("Printer/Status1")->GetVisibility(), ZAVDlgShow);
+}
+
+// The refresh ends by itself once it has nothing to show: the default printer is
+// no longer external (changed elsewhere than in the panel), or the external
+// printer manager is gone.
+TEST_F(ExternalStatusTest, TheRefreshStopsWhenThereIsNoExternalDefaultToShow) {
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Row rows[] = {
+      {"another default", [] { ZAVPrinterManager::SetDefaultPrinterIndex(0); }},
+      {"no external manager", [] { ZAVPrinterManager::SetIPrinterManager(nullptr); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZAVPrinterManager::SetDefaultPrinterIndex(1);
+    ZAVPrinterManager::SetIPrinterManager(_external.get());
+    ZAVPrinterDialog* panel = Open();
+    ASSERT_EQ(Pending(), 1);
+    const int asked = _external->GetStatusRequestCount();
+    row.change();
+    EXPECT_EQ(ZAVDlgUser::FireTimeOuts(), 1);
+    EXPECT_EQ(Pending(), 0);
+    EXPECT_EQ(panel->IsStatusRefreshArmed(), 0);
+    EXPECT_EQ(_external->GetStatusRequestCount(), asked);
+    Close();
+  }
 }
 
 TEST_F(ExternalStatusTest, NoTimeOutReachesAPanelThatIsGone) {

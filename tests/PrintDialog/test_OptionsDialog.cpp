@@ -3,6 +3,7 @@
 // Cancel), the banner's sensitivities, and what it remembers between openings.
 #include "ZAVClassReset.h"
 #include "ZAVColorOptionsFrame.h"
+#include "ZAVDlgUser.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
 #include "ZAVPrintImage.h"
@@ -95,6 +96,79 @@ TEST_F(OptionsDialogTest, TheDialogShowsItsThreePagesUnderTheirNames) {
                            "BannerEdit", "LogoFileNameEdit", "dpiSpinner", "LTOCheck", "HLRCheck", "No2DPoint"})
     EXPECT_NE(text.find(name), std::string::npos) << name << "\n" << text;
   EXPECT_NE(text.find("Render mode:"), std::string::npos) << text;
+}
+
+// Rows and columns counted from 0, top left; the controls in the order made. The
+// banner text lies above its frame, which holds the position, the size and the logo
+// rows; the various page holds the render mode (unless left out), the quality, then
+// the line width, the line type and the line cap each on a row of its own, then the
+// four switches in one row.
+TEST_F(OptionsDialogTest, EachControlSitsInTheRowAndColumnOfItsPage) {
+  Open();
+  const std::string layout = ZAVDlgUser::RenderLayout(dialog);
+  EXPECT_NE(layout.find("\n  TabContainer \"Container\" row=0 column=0\n"), std::string::npos) << layout;
+  EXPECT_NE(layout.find("\n      Frame \"ColorCorrection\" row=0 column=0\n"), std::string::npos) << layout;
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(Control("Container/BannerPage")),
+            "TabPage \"BannerPage\"\n"
+            "  Frame \"Frame\" row=1 column=0\n"
+            "    Label \"BannerPosition\" row=0 column=0\n"
+            "    Combo \"BannerCombo\" row=0 column=1 columns=2\n"
+            "    CheckButton \"DefineBannerSize\" row=1 column=0\n"
+            "    Label \"BannerSizeLabel\" row=1 column=1\n"
+            "    Spinner \"BannerSize\" row=1 column=2\n"
+            "    CheckButton \"InsertLogo\" row=2 column=0\n"
+            "    Editor \"LogoFileNameEdit\" row=2 column=1\n"
+            "    PushButton \"LogoFileName\" row=2 column=2\n"
+            "  Editor \"BannerEdit\" row=0 column=0\n");
+  dialog->RequestDelayedDestruction();
+  ZAVCommand::RunDelayedDestructions();
+
+  const struct {
+    int layoutMode;
+    const char* various;
+  } rows[] = {
+      {0,
+       "TabPage \"VariousPage\"\n"
+       "  Label \"RenderMode\" row=0 column=0\n"
+       "  Combo \"RenderModeCombo\" row=0 column=1 columns=3\n"
+       "  Label \"Quality\" row=1 column=0\n"
+       "  Label \"QualityWarning\" row=1 column=1\n"
+       "  Combo \"QualityCombo\" row=1 column=2\n"
+       "  Spinner \"dpiSpinner\" row=1 column=3\n"
+       "  Label \"LineWidthSpec\" row=2 column=0\n"
+       "  Combo \"LineWidthCombo\" row=2 column=1 columns=3\n"
+       "  Label \"LineTypeSpec\" row=3 column=0\n"
+       "  Combo \"LineTypeCombo\" row=3 column=1 columns=3\n"
+       "  Label \"LineCapSpec\" row=4 column=0\n"
+       "  Combo \"LineCapCombo\" row=4 column=1 columns=3\n"
+       "  CheckButton \"ZoomText\" row=5 column=0\n"
+       "  CheckButton \"LTOCheck\" row=5 column=1\n"
+       "  CheckButton \"HLRCheck\" row=5 column=2\n"
+       "  CheckButton \"No2DPoint\" row=5 column=3\n"},
+      {1,
+       "TabPage \"VariousPage\"\n"
+       "  Label \"Quality\" row=0 column=0\n"
+       "  Label \"QualityWarning\" row=0 column=1\n"
+       "  Combo \"QualityCombo\" row=0 column=2\n"
+       "  Spinner \"dpiSpinner\" row=0 column=3\n"
+       "  Label \"LineWidthSpec\" row=1 column=0\n"
+       "  Combo \"LineWidthCombo\" row=1 column=1 columns=3\n"
+       "  Label \"LineTypeSpec\" row=2 column=0\n"
+       "  Combo \"LineTypeCombo\" row=2 column=1 columns=3\n"
+       "  Label \"LineCapSpec\" row=3 column=0\n"
+       "  Combo \"LineCapCombo\" row=3 column=1 columns=3\n"
+       "  CheckButton \"ZoomText\" row=4 column=0\n"
+       "  CheckButton \"LTOCheck\" row=4 column=1\n"
+       "  CheckButton \"HLRCheck\" row=4 column=2\n"
+       "  CheckButton \"No2DPoint\" row=4 column=3\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.layoutMode);
+    Open(row.layoutMode);
+    EXPECT_EQ(ZAVDlgUser::RenderLayout(Control("Container/VariousPage")), row.various);
+    dialog->RequestDelayedDestruction();
+    ZAVCommand::RunDelayedDestructions();
+  }
 }
 
 TEST_F(OptionsDialogTest, TheImageIsHeldWhileTheDialogIsOpen) {

@@ -275,15 +275,20 @@ TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMod
     int written;
     uint32_t fields;
     int16_t orientation, paperSize, width, length;
+    int16_t orientationBefore = 1;  // the block's, before the row
   };
-  // The block before each row: portrait A4 with a user size left in it.
+  // The block before each row: A4 with a user size left in it, portrait unless the
+  // row says otherwise.
   ZAVDevMode before;
   before.dmFields = ZAVDM_COPIES | ZAVDM_PAPERWIDTH | ZAVDM_PAPERLENGTH;
   before.dmPaperWidth = 1000;
   before.dmPaperLength = 2000;
   const uint32_t userSize = ZAVDM_COPIES | ZAVDM_PAPERSIZE | ZAVDM_PAPERWIDTH | ZAVDM_PAPERLENGTH;
   const Row rows[] = {
-      {"a standard form", ZAVPrintForm("A3", 0.f, 0.f, 0, 0), false, 1, ZAVDM_COPIES | ZAVDM_PAPERSIZE, 1, 8, 1000, 2000},
+      {"a standard portrait form turns a landscape block back", ZAVPrintForm("A3", 0.f, 0.f, 0, 0), false, 1,
+       ZAVDM_COPIES | ZAVDM_PAPERSIZE, 1, 8, 1000, 2000, 2},
+      {"automatic leaves the block's orientation", ZAVPrintForm("A3", 0.f, 0.f, 0, 2), false, 1,
+       ZAVDM_COPIES | ZAVDM_PAPERSIZE, 2, 8, 1000, 2000, 2},
       {"landscape turns the block", ZAVPrintForm("A3", 0.f, 0.f, 0, 1), false, 1, ZAVDM_COPIES | ZAVDM_PAPERSIZE, 2, 8,
        1000, 2000},
       {"a user form in tenths", ZAVPrintForm("USER", 210.07f, 297.f, 0, 2), false, 1, userSize, 1, 256, 2100, 2970},
@@ -294,7 +299,9 @@ TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMod
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    ZAVWinSpooler::AddQueue("Office Laser", before);
+    ZAVDevMode start = before;
+    start.dmOrientation = row.orientationBefore;
+    ZAVWinSpooler::AddQueue("Office Laser", start);
     ZAVSetEnv("ZAVDMPAPERSIZE_ZERO", row.paperSizeZero ? "" : nullptr);
     EXPECT_EQ(ZAVPrintPageSetupDialog::WriteFormToDevMode(printer, row.form), row.written);
     const ZAVDevMode* block = ZAVGetPrinterDevMode(printer);

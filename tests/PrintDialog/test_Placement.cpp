@@ -2,11 +2,13 @@
 // rotation resolved, the refit band after the dialog stands, a stored user
 // placement kept at opening, the position panel in step.
 #include "PrintDialogFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintPageLayoutDialog.h"
 #include "ZAVPrintPositionDialog.h"
 #include "ZAVPrintPreviewDialog.h"
 #include "ZAVPrintRangeDialog.h"
 #include "ZAVPrintVisuParameters.h"
+#include "ZAVPrinterDevice.h"
 #include "PrintDialog/l_ZAVPrintDialog.h"
 
 #include <algorithm>
@@ -28,6 +30,9 @@ protected:
     auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", _image, 0);
     dialog->SetVisibility(ZAVDlgShow);
     SetWindow(dialog);
+  }
+  l_ZAVPrintDialog* Impl() {
+    return static_cast<l_ZAVPrintDialog*>(Implementation(static_cast<ZAVPrintDialog*>(Window())));
   }
   // The position panel holds the working placement after every step.
   ZAVPrintPositionDialog* Panel() { return Control<ZAVPrintPositionDialog>("Position"); }
@@ -123,8 +128,12 @@ TEST_F(PlacementTest, AStoredUserPlacementSurvivesTheOpeningAndTheBandActsAfterI
     ASSERT_TRUE(Select("Orientation/Rotation", 2));  // 90 degrees: the fit rule runs again
     EXPECT_EQ(Panel()->GetRotation(), 1);
     EXPECT_FLOAT_EQ(Panel()->GetScale(), row.refitOnRotation ? fit : fit * row.factor);
-    EXPECT_FLOAT_EQ(Panel()->GetScale(), Panel()->GetScale());
-    EXPECT_EQ(Panel()->GetRotation(), 1);
+    // What prints is what the panel shows.
+    ASSERT_TRUE(Apply());
+    ASSERT_FALSE(ZAVPrintDevice::GetJournal().empty());
+    const ZAVPrintParameters& printed = ZAVPrintDevice::GetJournal().back().parameters;
+    EXPECT_FLOAT_EQ(printed.GetScale(), row.refitOnRotation ? fit : fit * row.factor);
+    EXPECT_EQ(printed.GetRotation(), 1);
     ASSERT_TRUE(Cancel());
     _image->Release();
     _image = nullptr;
@@ -179,6 +188,66 @@ TEST_F(PlacementTest, AnotherPrinterBringsItsDefaultFormAndMarginsAndTheImageIsR
   EXPECT_FLOAT_EQ(Panel()->GetScale(), 2.1f);
 }
 
+// The options' OK may change the current image (its render mode, its sheet): the
+// image is taken again and refitted.
+TEST_F(PlacementTest, TheOptionsOKTakesTheCurrentImageAgainAndRefitsIt) {
+  ZAVPrinterManager::SetDefaultParameters(Defaults(1, 0));
+  _image = new ZAVPrintDocument("Image");
+  _image->AddPage(ZAVUnicodeString("Image.Sheet.1"), 100.f, 100.f);
+  _image->AddPage(ZAVUnicodeString("Image.Sheet.2"), 50.f, 200.f);
+  auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", _image, 0);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  float fit, x, y;
+  Fit(100.f, 100.f, fit, x, y);
+  ASSERT_FLOAT_EQ(Panel()->GetScale(), fit);
+
+  // Another sheet becomes the document's current one; the manager hears of it.
+  _image->SetActivePage(2);
+  Impl()->UpdatePrintableObjects();
+  Impl()->cb_OptionsOK(nullptr, nullptr, nullptr);  // no notification: nothing happens
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
+  Impl()->cb_OptionsOK(nullptr, dialog->GetDiaOKNotification(), nullptr);
+  Fit(50.f, 200.f, fit, x, y);
+  EXPECT_FLOAT_EQ(Panel()->GetScale(), fit);
+  float px, py;
+  Panel()->GetPosition(px, py);
+  EXPECT_FLOAT_EQ(px, x);
+  // The panel shows the new image's size at that scale.
+  EXPECT_NEAR(Control<ZAVDlgEditor>("Position/widthEdit")->GetValue(), 50.f * fit / 1000.f, 1e-6);
+  EXPECT_NEAR(Control<ZAVDlgEditor>("Position/heightEdit")->GetValue(), 200.f * fit / 1000.f, 1e-6);
+  float ow, oh;
+  Control<ZAVPrintPreviewDialog>("PreviewFrame")->GetObjectSize(ow, oh);
+  EXPECT_FLOAT_EQ(ow, 50.f * fit);
+  EXPECT_FLOAT_EQ(oh, 200.f * fit);
+}
+
+// A paper whose orientation is automatic lies as the image does in the preview.
+TEST_F(PlacementTest, ThePreviewTurnsAnAutomaticPaperAsTheImageLies) {
+  struct Row { const char* name; float width, height, paperWidth, paperHeight; };
+  const Row rows[] = {
+      {"a wide image", 200.f, 100.f, 297.f, 210.f},
+      {"a tall image", 100.f, 200.f, 210.f, 297.f},
+  };
+  ZAVPrinter automatic = *ZAVPrinterManager::GetPrinterFromIndex(0);
+  ZAVPrintForm form = automatic.GetDefaultForm();
+  form.SetOrientation(2);
+  automatic.SetDefaultForm(form);
+  ZAVPrintCoreTestControl::SetPrinters({automatic}, 0);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenOn(row.width, row.height, Defaults(1, 0));
+    ASSERT_EQ(Impl()->GetParameters().GetCurrentForm().GetOrientation(), 2);
+    float pw = 0.f, ph = 0.f;
+    Control<ZAVPrintPreviewDialog>("PreviewFrame")->GetFormSize(pw, ph);
+    EXPECT_EQ(pw, row.paperWidth);
+    EXPECT_EQ(ph, row.paperHeight);
+    ASSERT_TRUE(Cancel());
+    _image->Release();
+    _image = nullptr;
+  }
+}
+
 TEST_F(PlacementTest, TheImagesOwnFormatLiesAsTheImageDoes) {
   struct Row { const char* name; float width, height; int orientation; float paperWidth, paperHeight; };
   const Row rows[] = {
@@ -223,20 +292,26 @@ TEST_F(PlacementTest, PrintingStoresBestRotationAsChosenNotAsResolved) {
 namespace {
 // A dialog on the sheets of a drawing: its range frame speaks of sheets and offers
 // the clip-to-sheet and detail-sheets checks.
+// With documentArea the area frame offers the document area too, as a drawing's does.
 class SheetsImplementation : public l_ZAVPrintDialog {
 public:
-  using l_ZAVPrintDialog::l_ZAVPrintDialog;
+  SheetsImplementation(ZAVPrintDialog* envelope, const ZAVListValZAVBaseUnknown_var* sheets, int documentArea)
+      : l_ZAVPrintDialog(envelope, "l_PrintDialog", sheets), _documentArea(documentArea) {}
   void CreateRangeFrame() override {
     if (ZAVDlgTabPage* page = GetSelectionPage())
       SetRangeFrame(new ZAVPrintRangeDialog(page, "Range", 1, nullptr, 0xc0000, 0));
   }
+  void CreateAreaFrame(int withSelection) override { MakeAreaFrame(withSelection, _documentArea); }
+
+private:
+  int _documentArea;
 };
 
 class SheetsDialog : public ZAVPrintDialog {
 public:
-  SheetsDialog(ZAVDialog* parent, const ZAVListValZAVBaseUnknown_var* sheets)
+  SheetsDialog(ZAVDialog* parent, const ZAVListValZAVBaseUnknown_var* sheets, int documentArea = 0)
       : ZAVPrintDialog(parent, "PrintDialog", sheets, 0) {
-    impl = new SheetsImplementation(this, "l_PrintDialog", sheets);
+    impl = new SheetsImplementation(this, sheets, documentArea);
     SetImplementation(impl);
     impl->BuildWindow(1);
   }
@@ -284,7 +359,7 @@ TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
   ZAVPrintForm form = portrait.GetDefaultForm();
   form.SetOrientation(1);
   landscape.SetDefaultForm(form);
-  ZAVPrinterManager::SetPrinters({portrait, landscape}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({portrait, landscape}, 0);
 
   // What the preview shows is what the working parameters print.
   OpenOn(100.f, 50.f, Defaults(1, 4));
@@ -304,4 +379,59 @@ TEST_F(PlacementTest, BestRotationChoosesAgainForAnotherPrintersPaper) {
   ASSERT_TRUE(Select("Orientation/Rotation", 2));  // 90 degrees
   ASSERT_TRUE(Select("Printer/PrinterList", 1));
   EXPECT_EQ(preview->GetObjectRotation(), 1);
+}
+
+// The area modes decide what the range frame offers: the whole document and the
+// document area (mode 3) keep every range, only the whole document clips to the
+// sheet; the display and the selection print the active sheet alone.
+TEST_F(PlacementTest, TheAreaModeDecidesWhatTheRangeFrameOffers) {
+  ZAVPrinterManager::SetDefaultParameters(Defaults(1, 0));
+  ZAVListValZAVBaseUnknown_var sheets;
+  sheets.Append(ZAVBaseUnknown_var(Document()));
+  ZAVDlgDialog parent(nullptr, "Host", 0);
+  auto* dialog = new SheetsDialog(&parent, &sheets);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  struct Row { int mode; unsigned long ranges, clip, detail; };
+  const Row rows[] = {
+      {0, ZAVDlgEnable, ZAVDlgEnable, ZAVDlgEnable},
+      {3, ZAVDlgEnable, ZAVDlgDisable, ZAVDlgEnable},
+      {1, ZAVDlgDisable, ZAVDlgDisable, ZAVDlgDisable},
+      {2, ZAVDlgDisable, ZAVDlgDisable, ZAVDlgDisable},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.mode);
+    dialog->impl->ApplyAreaModeToRange(row.mode);
+    EXPECT_EQ(Control("Range/AllSheets")->GetSensitivity(), row.ranges);
+    EXPECT_EQ(Control("Range/SheetsNumbers")->GetSensitivity(), row.ranges);
+    EXPECT_EQ(Control("Range/ClipToSheetFormat")->GetSensitivity(), row.clip);
+    EXPECT_EQ(Control("Range/PrintDetailSheet")->GetSensitivity(), row.detail);
+  }
+  ASSERT_TRUE(Cancel());
+}
+
+// The area frame of a drawing has four lines; its "Document Area" is mode 3, for the
+// working parameters and the range frame alike, and a stored mode 3 chooses it again.
+TEST_F(PlacementTest, TheDocumentAreaIsTheFourthAreaLineAndMode3) {
+  ZAVListValZAVBaseUnknown_var sheets;
+  sheets.Append(ZAVBaseUnknown_var(Document()));
+  ZAVDlgDialog parent(nullptr, "Host", 0);
+  auto* dialog = new SheetsDialog(&parent, &sheets, 1);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  EXPECT_EQ(ComboLines("General/PrintArea/AreaCombo"),
+            (std::vector<std::string>{"Whole Document", "Display", "Selection", "Document Area"}));
+  ASSERT_TRUE(Select("General/PrintArea/AreaCombo", 3));
+  EXPECT_EQ(dialog->impl->GetParameters().GetArea(), 3);
+  EXPECT_EQ(Control("Range/AllSheets")->GetSensitivity(), ZAVDlgEnable);
+  EXPECT_EQ(Control("Range/ClipToSheetFormat")->GetSensitivity(), ZAVDlgDisable);
+  EXPECT_EQ(Control("Range/PrintDetailSheet")->GetSensitivity(), ZAVDlgEnable);
+  ASSERT_TRUE(OK());
+
+  ASSERT_EQ(ZAVPrinterManager::GetDefaultParameters().GetArea(), 3);
+  dialog = new SheetsDialog(&parent, &sheets, 1);
+  dialog->SetVisibility(ZAVDlgShow);
+  SetWindow(dialog);
+  EXPECT_EQ(Control<ZAVDlgCombo>("General/PrintArea/AreaCombo")->GetSelect(), 3);
+  ASSERT_TRUE(Cancel());
 }

@@ -7,9 +7,11 @@
 #include "ZAVPrint2DShapeRep.h"
 #include "ZAVPrintPreviewDialog.h"
 #include "ZAVTestSupport.h"
+#include "ZAVViewerControlTestControl.h"
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -276,6 +278,34 @@ TEST_F(PreviewPanelDrag, ACornerResizeKeepsTheOppositeCornerWhereItIs) {
     EXPECT_NEAR(after.x, before.x, 1e-3);
     EXPECT_NEAR(after.y, before.y, 1e-3);
   }
+}
+
+// On a tiny object the four corner handles lie on one another: the mouse can take
+// only the topmost, so each is reached by its name to show that it resizes from its
+// own corner.
+TEST_F(PreviewPanelDrag, EachCornerHandleResizesFromItsOwnCornerEvenWhereTheHandlesCoincide) {
+  static constexpr int kSigns[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  const float w = 0.5f, h = 0.25f, s = _panel->GetScale();
+  for (int corner = 0; corner < 4; ++corner) {
+    SCOPED_TRACE(corner);
+    _panel->SetObjectSize(w, h);
+    _panel->SetObjectPosition(50, 25);
+    const int opposite = (corner + 2) % 4;
+    const float keptX = 50 + (kSigns[opposite][0] > 0 ? w : 0), keptY = 25 + (kSigns[opposite][1] > 0 ? h : 0);
+    const ZAVMathPoint2Df from = HandlePixel(corner);
+    const ZAVMathPoint2Df to{from.x + kSigns[corner][0] * w * s, from.y - kSigns[corner][1] * h * s};
+    ASSERT_EQ(ZAVViewerControlTestControl::DragManipulator(*Viewer(), ("SizeManip" + std::to_string(corner)).c_str(),
+                                                           from, to),
+              1);
+    float x, y, nw, nh;
+    Position(x, y);
+    Size(nw, nh);
+    EXPECT_NEAR(nw, 2 * w, 1e-4);  // dragged outwards by its own size
+    EXPECT_NEAR(nh, 2 * h, 1e-4);
+    EXPECT_NEAR(x + (kSigns[opposite][0] > 0 ? nw : 0), keptX, 1e-4);
+    EXPECT_NEAR(y + (kSigns[opposite][1] > 0 ? nh : 0), keptY, 1e-4);
+  }
+  EXPECT_EQ(ZAVViewerControlTestControl::DragManipulator(*Viewer(), "NoSuchManip", {0, 0}, {1, 1}), 0);
 }
 
 TEST_F(PreviewPanelDrag, AnInactivePanelCannotBeDraggedNorResizedAndAnEmptyObjectIsNotResized) {

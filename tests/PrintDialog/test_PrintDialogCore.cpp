@@ -1,4 +1,5 @@
 #include "PrintDialogFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrintersStore.h"
@@ -24,7 +25,7 @@ ZAVPrinter Printer(const char* name, const char* defaultForm, std::vector<const 
 }
 
 void UseTwoPrinters() {
-  ZAVPrinterManager::SetPrinters({Printer("Office", "A4", {"A4", "A3"}, 5.f), Printer("Plotter", "A1", {"A1", "A0"}, 10.f)}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Printer("Office", "A4", {"A4", "A3"}, 5.f), Printer("Plotter", "A1", {"A1", "A0"}, 10.f)}, 0);
 }
 
 void DefaultFormIs(const ZAVPrintForm& form) {
@@ -88,7 +89,7 @@ TEST_F(PrintDialogForms, TheFormTakesThePrintersDefaultOrientation) {
   ZAVPrintForm a4 = landscape.GetDefaultForm();
   a4.SetOrientation(1);
   landscape.SetDefaultForm(a4);
-  ZAVPrinterManager::SetPrinters({landscape}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({landscape}, 0);
   DefaultFormIs(ZAVPrintForm("A4", 0.f, 0.f));
   EXPECT_EQ(FormAfterOK().GetOrientation(), 1);
 }
@@ -176,6 +177,15 @@ TEST_F(PrintDialogTest, CancelPutsBackTheDefaultParametersWithThePrinter) {
   ASSERT_TRUE(Cancel());
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
   EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A1");
+
+  // Back on the printer of the opening, the paper shown is the one chosen here.
+  DefaultFormIs(ZAVPrintForm("A0", 0.f, 0.f));  // listed by the plotter, kept at the opening
+  Open();
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Office"));
+  ASSERT_TRUE(SelectText("Printer/PrinterList", "Plotter"));  // its own A1 now
+  ASSERT_TRUE(Cancel());
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinterIndex(), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A1");
 }
 
 TEST_F(PrintDialogTest, TheWindowCloseButtonBehavesLikeCancel) {
@@ -191,7 +201,7 @@ TEST_F(PrintDialogTest, TheWindowCloseButtonBehavesLikeCancel) {
 }
 
 TEST_F(PrintDialogTest, WithoutPrintersOKAndApplyAreInsensitiveAndNoPrinterShowsOnFirstVisibilityOnly) {
-  ZAVPrinterManager::SetPrinters({});
+  ZAVPrintCoreTestControl::SetPrinters({});
   ExpectBox("NoPrinter");
   ZAVPrintDialog* dialog = Open();
   EXPECT_EQ(dialog->GetOKSensitivity(), ZAVDlgDisable);
@@ -215,7 +225,7 @@ TEST_F(PrintDialogTest, WithoutPrintersTheWorkingFormAndMarginsStayAsTheDefaults
   defaults.SetCurrentForm(ZAVPrintForm("A3", 0.f, 0.f));
   defaults.SetMargins(3.f, 4.f, 5.f, 6.f);
   ZAVPrinterManager::SetDefaultParameters(defaults);
-  ZAVPrinterManager::SetPrinters({});
+  ZAVPrintCoreTestControl::SetPrinters({});
   ExpectBox("NoPrinter");
   Open();
   ASSERT_TRUE(Cancel());  // Cancel stores the working form

@@ -1,9 +1,12 @@
 // What the print dialog's OK, Apply, Cancel and window close deliver to the
 // command that opened it, what they store, and the envelope's style and viewer.
 #include "PrintDialogFixture.h"
+#include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterDevice.h"
+#include "ZAVPrinterDialog.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVViewer.h"
 
@@ -46,7 +49,7 @@ void UseOfficePrinter() {
   p.SetFormsList(forms);
   p.SetDefaultForm(ZAVPrintForm("A4", 0.f, 0.f));
   p.SetDefaultMargins(5.f, 6.f, 7.f, 8.f);
-  ZAVPrinterManager::SetPrinters({p}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({p}, 0);
   ZAVPrintParameters defaults;
   defaults.SetCurrentForm(ZAVPrintForm("A0", 0.f, 0.f));
   defaults.SetMargins(1.f, 1.f, 1.f, 1.f);
@@ -117,7 +120,7 @@ TEST_F(PrintDialogTest, AFailedPrintStoresNothingAndKeepsTheDialogOpen) {
     Father father;
     ZAVPrintDialog* dialog = Open();
     father.Adopt(dialog);
-    ZAVPrintDevice::FailNextJob(0, "", 0);
+    ZAVPrintCoreTestControl::FailNextJob(0, "", 0);
     ASSERT_TRUE(ok ? OK() : Apply());
     EXPECT_TRUE(IsOpen(dialog));
     EXPECT_EQ(father.closes, 0);
@@ -140,6 +143,38 @@ TEST_F(PrintDialogTest, ASuccessfulApplyStoresTheDefaultsAndTheTileKeys) {
   for (const char* key : {"Version", "TileMode", "TileXPos", "TileYPos", "TileWidth", "TileHeight", "TileHCount",
                           "TileVCount", "TileHOverlap", "TileVOverlap", "TileOutline"})
     EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+}
+
+// Tiles are cut for a paper: with tiling on, another printer's paper drops them
+// (nothing of them is stored after the print); with tiling off they stay.
+TEST_F(PrintDialogTest, APrinterChangeWithTilingOnDropsTheTilesOfTheOldPaper) {
+  for (bool tiling : {true, false}) {
+    SCOPED_TRACE(tiling ? "tiling" : "no tiling");
+    ZAVResetClassState();
+    SaveTileSettings();
+    ZAVPrinterManager::SetDefaultPrinterIndex(0);
+    Open();
+    ASSERT_TRUE(Check("General/Tiling", tiling));
+    ASSERT_TRUE(Select("Printer/PrinterList", 4));
+    ASSERT_TRUE(OK());
+    const std::vector<std::string> keys = TileKeysOnFile();
+    if (tiling) EXPECT_THAT(keys, ElementsAre("TileMode", "Version"));
+    else EXPECT_THAT(keys, testing::Contains("TileHCount"));
+  }
+}
+
+// The copies belong to the printer panel: a printer change shows them again, and
+// they are what prints.
+TEST_F(PrintDialogTest, APrinterChangeShowsThePanelsCopies) {
+  Open();
+  auto* panel = static_cast<ZAVPrinterDialog*>(Control("Printer"));
+  panel->SetCopies(5);
+  ASSERT_EQ(Control<ZAVDlgSpinner>("General/CopiesFrame/CopiesSpinner")->GetValue(), 1.);
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(Control<ZAVDlgSpinner>("General/CopiesFrame/CopiesSpinner")->GetValue(), 5.);
+  ASSERT_TRUE(OK());
+  ASSERT_EQ(ZAVPrintDevice::GetJournal().size(), 1u);
+  EXPECT_EQ(ZAVPrintDevice::GetJournal()[0].copies, 5);
 }
 
 TEST_F(PrintDialogTest, TheEnvelopeAddsItsStyleAndTheNoSelectionBitOnlyWithTheFlag) {

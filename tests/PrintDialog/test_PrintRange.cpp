@@ -1,9 +1,11 @@
 // The range panel, its sheet chooser and the wrapped label.
 #include "PrintDialog/ZAVDlgWrappedLabel.h"
 #include "ZAVDlgUser.h"
+#include "ZAVMsgCatalog.h"
 #include "ZAVPrintRangeDialog.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVTrace.h"
 #include "ZAVTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -21,10 +23,13 @@ protected:
   ZAVPrintRangeDialog* Panel(ZAVDocumentType type, std::vector<std::string> names = {}, bool withNames = false,
                              int variant = 0) {
     _host = new ZAVDlgDialog(InteractiveApplication(), "Host", 0);
-    ZAVListValZAVUnicodeString list;
-    for (const std::string& n : names) list.Append(ZAVUnicodeString(n));
-    auto* panel = new ZAVPrintRangeDialog(_host, "Range", type, withNames || !names.empty() ? &list : nullptr,
-                                          0xc0000, variant);
+    // The panel takes the list over, as the print dialog hands it the manager's new one.
+    ZAVListValZAVUnicodeString* list = nullptr;
+    if (withNames || !names.empty()) {
+      list = new ZAVListValZAVUnicodeString;
+      for (const std::string& n : names) list->Append(ZAVUnicodeString(n));
+    }
+    auto* panel = new ZAVPrintRangeDialog(_host, "Range", type, list, 0xc0000, variant);
     _host->SetVisibility(ZAVDlgShow);
     SetWindow(_host);
     return panel;
@@ -56,6 +61,19 @@ TEST_F(PrintRange, APlainDocumentsPanelOffersPicturesWithoutChooserOrChecks) {
   EXPECT_EQ(panel->GetClipToSheetFormatState(), ZAVDlgUncheck);
   EXPECT_EQ(panel->GetPrintDetailSheetsState(), ZAVDlgCheck);
   EXPECT_EQ(panel->GetResourceFilename(0), ZAVString("ZAVPrintRangeDialog"));
+}
+
+// The print dialog hands the panel the new list the printable-object manager made:
+// the panel keeps that very list and deletes it with itself (a copy leaves the
+// handed list to leak, which the sanitizer run's leak check reports).
+TEST_F(PrintRange, ThePanelTakesOverTheNamesItIsGiven) {
+  _host = new ZAVDlgDialog(InteractiveApplication(), "Host", 0);
+  auto* names = new ZAVListValZAVUnicodeString;
+  names->Append(ZAVUnicodeString("Sheet.1"));
+  auto* panel = new ZAVPrintRangeDialog(_host, "Range", 1, names, 0xc0000, 0);
+  SetWindow(_host);
+  EXPECT_EQ(panel->GetNames(), names);
+  EXPECT_EQ(Control("Range/Range/SheetsButton")->GetVisibility(), ZAVDlgShow);
 }
 
 TEST_F(PrintRange, ThePanelStartsOnAllOnlyForTheListMinusOne) {
@@ -114,6 +132,84 @@ TEST_F(PrintRange, TheVariantsHideWhatTheyDoNotOffer) {
     EXPECT_EQ(Control(hidden)->GetVisibility(), ZAVDlgHide) << hidden;
   EXPECT_NE(Control("Range/Range/SheetsNumbers")->GetVisibility(), ZAVDlgHide);
   EXPECT_EQ(Control("Range/Range/AllSheets")->GetSensitivity(), ZAVDlgEnable);
+}
+
+// Rows and columns counted from 0, top left; the controls in the order made: the
+// three radios one under the other, the chooser beside the numbers radio, the editor
+// beside "Blank" with the explanation under it, then the separator and the two checks
+// on rows of their own. The explanation's lines stand one under the other.
+TEST_F(PrintRange, EachControlSitsInTheRowAndColumnOfItsFrame) {
+  ZAVMsgCatalog::SetEntry("ZAVPrintRangeDialog", "Range.SheetsLabel.Title", "Sheet numbers or ranges, such as 1,3,5-8");
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(Panel(1, Sheets(2))),
+            "Frame \"Range\"\n"
+            "  Frame \"Range\" row=0 column=0\n"
+            "    RadioButton \"AllSheets\" row=0 column=0\n"
+            "    RadioButton \"ActiveSheet\" row=1 column=0\n"
+            "    RadioButton \"SheetsNumbers\" row=2 column=0\n"
+            "    Editor \"SheetEditor\" row=3 column=1\n"
+            "    Frame \"SheetsLabel\" row=4 column=1 orientation=0\n"
+            "      Label \"Label1\"\n"
+            "      Label \"Label2\"\n"
+            "    PushButton \"SheetsButton\" row=2 column=1\n"
+            "    Label \"Blank\" row=3 column=0\n"
+            "    Separator \"Separator\" row=5 column=0 columns=2\n"
+            "    CheckButton \"ClipToSheetFormat\" row=6 column=0 columns=2\n"
+            "    CheckButton \"PrintDetailSheet\" row=7 column=0 columns=2\n");
+  EXPECT_EQ(Control("Range/Range/SheetsLabel/Label1")->GetTitle().Str(), "Sheet numbers or ranges, such as ");
+  EXPECT_EQ(Control("Range/Range/SheetsLabel/Label2")->GetTitle().Str(), "1,3,5-8");
+  ZAVCommandDeletion(_host);
+
+  // Without the checks the separator has no place either.
+  ZAVMsgCatalog::SetEntry("ZAVPrintRangeDialog", "Range.PicturesLabel.Title", "");
+  EXPECT_EQ(ZAVDlgUser::RenderLayout(Panel(0)),
+            "Frame \"Range\"\n"
+            "  Frame \"Range\" row=0 column=0\n"
+            "    RadioButton \"AllPictures\" row=0 column=0\n"
+            "    RadioButton \"ActivePicture\" row=1 column=0\n"
+            "    RadioButton \"PicturesNumbers\" row=2 column=0\n"
+            "    Editor \"PictureEditor\" row=3 column=1\n"
+            "    Frame \"PicturesLabel\" row=4 column=1 orientation=0\n"
+            "      Label \"Label1\"\n"
+            "    PushButton \"PicturesButton\" row=2 column=1\n"
+            "    Label \"Blank\" row=3 column=0\n"
+            "    Separator \"Separator\"\n");
+}
+
+// One trace line per change, naming the control by the sheets' words whatever the
+// vocabulary, with the state it took or the text typed.
+TEST_F(PrintRange, TheInteractionTraceNamesEachChange) {
+  ZAVSetDevelopmentStage(1);
+  ZAVTrace::SetActive("ZAVPrintInteraction", 1);
+  const std::string line = "\nZAVPrintInteraction : ZAVPrintRangeDialog::cb_Range : ";
+  const struct {
+    ZAVDocumentType type;
+    const char *numbers, *editor, *all, *active;
+  } rows[] = {{0, "PicturesNumbers", "PictureEditor", "AllPictures", "ActivePicture"},
+              {1, "SheetsNumbers", "SheetEditor", "AllSheets", "ActiveSheet"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.type);
+    if (_host) ZAVCommandDeletion(_host);
+    Panel(row.type, Sheets(3));
+    const std::string at = "Range/Range/";
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Check(at + row.numbers, true));
+    EXPECT_TRUE(Type(at + row.editor, "1,3"));
+    EXPECT_TRUE(Check(at + row.all, true));
+    std::string expected = line + "Sheets Number radiobutton Check action\n" + line +
+                           "Documents Editor edition modification : 1,3\n" + line +
+                           "All Sheets radiobutton Check action\n";
+    if (row.type == 1) {
+      EXPECT_TRUE(Check(at + "ClipToSheetFormat", true));
+      EXPECT_TRUE(Check(at + "ClipToSheetFormat", false));
+      EXPECT_TRUE(Check(at + "PrintDetailSheet", false));
+      expected += line + "Clip to Sheet Format checkbutton Check action\n" + line +
+                  "Clip to Sheet Format checkbutton Uncheck action\n" + line +
+                  "Print Detail Sheet checkbutton Uncheck action\n";
+    }
+    EXPECT_TRUE(Check(at + row.active, true));
+    expected += line + "Active Sheet radiobutton Check action\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+  }
 }
 
 TEST_F(PrintRange, TheChoosersListFillsTheChooser) {

@@ -1,6 +1,7 @@
 #include "PrintDialogFixture.h"
 #include "ZAVEnvironment.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrinterDevice.h"
@@ -28,7 +29,7 @@ protected:
     SetWindow(dialog);
     return dialog;
   }
-  void UseSystemPrinter() { ZAVPrinterManager::SetPrinters({ZAVPrinter("Office laser", "\\\\server\\laser", "", 0)}); }
+  void UseSystemPrinter() { ZAVPrintCoreTestControl::SetPrinters({ZAVPrinter("Office laser", "\\\\server\\laser", "", 0)}); }
 };
 
 TEST_F(PrintRequest, ASystemPrinterGetsOneJobForImagesOfOneSizeElseOneCallPerSheet) {
@@ -50,11 +51,11 @@ TEST_F(PrintRequest, ASystemPrinterGetsOneJobForImagesOfOneSizeElseOneCallPerShe
 TEST_F(PrintRequest, OwnDriverPrintersGetTheSheetsOneByOneAndTheFirstFailureStops) {
   Pages({210.f, 210.f, 210.f});
   ZAVPrintDialog* dialog = OpenOnPages();
-  ZAVPrintDevice::FailNextJob(0, "", 1);  // no problem, success
+  ZAVPrintCoreTestControl::FailNextJob(0, "", 1);  // no problem, success
   ASSERT_TRUE(Apply());
   EXPECT_EQ(Jobs().size(), 3u);
   ZAVPrintDevice::ClearJournal();
-  ZAVPrintDevice::FailNextJob(0, "", 0);  // the first sheet fails, without a problem to report
+  ZAVPrintCoreTestControl::FailNextJob(0, "", 0);  // the first sheet fails, without a problem to report
   ASSERT_TRUE(OK());
   EXPECT_TRUE(Jobs().empty());
   EXPECT_TRUE(IsOpen(dialog));  // nothing stored, nothing closed
@@ -64,7 +65,7 @@ TEST_F(PrintRequest, OwnDriverPrintersGetTheSheetsOneByOneAndTheFirstFailureStop
 TEST_F(PrintRequest, AMemoryProblemFailsEvenASuccessfulJobAndIsShownFirst) {
   Pages({210.f});
   ZAVPrintDialog* dialog = OpenOnPages();
-  ZAVPrintDevice::FailNextJob(2, "raster too large", 1);
+  ZAVPrintCoreTestControl::FailNextJob(2, "raster too large", 1);
   Answer("PrintFailed", ZAVDlgNotifyOK);
   ASSERT_TRUE(OK());
   EXPECT_EQ(Jobs().size(), 1u);  // the device printed
@@ -85,7 +86,7 @@ TEST_F(PrintRequest, TheMemoryTextIsTheDialogsLowMemoryErrorText) {
   ZAVMsgCatalog::SetEntry("ZAVPrintDialog", "LowMemoryError", "Memory is short.");
   Pages({210.f});
   OpenOnPages();
-  ZAVPrintDevice::FailNextJob(2, "", 1);
+  ZAVPrintCoreTestControl::FailNextJob(2, "", 1);
   Answer("PrintFailed", ZAVDlgNotifyOK);
   ASSERT_TRUE(Apply());
   ASSERT_EQ(ZAVDlgBoxes::Shown().size(), 1u);
@@ -95,7 +96,7 @@ TEST_F(PrintRequest, TheMemoryTextIsTheDialogsLowMemoryErrorText) {
 TEST_F(PrintRequest, MessagesOfAFailedJobAreListedInOneBox) {
   Pages({210.f});
   OpenOnPages();
-  ZAVPrintDevice::FailNextJob(1, "The plotter is out of paper", 0);
+  ZAVPrintCoreTestControl::FailNextJob(1, "The plotter is out of paper", 0);
   Answer("PrintFailed", ZAVDlgNotifyOK);
   ASSERT_TRUE(Apply());
   ASSERT_EQ(BoxesShown(), std::vector<std::string>{"PrintFailed"});
@@ -105,7 +106,7 @@ TEST_F(PrintRequest, MessagesOfAFailedJobAreListedInOneBox) {
 TEST_F(PrintRequest, AMessageAfterASuccessfulJobIsNotShown) {
   Pages({210.f});
   ZAVPrintDialog* dialog = OpenOnPages();
-  ZAVPrintDevice::FailNextJob(1, "A font was replaced", 1);
+  ZAVPrintCoreTestControl::FailNextJob(1, "A font was replaced", 1);
   ASSERT_TRUE(OK());
   EXPECT_FALSE(IsOpen(dialog));
   EXPECT_TRUE(BoxesShown().empty());

@@ -1,6 +1,7 @@
 // Print to file: the path with its sheet number, the output-file box and its
 // extension, the names dialog, and the extension tables.
 #include "PrinterPanelFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintFilesNamesSelect.h"
@@ -72,7 +73,7 @@ TEST_F(PrinterPanelTest, WithoutPrintToFileControlsTheRememberedValuesAnswer) {
 }
 
 TEST_F(PrinterPanelTest, PrintToFileDecidesWhatCanBeReached) {
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 0);
   ZAVPrinterDialog* panel = Open();
   EXPECT_EQ(Control("Printer/Editor")->GetSensitivity(), ZAVDlgDisable);
   EXPECT_EQ(Control("Printer/FileName")->GetSensitivity(), ZAVDlgDisable);
@@ -89,7 +90,7 @@ TEST_F(PrinterPanelTest, PrintToFileDecidesWhatCanBeReached) {
 }
 
 TEST_F(PrinterPanelTest, TheChosenFileTakesThePrintersExtensionUnlessItHasOne) {
-  ZAVPrinterManager::SetPrinters(
+  ZAVPrintCoreTestControl::SetPrinters(
       {Own("Office PDF", "PDF"), Own("Odd", "XYZ"), System("Office Laser 2"), Own("Pictures", "RASTER")}, 0);
   Open();
   ASSERT_TRUE(Check("Printer/PrintToFile", true));
@@ -125,7 +126,7 @@ TEST_F(PrinterPanelTest, TheChosenFileTakesThePrintersExtensionUnlessItHasOne) {
 }
 
 TEST_F(PrinterPanelTest, TheExtensionOfTheCurrentPrinter) {
-  ZAVPrinterManager::SetPrinters({Own("Odd", "XYZ"), External("Queue A"), Own("Pictures", "RASTER")}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Odd", "XYZ"), External("Queue A"), Own("Pictures", "RASTER")}, 0);
   ZAVPrinterDialog* panel = Open();
   EXPECT_EQ(panel->GetExtentionFromCurrentPrinter().Str(), ".*");
   ASSERT_TRUE(Select("Printer/PrinterList", 1));

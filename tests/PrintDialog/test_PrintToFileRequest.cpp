@@ -1,5 +1,6 @@
 // The print request to a file: the name checks and their boxes, replacing files,
 // one file or one file per sheet, and the files the devices write.
+#include "ZAVPrintCoreTestControl.h"
 #include "PrintDialogFixture.h"
 #include "ZAVEnvironment.h"
 #include "ZAVPrintLogManager.h"
@@ -241,6 +242,41 @@ TEST_F(PrintToFileRequest, AFileOfALaterSheetThatCannotBeWrittenStopsThePrintBef
   ASSERT_TRUE(OK());
   EXPECT_THAT(BoxesShown(), ElementsAre("CannotPrintToFile"));
   EXPECT_TRUE(Jobs().empty());
+}
+
+// The one file "PrintToFileWarning" announces holds every sheet where the output
+// holds pages (a system printer's file is PDF); a driver of one image a file
+// writes the sheets one by one over the same file, as the warning said.
+TEST_F(PrintToFileRequest, TheOneFileOfTheWarningHoldsEverySheetWhereTheOutputHoldsPages) {
+  struct Row {
+    const char* printer;
+    const char* name;
+    size_t jobs, imagesInLastJob;
+  };
+  const Row rows[] = {
+      {"PDF file", "plan.pdf", 1, 3},
+      {"CGM file", "plan.cgm", 1, 3},
+      {"Office Laser", "plan.pdf", 1, 3},
+      {"SVG file", "plan.svg", 3, 1},
+  };
+  ZAVPrinter laser("Office Laser", "Office Laser", "", 0);
+  laser.SetDefaultForm(ZAVPrinterManager::GetPrinterFromIndex(0)->GetDefaultForm());
+  std::vector<ZAVPrinter> printers{laser};
+  for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i)
+    printers.push_back(*ZAVPrinterManager::GetPrinterFromIndex(i));
+  ZAVPrintCoreTestControl::SetPrinters(printers, 1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.printer);
+    ZAVPrintDevice::ClearJournal();
+    fs::remove(Out(row.name));
+    OpenToFile(row.printer, row.name, 3);
+    Answer("PrintToFileWarning", ZAVDlgNotifyOK);
+    ASSERT_TRUE(OK());
+    ASSERT_EQ(Jobs().size(), row.jobs);
+    EXPECT_EQ(Jobs().back().images.size(), row.imagesInLastJob);
+    EXPECT_EQ(Jobs().back().parameters.GetSaveInOneFile(), row.jobs == 1 ? 1 : 0);
+    for (const ZAVPrintJobRecord& job : Jobs()) EXPECT_EQ(job.path.Str(), Out(row.name));
+  }
 }
 
 // A driver that cannot put several images in one file prints them one by one.

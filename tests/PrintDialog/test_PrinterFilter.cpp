@@ -2,6 +2,7 @@
 // Apply, and what it hands to the panel.
 #include "PrinterPanelFixture.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrinterFilterDialog.h"
 
@@ -74,7 +75,7 @@ TEST_F(PrinterFilterTest, ANameWithoutStarIsACaseBlindSubstringAndWithStarsAWhol
 }
 
 TEST_F(PrinterFilterTest, KindsAndLanguagesNarrowTheList) {
-  ZAVPrinterManager::SetPrinters(
+  ZAVPrintCoreTestControl::SetPrinters(
       {Own("Office PDF", "PDF"), Own("Plan SVG", "SVG"), System("Office Laser 2"), External("Queue A")}, 0);
   ZAVDialog* filter = OpenFilter();
   ASSERT_NE(filter, nullptr);
@@ -96,7 +97,7 @@ TEST_F(PrinterFilterTest, KindsAndLanguagesNarrowTheList) {
 }
 
 TEST_F(PrinterFilterTest, ExternalPrintersPassOnlyWithTheirButton) {
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 0);
   ZAVSmartPtr<ZAVIPrinterManager> external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
   ZAVPrinterManager::SetIPrinterManager(external.get());
   ZAVDialog* filter = OpenFilter();

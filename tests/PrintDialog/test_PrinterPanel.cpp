@@ -3,6 +3,7 @@
 // between openings.
 #include "PrinterPanelFixture.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVWinSpooler.h"
 
 #include <gmock/gmock.h>
@@ -95,7 +96,7 @@ TEST_F(PrinterPanelTest, TheNextPanelStartsWithTheRememberedGroupAndFilter) {
 
   // A printer that has gone is dropped from the remembered filter; a filter left
   // with none offers every printer again.
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG")}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG")}, 0);
   ZAVPrinterDialog::_groupIndex = 0;
   Open();
   EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Office PDF", "Plan SVG"));
@@ -131,7 +132,7 @@ TEST_F(PrinterPanelTest, SetOutputPrinterChoosesOnlyAnOfferedPrinter) {
 }
 
 TEST_F(PrinterPanelTest, NoPrinterAtAllLeavesTheFrameInsensitiveAndAnEmptyCurrentPrinter) {
-  ZAVPrinterManager::SetPrinters({}, -1);
+  ZAVPrintCoreTestControl::SetPrinters({}, -1);
   ZAVPrinterDialog* panel = Open();
   EXPECT_EQ(panel->GetSensitivity(), ZAVDlgDisable);
   EXPECT_THAT(ComboLines("Printer/PrinterList"), IsEmpty());
@@ -158,6 +159,21 @@ TEST_F(PrinterPanelTest, AChangedPrinterListRefillsThePanelOrWarnsWhenNoneIsLeft
   Close();
   // The panel removed its callbacks when it went.
   EXPECT_EQ(ZAVPrinterManager::GetInstance()->GetCallbackManager().CountCallbacks(ZAVPrinterManager::PrinterChanged), 0);
+}
+
+// Indices move when the printer list changes: the filter is found again by its
+// printers' names, so an open panel still offers the printers the user chose.
+TEST_F(PrinterPanelTest, AChangedPrinterListKeepsTheFilterByItsPrintersNames) {
+  FourPrinters(1);
+  ZAVPrinterDialog* panel = Open();
+  const int chosen[] = {1, 3};  // Plan SVG, Draft PDF
+  panel->SetPrinterFilter(chosen, 2);
+  ASSERT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Plan SVG", "Draft PDF"));
+  ZAVPrinterManager::RemovePrinter(0);  // every index moves down by one
+  EXPECT_THAT(ComboLines("Printer/PrinterList"), ElementsAre("Plan SVG", "Draft PDF"));
+  EXPECT_EQ(ZAVPrinterDialog::_isPrintersFiltred, 1);
+  ASSERT_TRUE(Select("Printer/PrinterList", 1));
+  EXPECT_EQ(DefaultName(), "Draft PDF");
 }
 
 TEST_F(PrinterPanelTest, TheCopiesReachASystemPrintersDeviceModeBlock) {
@@ -197,8 +213,29 @@ TEST_F(PrinterPanelTest, TheSystemPropertiesDialogIsOpenedClosedAndItsCopiesKept
   EXPECT_EQ(ZAVDlgBoxes::Shown().back().title, "Printer Properties");
 }
 
+// The system printer's own paper, as its confirmed properties leave it, becomes
+// the default paper of printing; a cancelled dialog leaves it.
+TEST_F(PrinterPanelTest, ConfirmedSystemPropertiesMakeThePrintersDefaultFormTheDefaultPaper) {
+  ZAVPrinter laser = System("Office Laser 2");
+  laser.SetDefaultForm(ZAVPrintForm("A3", 0.f, 0.f));
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), laser}, 1);
+  ZAVWinSpooler::AddQueue("Office Laser 2");
+  ZAVPrintParameters defaults;
+  defaults.SetCurrentForm(ZAVPrintForm("A4", 0.f, 0.f));
+  defaults.SetScale(0.5f);
+  ZAVPrinterManager::SetDefaultParameters(defaults);
+  Open();
+  ZAVWinSpooler::SetPropertiesAnswer(0, 1);
+  ASSERT_TRUE(Press("Printer/Properties"));
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A4");
+  ZAVWinSpooler::SetPropertiesAnswer(1, 1);
+  ASSERT_TRUE(Press("Printer/Properties"));
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A3");
+  EXPECT_FLOAT_EQ(ZAVPrinterManager::GetDefaultParameters().GetScale(), 0.5f);  // the paper alone
+}
+
 TEST_F(PrinterPanelTest, AnExternalPrinterWithoutConfigurationDialogShowsTheManagersError) {
-  ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), External("Queue A")}, 1);
   ZAVSmartPtr<ZAVIPrinterManager> external = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
   external->AddPrinter("Queue A", "Idle");
   external->SetConfigureDialogFactory(nullptr, "The service is not running");

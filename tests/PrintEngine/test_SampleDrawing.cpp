@@ -19,7 +19,7 @@ TEST_F(SampleDrawing, StaysOnItsSheetAndHoldsPathsShapesAndTexts) {
   ZAVPrintDocument* sample = ZAVPrintDocument::CreateSampleDrawing();
   const ZAVPrintImage* sheet = sample->GetPage(1);
   int kinds[3] = {0, 0, 0};
-  for (const ZAVPrintPrimitive& p : sheet->GetPrimitives()) {
+  for (const ZAVPrintPrimitiveView& p : sheet->GetPrimitives()) {
     ++kinds[p.kind];
     for (const ZAVPrintPoint& point : p.points) {
       EXPECT_GE(point.x, 0.f);
@@ -46,7 +46,7 @@ TEST_F(SampleDrawing, HasTheSheetsAskedForEachNumberedInItsNameAndTitleBlock) {
     EXPECT_EQ(last->GetDescription().Str(), "Sample drawing.Sheet." + std::to_string(row.made));
     const std::string title = "Sheet " + std::to_string(row.made) + " / " + std::to_string(row.made) + "   A3";
     EXPECT_TRUE(std::any_of(last->GetPrimitives().begin(), last->GetPrimitives().end(),
-                            [&](const ZAVPrintPrimitive& p) { return p.text.Str() == title; }));
+                            [&](const ZAVPrintPrimitiveView& p) { return p.text.Str() == title; }));
     sample->Release();
   }
 }
@@ -76,7 +76,7 @@ TEST_F(SampleDrawing, AViewerImageHoldsWhatTheViewerShows) {
   viewer.SetBackgroundColor(0.5f, 0.25f, 1.f, 1.f);
   auto* image = new ZAVPrintViewerImage(&viewer, 300, 200);
   ASSERT_EQ(image->GetPrimitives().size(), 1u);
-  const ZAVPrintPrimitive& background = image->GetPrimitives()[0];
+  const ZAVPrintPrimitiveView background = image->GetPrimitives()[0];
   EXPECT_EQ(background.kind, ZAVPrintPrimitive::Polygon);
   EXPECT_EQ(background.pen, (ZAVPrintPen{0.5f, 0.25f, 1.f, 0}));
   EXPECT_EQ(background.points[2], (ZAVPrintPoint{300, 200}));

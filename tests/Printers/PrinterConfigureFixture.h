@@ -5,6 +5,7 @@
 #include "ZAVDlgDialog.h"
 #include "ZAVDlgMultiLineEditor.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinter.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterManager.h"
@@ -33,7 +34,7 @@ protected:
   }
   // 0 "Office PDF" (PDF), 1 "Plan SVG" (SVG), both stored and saved.
   static void TwoPrinters() {
-    ZAVPrinterManager::SetPrinters({Stored("Office PDF", "PDF"), Stored("Plan SVG", "SVG")}, 0);
+    ZAVPrintCoreTestControl::SetPrinters({Stored("Office PDF", "PDF"), Stored("Plan SVG", "SVG")}, 0);
     ZAVPrinterManager::SavePrinterList();
   }
   static ZAVPrinter* Printer(int index) { return ZAVPrinterManager::GetPrinterFromIndex(index); }

@@ -3,6 +3,7 @@
 // list and act on its context menu.
 #include "ZAVDlgMultiList.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrinterManagerDialog.h"
 #include "ZAVPrinterManagerFrame.h"
@@ -51,7 +52,7 @@ protected:
   }
   // 0 "Office PDF", 1 "Plan SVG", 2 "Office Laser" (system), 3 "Draft PDF", 4 "Queue A" (external).
   static void FivePrinters(int defaultIndex = 0) {
-    ZAVPrinterManager::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG"), System("Office Laser"),
+    ZAVPrintCoreTestControl::SetPrinters({Own("Office PDF", "PDF"), Own("Plan SVG", "SVG"), System("Office Laser"),
                                     Own("Draft PDF", "PDF"), External("Queue A")},
                                    defaultIndex);
     ZAVPrinterManager::SavePrinterList();

@@ -4,6 +4,7 @@
 #include "ZAVAddPrinterDialog.h"
 #include "ZAVExternalPrinterSetupDialog.h"
 #include "ZAVIPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVWinSpooler.h"
 
 #include <functional>
@@ -128,7 +129,7 @@ TEST_F(AddOwnDriverPrinterTest, TheConfigurationOfANewPrinterAddsAndStoresItOnOK
   EXPECT_EQ(Frame()->GetPendingPrinter(), nullptr);
   EXPECT_EQ(Descriptions().back(), "Plot Room PDF");
   // Stored: a new session finds it.
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   const ZAVPrinter* added = ZAVPrinterManager::GetPrinterFromName("Plot Room PDF");
   ASSERT_NE(added, nullptr);
@@ -196,7 +197,7 @@ TEST_F(AddPrinterTest, AddingAnOwnDriverPrinterWhileOneIsConfiguredLeavesTheConf
   ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
   for (const auto& box : ZAVDlgBoxes::Shown()) EXPECT_NE(box.name, "PrinterNotCreated");
   EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Plan SVG A1", "Office Laser", "Draft PDF", "Queue A"));
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Plan SVG A1"), 0);
 }
@@ -219,7 +220,7 @@ TEST_F(PrinterManagerTest, ConfiguringAnOwnDriverPrinterRewritesItsLineOnOKAndOn
   // The configured printer's line, though the selection moved since.
   EXPECT_THAT(Descriptions(), ElementsAre("Office PDF", "Plan SVG A1", "Office Laser", "Draft PDF", "Queue A"));
   EXPECT_EQ(Frame()->GetMode(), ZAVPrinterManagerFrame::eIdle);
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Plan SVG A1"), 0);
 }
@@ -272,7 +273,7 @@ TEST_F(PrinterManagerTest, TheDefaultPrinterRenamedIsStillTheDefaultInTheNextSes
   ASSERT_TRUE(ZAVDlgUser::Type(ZAVDlgUser::Find(configure, "DescEdit"), "Plan SVG A1"));
   ASSERT_TRUE(ZAVDlgUser::PressOK(configure));
   ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   ASSERT_NE(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Plan SVG A1");

@@ -1,6 +1,7 @@
 // The printer configuration dialog: how it opens (new, stored, locked), its combos,
 // its sensitivity rules, Cancel and the name check.
 #include "PrinterConfigureFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintForm.h"
 #include "ZAVWinSpooler.h"
@@ -145,7 +146,7 @@ TEST_F(Config, OnlyTheAdministratorsLockMakesTheDialogReadOnly) {
 }
 
 TEST_F(Config, AnEntryNamedWithoutTheBlankIsAStoreEntryToo) {
-  ZAVPrinterManager::SetPrinters({ZAVPrinter("Old", "Setting :Old", "PDF", 1)}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({ZAVPrinter("Old", "Setting :Old", "PDF", 1)}, 0);
   ZAVPrinterManager::SavePrinterList();
   Lock(0, 2);
   Open(Printer(0));
@@ -214,7 +215,7 @@ protected:
     PrinterConfigureTest::SetUp();
     ZAVPrinter p = Stored("Office PDF", "PDF");
     p.SetDefaultMargins(1.f, 2.f, 3.f, 4.f);
-    ZAVPrinterManager::SetPrinters({p}, 0);
+    ZAVPrintCoreTestControl::SetPrinters({p}, 0);
     ZAVPrinterManager::SavePrinterList();
     Open(Printer(0));
   }
@@ -276,7 +277,7 @@ TEST_F(Config, TheDefaultFormsAreTheStandardFormsNoLargerThanTheMaximum) {
   ZAVPrinter p = Stored("Office PDF", "PDF");
   p.SetMaxForm(ZAVPrintForm("A4", 0.f, 0.f));
   p.SetDefaultForm(ZAVPrintForm("A5", 0.f, 0.f, 0, 1));
-  ZAVPrinterManager::SetPrinters({p}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({p}, 0);
   Open(Printer(0));
   const std::vector<std::string> all = ComboLines("PaperFormat/MaxPaperCombo");
   ASSERT_EQ(static_cast<int>(all.size()), ZAVPrintForm::GetStandardCount());
@@ -296,7 +297,7 @@ TEST_F(Config, TheSmallestMaximumKeepsOnlyItselfAndANewMaximumBecomesTheDefault)
   ZAVPrinter p = Stored("Office PDF", "PDF");
   p.SetMaxForm(ZAVPrintForm("A3", 0.f, 0.f));
   p.SetDefaultForm(ZAVPrintForm("A5", 0.f, 0.f));
-  ZAVPrinterManager::SetPrinters({p}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({p}, 0);
   Open(Printer(0));
   ASSERT_TRUE(SelectText("PaperFormat/MaxPaperCombo", "A10"));
   EXPECT_EQ(ComboLines("PaperFormat/DefaultPaperCombo"), (std::vector<std::string>{"A10"}));
@@ -309,7 +310,7 @@ TEST_F(Config, ADefaultFormNotAmongTheKeptFormsSelectsTheFirstLine) {
   ZAVPrinter p = Stored("Office PDF", "PDF");
   p.SetMaxForm(ZAVPrintForm("A4", 0.f, 0.f));
   p.SetDefaultForm(ZAVPrintForm("A0", 0.f, 0.f));
-  ZAVPrinterManager::SetPrinters({p}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({p}, 0);
   Open(Printer(0));
   EXPECT_EQ(Control<ZAVDlgCombo>("PaperFormat/DefaultPaperCombo")->GetSelect(), 0);
 }

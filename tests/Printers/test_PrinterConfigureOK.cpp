@@ -1,6 +1,7 @@
 // The printer configuration's OK: what it writes into the printer, the generated
 // Windows scripts, the generator it hands over, and who is told.
 #include "PrinterConfigureFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintForm.h"
@@ -312,7 +313,7 @@ TEST_F(ConfigOK, ADriverWithoutOptionsShowsTheNoticeWithItsOKEvenWhenLocked) {
 // ---------------------------------------------------------------- generator
 
 TEST_F(ConfigOK, WithoutAGeneratorTheOptionsAndTheOKAreRefusedWithTheNoGeneratorBox) {
-  ZAVPrinterManager::SetPrinters({Stored("Old metafile", "EMF")}, 0);  // a language no driver serves
+  ZAVPrintCoreTestControl::SetPrinters({Stored("Old metafile", "EMF")}, 0);  // a language no driver serves
   Open(Printer(0));
   EXPECT_EQ(Control<ZAVDlgCombo>("Printer/Language/LangCombo")->GetSelect(), -1);
   const size_t children = _dialog->GetChildren().size();
@@ -371,7 +372,7 @@ TEST_F(ConfigOK, ThePrinterPanelsPropertiesOpensTheDialogAndItsOKSavesThePrinter
   // Saved: a fresh read of the store brings the new name and form back.
   ZAVCommandDeletion(window);
   SetWindow(nullptr);
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("Office PDF A3");
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->GetMaxForm().GetUnicodeName().Str(), "A3");
@@ -379,7 +380,7 @@ TEST_F(ConfigOK, ThePrinterPanelsPropertiesOpensTheDialogAndItsOKSavesThePrinter
 
 TEST_F(ConfigOK, ANameThatReplacesAnotherPrinterFromThePanelSavesTheConfiguredPrinter) {
   // The configured printer comes after the one it replaces: the panel's lines move.
-  ZAVPrinterManager::SetPrinters({Stored("A", "PDF"), Stored("B", "SVG"), Stored("C", "PDF")}, 2);
+  ZAVPrintCoreTestControl::SetPrinters({Stored("A", "PDF"), Stored("B", "SVG"), Stored("C", "PDF")}, 2);
   ZAVPrinterManager::SavePrinterList();
   auto* window = new ZAVDlgDialog(InteractiveApplication(), "Window", 0x2e00);
   auto* panel = new ZAVPrinterDialog(window, "Printer", 0x40000, 0);
@@ -397,7 +398,7 @@ TEST_F(ConfigOK, ANameThatReplacesAnotherPrinterFromThePanelSavesTheConfiguredPr
   EXPECT_EQ(Selected("Printer/PrinterList"), "A");
   ZAVCommandDeletion(window);
   SetWindow(nullptr);
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ASSERT_EQ(ZAVPrinterManager::GetPrinterCount(), 2);
   ZAVPrinter* read = ZAVPrinterManager::GetPrinterFromName("A");
   ASSERT_NE(read, nullptr);

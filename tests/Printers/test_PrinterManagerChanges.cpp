@@ -1,6 +1,7 @@
 // What the printer manager's changes leave behind: a save that fails is said, an
 // imported printer is one of the store's, a name held by a system or external
 // printer is not taken, and the default printer's name goes on naming the default.
+#include "ZAVPrintCoreTestControl.h"
 #include "PrinterManagerFixture.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVPrinterXml.h"
@@ -125,7 +126,7 @@ TEST_F(PrinterChangesTest, AnImportThatCannotBeSavedPutsTheReplacedPrinterBackAs
   Cell(line, 0, &icon);
   EXPECT_EQ(icon, lockIcon);
   // The store's file never lost it.
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   ASSERT_NE(ZAVPrinterManager::GetPrinterFromName("Plan SVG"), nullptr);
   EXPECT_EQ(ZAVPrinterManager::GetPrinterFromName("Plan SVG")->GetLanguage().Str(), "SVG");
@@ -223,7 +224,7 @@ TEST_F(PrinterChangesTest, ARenameOntoTheDefaultPrintersNameMakesTheRenamedPrint
 }
 
 TEST_F(PrinterChangesTest, AnImportReplacingTheOnlyPrinterLandsOnLineZeroAsTheDefault) {
-  ZAVPrinterManager::SetPrinters({Own("Plan SVG", "SVG")}, 0);
+  ZAVPrintCoreTestControl::SetPrinters({Own("Plan SVG", "SVG")}, 0);
   ZAVPrinterManager::SavePrinterList();
   Open();
   Answer("SameName", ZAVDlgNotifyOK);

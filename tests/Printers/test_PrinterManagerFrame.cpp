@@ -4,6 +4,7 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVIPrinterManager.h"
 #include "ZAVMsgCatalog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterXml.h"
 #include "ZAVWinSpooler.h"
@@ -126,7 +127,7 @@ TEST_F(PrinterManagerTest, RemovingTheDefaultPrinterStoresTheDefaultThatFollowsI
   ASSERT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Office Laser");
   ASSERT_TRUE(ZAVDlgUser::PressCancel(_dialog));
   // The next session starts on the printer the user saw as default.
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   ASSERT_NE(ZAVPrinterManager::GetDefaultPrinter(), nullptr);
   EXPECT_EQ(ZAVPrinterManager::GetDefaultPrinter()->GetDescription().Str(), "Office Laser");
@@ -349,7 +350,7 @@ TEST_F(PrinterImportTest, ANewPrinterIsAddedAndStored) {
   ASSERT_TRUE(Press("ImportPrinter"));
   EXPECT_EQ(Descriptions().back(), "Imported EPS");
   EXPECT_EQ(Cell(5, 2), "EPS");
-  ZAVPrinterManager::Reset();
+  ZAVPrintCoreTestControl::ResetPrinterManager();
   ZAVPrinterManager::ReadPrinterList();
   EXPECT_GE(ZAVPrinterManager::GetPrinterIndex("Imported EPS"), 0);
 }
@@ -467,7 +468,7 @@ TEST_F(PrinterManagerTest, TheTestPagePrintsOnTheSelectedPrinterOrABoxSaysWhyNot
   EXPECT_EQ(ZAVPrintDevice::GetJournal()[0].printer.Str(), "Plan SVG");
   EXPECT_EQ(ZAVPrintDevice::GetJournal()[0].parameters.GetMapToPaper(), 1);
 
-  ZAVPrintDevice::FailNextJob(1, "Out of paper", 0);
+  ZAVPrintCoreTestControl::FailNextJob(1, "Out of paper", 0);
   Answer("TestPrintFailed", ZAVDlgNotifyOK);
   ASSERT_TRUE(Menu("TestItem"));
   const auto& box = ZAVDlgBoxes::Shown().back();

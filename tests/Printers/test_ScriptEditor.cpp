@@ -2,6 +2,7 @@
 // dialog's "RunTimeEdit" and "ExecutionEdit", on the dialog's working lists, which
 // the configuration's OK writes into the printer.
 #include "PrinterConfigureFixture.h"
+#include "ZAVPrintCoreTestControl.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
     p.SetUnixRuntimeScript(List({"", "export A=1"}));
     p.SetWindowsExecutionScript(List({"copy a b"}));
     p.SetUnixExecutionScript(List({"lp a"}));
-    ZAVPrinterManager::SetPrinters({p}, 0);
+    ZAVPrintCoreTestControl::SetPrinters({p}, 0);
     ZAVPrinterManager::SavePrinterList();
     Open(Printer(0));
   }

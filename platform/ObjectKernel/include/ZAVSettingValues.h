@@ -10,7 +10,8 @@
 //
 // Change marks serve the repository's saves: a key set or removed with `mark` stays
 // marked (a removed one as a hidden entry) until ClearMarks, so that a save applies
-// exactly what this process changed to what the file holds.
+// exactly what this process changed to what the file holds. Removed entries take
+// their place until ClearMarks.
 #include "ZAVExport.h"
 
 #include <cstddef>
@@ -64,6 +65,9 @@ public:
   int Remove(std::string_view key, bool mark = false);
   // Removes every value and mark.
   void Clear();
+  // Holds the items in their order instead, a key given again keeping its first place
+  // and taking the later value. Faster than setting them one by one, for a whole file.
+  void Assign(std::vector<Item> items);
   void Reserve(size_t count);
 
   // Calls f(key, value) for each marked key in order, value null for a removed key.
@@ -85,14 +89,18 @@ private:
   static constexpr size_t npos = static_cast<size_t>(-1);
   // The place of the key in _slots (live or not), or npos.
   size_t Locate(std::string_view key, size_t hash) const;
-  void Index(size_t slot);
-  void Rehash(size_t slots);
-  // Drops the removed entries no mark keeps, when they outnumber the others.
-  void Compact(bool always);
+  void Index(size_t slot, size_t hash);
+  // Indexes every slot afresh; with merge, a slot whose key an earlier slot has gives
+  // that one its value and is removed.
+  void Rehash(size_t slots, bool merge = false);
+  // Drops the removed entries no mark keeps.
+  void Compact();
   std::vector<Slot> _slots;
-  std::vector<uint32_t> _index;  // open addressing, linear probes: a slot's place + 1, 0 when free
+  std::vector<uint64_t> _index;  // open addressing, linear probes (see the source)
   size_t _live = 0;
-  mutable std::vector<uint32_t> _entries;  // HasEntry's index of the live keys' entries, alike
+  // 1 when _entries holds a key of the entry `name`, whose hash is given.
+  bool FindEntry(std::string_view name, size_t hash) const;
+  mutable std::vector<uint64_t> _entries;  // HasEntry's index of the live keys' entries, alike
   mutable bool _entriesStale = true;
 };
 

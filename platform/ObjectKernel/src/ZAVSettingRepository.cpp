@@ -10,7 +10,7 @@
 //                           read) or unreadable; ReportDamage names the lines left out
 //   Load / LoadReference    the user's level and the administrator's reference level
 //   Find / GetInfo          what a read sees of the two levels; a setting's lock
-//   SaveLock / Sweep        the lock file and the leftovers of killed saves
+//   SaveLock                the lock file (temporary files: ZAVTemporaryFiles.h)
 //   KeepDamagedCopy         a numbered copy of a damaged file, never overwriting one
 //   SaveRepository          lock, read again, merge this process's changes, write, rename
 #include "ZAVSettingRepository.h"
@@ -18,6 +18,7 @@
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
 #include "ZAVObjectKernelTestControls.h"
+#include "ZAVTemporaryFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,7 +26,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -76,7 +76,12 @@ std::string Escape(std::string_view s) {
 bool Unescape(std::string_view s, std::string& out) {
   out.clear();
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\\') { out += s[i]; continue; }
+    if (s[i] != '\\') {  // the run up to the next escape, at once
+      const size_t escape = std::min(s.find('\\', i), s.size());
+      out.append(s.substr(i, escape - i));
+      i = escape - 1;
+      continue;
+    }
     if (++i == s.size()) return false;
     switch (s[i]) {
       case '\\': out += '\\'; break;
@@ -214,29 +219,6 @@ struct SaveLock {
   ~SaveLock() { if (fd >= 0) close(fd); }  // closing releases the lock
 };
 
-// "<prefix><pid>.<count>" exactly: never the file of another repository, which ends in
-// ".ZAVSettings" whatever its name.
-bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-  if (name.substr(0, prefix.size()) != prefix) return false;
-  name.remove_prefix(prefix.size());
-  size_t dot = name.find('.');
-  auto digits = [](std::string_view d) {
-    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
-  };
-  return dot != std::string_view::npos && digits(name.substr(0, dot)) && digits(name.substr(dot + 1));
-}
-
-// Removes the temporary files of saves that were killed. Called under the lock: a save
-// makes its temporary file only while it holds the lock, so none of them is in use.
-void SweepTemporaryFiles(const std::string& folder, const std::string& fileName) {
-  DIR* dir = opendir(folder.c_str());
-  if (!dir) return;
-  const std::string prefix = fileName + ".tmp.";
-  while (dirent* e = readdir(dir))
-    if (IsTemporaryName(e->d_name, prefix)) unlinkat(dirfd(dir), e->d_name, 0);
-  closedir(dir);
-}
-
 // Keeps the damaged file as "<file>.damaged.<n>" with the first free n, as a hard link
 // so that its bytes are kept whatever they are. Empty, with errno set, when it cannot.
 std::string KeepDamagedCopy(const std::string& path) {
@@ -286,7 +268,8 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
     return 0;
   }
   const bool withLocks = line == kHeader2;
-  values.Reserve(text.size() / 48);  // about the length of a printer's line
+  std::vector<ZAVSettingValues::Item> items;
+  items.reserve(text.size() / 48);  // about the length of a printer's line
   std::string key, value;
   while (nextLine(line)) {
     if (!ended) {  // what followed may be lost: a cut number or text would read as another
@@ -310,15 +293,16 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
       else locks[key] = value[0];
     } else if (type == "i") {
       int i;
-      if (ZAVUnicodeString(value).ConvertToNum(&i, "%d")) values.Set(key, i);
+      if (ZAVUnicodeString(value).ConvertToNum(&i, "%d")) items.emplace_back(key, i);
       else refuse("not an integer from -2147483648 to 2147483647");
     } else if (type == "f") {
       double d;
-      if (ZAVUnicodeString(value).ConvertToNum(&d, "%le")) values.Set(key, d);  // finite only
+      if (ZAVUnicodeString(value).ConvertToNum(&d, "%le")) items.emplace_back(key, d);  // finite only
       else refuse("not a finite number");
-    } else if (type == "s") values.Set(key, std::move(value));
+    } else if (type == "s") items.emplace_back(key, std::move(value));
     else refuse("an unknown type \"" + Escape(std::string(type)) + "\"");
   }
+  values.Assign(std::move(items));
   return refusedCount == 0 ? 1 : 0;
 }
 
@@ -594,7 +578,12 @@ HRESULT ZAVSettingRepository::SaveRepository() {
   if (!MakeFolders(folder)) return fail(ErrorText(errno));
   SaveLock lock(path);
   if (lock.error) return fail(ErrorText(lock.error));
-  SweepTemporaryFiles(folder, _name + ".ZAVSettings");
+  // A save's temporary file "<file>.tmp.<pid>.<count>" is never the file of another
+  // repository, which ends in ".ZAVSettings" whatever its name. A save makes one only
+  // while it holds the lock, so under the lock none of them is in use.
+  const std::string temporaryPrefix = _name + ".ZAVSettings.tmp.";
+  const ZAVTemporaryFileForm temporary{temporaryPrefix, '.', ""};
+  ZAVSweepTemporaryFiles(folder, temporary, ZAVSweep::All);
 
   // What the file holds now, other processes' saves included.
   ReadResult current = ReadFile(path);
@@ -629,7 +618,7 @@ HRESULT ZAVSettingRepository::SaveRepository() {
                 std::to_string(GetMaxFileBytes()) + " a setting file may hold; the file is kept as it was");
 
   static std::atomic<unsigned> s_counter{0};
-  const std::string temp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(++s_counter);
+  const std::string temp = folder + "/" + ZAVTemporaryFileName(temporary, ++s_counter);
   // O_EXCL with O_NOFOLLOW: the file is new and ours; no link planted there is followed.
   Fd out(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (out.fd < 0) return fail(ErrorText(errno));

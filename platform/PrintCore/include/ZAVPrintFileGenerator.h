@@ -51,6 +51,7 @@ public:
   void ResetDriverProperties();
 
 private:
+  friend class ZAVPrintCoreTestControl;  // takes the record away
   const char* _recordClass;
   ZAVUnicodeString _description;
   int _oneFile;

@@ -35,6 +35,9 @@ public:
                        const int* activation);
   // Puts the default pens back (the plotter fields stay).
   void SetDefaultPens();
+  // Takes the other record's pens (count, colours, widths, activations); the
+  // plotter fields stay.
+  void SetPensOf(const ZAVPrintHPGLProperties& other);
 
   friend ZAV_EXPORT bool operator==(const ZAVPrintHPGLProperties& a, const ZAVPrintHPGLProperties& b);
 

@@ -16,10 +16,15 @@
 // coordinate, width, size or colour component that is not finite, a colour outside
 // 0..1, a negative width, a path of fewer than 2 points, a polygon of fewer than 3,
 // more than ZAVPrintMaxPrimitivePoints points, a text that is empty, holds a NUL
-// byte or has no positive size.
+// byte or has no positive size, and any primitive once the image holds 2^32 - 1
+// points or primitives.
 #include "ZAVBaseUnknown.h"
 #include "ZAVCollections.h"
 #include "ZAVUnicodeString.h"
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 class ZAVPrinterDevice;
@@ -41,6 +46,7 @@ struct ZAVPrintPen {
 // The most points one primitive may hold.
 inline constexpr size_t ZAVPrintMaxPrimitivePoints = 1u << 20;
 
+// A primitive as it is given to AddPrimitive (and as readers of print files make it).
 struct ZAVPrintPrimitive {
   enum Kind { Path, Polygon, Text } kind = Path;
   std::vector<ZAVPrintPoint> points;
@@ -48,6 +54,55 @@ struct ZAVPrintPrimitive {
   ZAVPrintPen pen;
   float size = 0;  // a text: its height, mm
   ZAVUnicodeString text;
+};
+
+// A primitive as the image holds it: its points and pen are the image's (valid while
+// the image is alive and gets no new primitive); `text` is empty and `size` 0 but
+// for a text.
+struct ZAVPrintPrimitiveView {
+  ZAVPrintPrimitive::Kind kind;
+  std::span<const ZAVPrintPoint> points;
+  int closed;
+  const ZAVPrintPen& pen;
+  float size;
+  const ZAVUnicodeString& text;
+};
+
+class ZAVPrintImage;
+
+// The primitives of an image in the order added, as views (indices from 0).
+class ZAV_EXPORT ZAVPrintPrimitiveList {
+public:
+  class iterator {
+  public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = ZAVPrintPrimitiveView;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = ZAVPrintPrimitiveView;
+    iterator() = default;
+    iterator(const ZAVPrintPrimitiveList* list, size_t index) : _list(list), _index(index) {}
+    ZAVPrintPrimitiveView operator*() const { return (*_list)[_index]; }
+    iterator& operator++() { return ++_index, *this; }
+    iterator operator++(int) { iterator was = *this; ++_index; return was; }
+    friend bool operator==(const iterator& a, const iterator& b) { return a._index == b._index; }
+
+  private:
+    const ZAVPrintPrimitiveList* _list = nullptr;
+    size_t _index = 0;
+  };
+
+  explicit ZAVPrintPrimitiveList(const ZAVPrintImage& image) : _image(&image) {}
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  ZAVPrintPrimitiveView operator[](size_t index) const;  // index < size()
+  ZAVPrintPrimitiveView front() const { return (*this)[0]; }
+  ZAVPrintPrimitiveView back() const { return (*this)[size() - 1]; }
+  iterator begin() const { return {this, 0}; }
+  iterator end() const { return {this, size()}; }
+
+private:
+  const ZAVPrintImage* _image;
 };
 
 class ZAV_EXPORT ZAVPrintImage : public ZAVBaseUnknown {
@@ -63,7 +118,7 @@ public:
 
   // The content, in the order added. Each adder answers 1, or 0 for a refused
   // primitive (see the header comment).
-  const std::vector<ZAVPrintPrimitive>& GetPrimitives() const { return _primitives; }
+  ZAVPrintPrimitiveList GetPrimitives() const { return ZAVPrintPrimitiveList(*this); }
   int AddPrimitive(ZAVPrintPrimitive primitive);
   // 1 when AddPrimitive would take the primitive (see the header comment), else 0.
   static int IsDrawable(const ZAVPrintPrimitive& primitive);
@@ -80,9 +135,29 @@ public:
   virtual int Print(ZAVPrinterDevice* device, const ZAVPrintParameters& parameters);
 
 private:
+  friend class ZAVPrintPrimitiveList;
+  // The content is held compactly, since a drawing may have millions of segments:
+  // every primitive's points in one array, a record of 20 bytes per primitive, each
+  // distinct pen once, and the texts apart.
+  struct Record {
+    uint32_t first, count;  // its points in _points
+    uint32_t pen;           // in _pens
+    uint32_t text;          // a text: in _texts
+    uint8_t kind, closed;
+  };
+  struct Text {
+    float size;
+    ZAVUnicodeString text;
+  };
+  uint32_t PenIndex(const ZAVPrintPen& pen);
+
   ZAVUnicodeString _description;
   float _width, _height;
-  std::vector<ZAVPrintPrimitive> _primitives;
+  std::vector<ZAVPrintPoint> _points;
+  std::vector<Record> _records;
+  std::vector<ZAVPrintPen> _pens;
+  std::vector<Text> _texts;
+  std::unordered_map<uint64_t, std::vector<uint32_t>> _penIndex;  // pens by a hash of their bits
 };
 
 // A list of non-owned image pointers, 1-based.

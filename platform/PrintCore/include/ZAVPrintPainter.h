@@ -9,8 +9,9 @@
 // optional offset of the device area's top-left corner (for bands of a raster).
 //
 // How it draws:
-// - Paths are stroked whole, one stroke per run of consecutive paths of one pen
-//   (one stroke per segment costs about a hundred times more in cairo).
+// - Paths are stroked whole, and consecutive paths are grouped by pen: one stroke
+//   per pen of a run of paths, wherever that shows the same as drawing them one by
+//   one (one stroke per segment costs about a hundred times more in cairo).
 // - Line widths follow the line-width mode: 0 absolute (the pen's width on
 //   the paper), 1 scaled (times the placement's scale), 2 no thickness (the
 //   thinnest line); a width below ZAVPrintThinnestLineMm prints at that width.
@@ -46,6 +47,7 @@ ZAV_EXPORT ZAVPrintPen ZAVPrintOutputPen(const ZAVPrintPen& pen, const ZAVPrintP
 ZAV_EXPORT int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPlacement& placement,
                                   const ZAVPrintParameters& parameters, const ZAVPrintPainterTarget& target = {});
 
-// The number of strokes the painter makes for an image (one per run of one pen);
+// The number of strokes the painter makes for an image printed with the default
+// parameters at scale 1 (one per pen of a run of paths, where the order allows);
 // what tests and benchmarks read to see that paths are batched.
 ZAV_EXPORT size_t ZAVCountPrintStrokes(const ZAVPrintImage& image);

@@ -12,6 +12,14 @@
 //   "HPGL2", "HP1000GL2", "HP4000GL2"
 //                              HP-GL/2 with its plot size, pen colours and widths,
 //                              one image per file (our own writer)
+// The HP-GL writers and the printer's pens: with a pen record among the printer's
+// options (the "HPGL" record itself, or the pens of an HP-GL/2 record), the file's
+// pen table is that record's pens 1 to N-1 (pen 0 is the paper), each with its
+// colour and width, and every primitive is drawn with the active pen nearest its
+// colour; in the model thickness mode a primitive's own width is set on its pen
+// (PW) where it differs, in the pen mode the pen's width holds. HP-GL uses the
+// first eight pens and sets no colour or width. Without a pen record, one pen per
+// printed colour and width.
 // Every writer draws the placed primitives the same way: the cairo ones through the
 // one painter (ZAVPrintPainter.h), the others through the same placement and the
 // same pens (ZAVPrintOutputPen).
@@ -55,6 +63,10 @@ public:
   // problem says why (the sink may have received part of a document).
   virtual bool Write(const std::vector<ZAVPrintPage>& pages, const ZAVPrintParameters& parameters,
                      const ZAVPrintSink& sink, ZAVPrintWriteProblem& problem) = 0;
+
+  // The printer's option record for the writes to come, borrowed (null: none). The
+  // HP-GL writers draw with its pens when it holds some (ZAVPrintHPGLWriterPens).
+  virtual void SetDriverProperties(const ZAVBaseUnknown* record) { (void)record; }
 
   // The writer of a language (see the header comment); null for any other.
   static std::unique_ptr<ZAVPrintWriter> Make(const ZAVUnicodeString& language);

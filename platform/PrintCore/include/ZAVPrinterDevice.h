@@ -20,9 +20,11 @@
 // "_<number>" before the extension, so no file of the job overwrites another. Other
 // environment variables are then expanded (ZAVExpandString).
 //
-// Each file is written beside its final name under a temporary name (made new,
-// never through a link) and renamed only when it is complete, so a failed job
-// leaves no half file and an existing file is replaced whole. The file access hook
+// Each file is written beside its final name under a hidden temporary name
+// ".zavprint-<pid>-<n>.part" (made new, never through a link) and renamed only when
+// it is complete, so a failed job leaves no half file and an existing file is
+// replaced whole; the temporary files a killed job left in the folder are removed
+// when the next file is written there (ZAVTemporaryFiles.h). The file access hook
 // (ZAVEnvironment.h) is asked for each file. A job that cannot be placed or written
 // fails: the reason goes to the print properties manager (type 1 a message, type 2
 // not enough memory, such as a raster beyond ZAVPrintRasterLimits) and Print answers
@@ -60,11 +62,6 @@ public:
 
   static const std::vector<ZAVPrintJobRecord>& GetJournal();
   static void ClearJournal();
-
-  // The stand-in's failures, for tests: the next job reports a problem to the
-  // print properties manager (type 1 a message, 2 not enough memory) and
-  // succeeds or fails as asked. Jobs after it are fine again.
-  static void FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds);
 
 protected:
   virtual ZAVPrintJobRecord DescribeJob() const = 0;

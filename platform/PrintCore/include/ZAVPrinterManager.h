@@ -125,7 +125,8 @@ public:
   static int importPrinter(const ZAVUnicodeString& path, std::string* why = nullptr);
   // Writes every printer to the store and saves it; S_OK or E_FAIL.
   static HRESULT SavePrinterList();
-  // The lock states of the store's entries; the manager keeps it (borrowed).
+  // The lock states of the store's entries; the manager keeps it (borrowed). Null
+  // when there are none to be had.
   static ZAVPrintersSettingsCtl* GetPrintersSettingsCtl();
   // The external printer manager (ZAVIPrinterManager.h), borrowed; null when none
   // is installed. SetIPrinterManager installs one (the manager takes a reference;
@@ -137,13 +138,6 @@ public:
   static ZAVListValZAVUnicodeString GetQueueList();
   // The embedded default set, new printers each time.
   static std::vector<ZAVPrinter_var> GetDefaultPrinterSet();
-
-  // Forgets everything: the next call reads the store again, the default
-  // parameters and unit start over, the instance's callbacks are removed. For tests.
-  static void Reset();
-  // Replaces the printers with copies of these and writes them into the store in
-  // place of its entries (not saved), so that a ReadPrinterList keeps them. Tests.
-  static void SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex = 0);
 
   ZAVPrinterManager(const ZAVPrinterManager&) = delete;
   ZAVPrinterManager& operator=(const ZAVPrinterManager&) = delete;

@@ -142,7 +142,7 @@ private:
     m.Element(5, 22, Params().Int(1));             // INTERIOR STYLE solid
     m.Element(5, 10, Params().Int(1));             // TEXT FONT INDEX
     std::optional<ZAVPrintPen> line;
-    for (const ZAVPrintPrimitive& p : page.image->GetPrimitives()) {
+    for (const ZAVPrintPrimitiveView& p : page.image->GetPrimitives()) {
       const ZAVPrintPen pen = ZAVPrintOutputPen(p.pen, parameters, placement.scale);
       switch (p.kind) {
         case ZAVPrintPrimitive::Path: {

@@ -1,9 +1,11 @@
 // ZAVPrintDriverManager: the one table of the platform's own drivers, and the
 // generators it makes from it, one per language, kept for the life of the process.
 #include "ZAVPrintDriverManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVClassReset.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -44,8 +46,15 @@ std::map<std::string, ZAVPrintFileGenerator*>& Generators() {
   return *generators;
 }
 
+// Languages whose driver a test made unloadable.
+std::set<std::string>& Withheld() {
+  static auto* withheld = new std::set<std::string>;
+  return *withheld;
+}
+
 // The generators stay, but their option records start again from the defaults.
 const ZAVClassReset s_reset("ZAVPrintDriverManager", [] {
+  Withheld().clear();
   for (auto& [language, generator] : Generators()) generator->ResetDriverProperties();
 });
 
@@ -64,10 +73,14 @@ ZAVUnicodeString ZAVPrintDriverManager::GetDescription(const ZAVUnicodeString& l
 
 ZAVPrintFileGenerator* ZAVPrintDriverManager::GetGenerator(const ZAVUnicodeString& language) {
   const DriverRow* row = Find(language);
-  if (!row) return nullptr;
+  if (!row || Withheld().count(row->language)) return nullptr;
   ZAVPrintFileGenerator*& generator = Generators()[row->language];
   if (!generator)
     generator = new ZAVPrintFileGenerator(row->language, row->description, row->oneFile, row->record, row->dialog);
   generator->AddRef();
   return generator;
+}
+
+void ZAVPrintCoreTestControl::WithholdDriver(const ZAVUnicodeString& language) {
+  if (const DriverRow* row = Find(language)) Withheld().insert(row->language);
 }

@@ -1,4 +1,5 @@
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVDictionary.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintOptionRecord.h"
@@ -41,4 +42,9 @@ ZAVDialog* ZAVPrintFileGenerator::CreateOptionsDialog(ZAVDialog* parent, int cus
   block.singleFormat = singleFormat ? 1 : 0;
   // The factories of the option dialogs answer a ZAVDialog* as their void*.
   return static_cast<ZAVDialog*>(ZAVCreateLateType(_dialogLateType, &block));
+}
+
+void ZAVPrintCoreTestControl::DropDriverRecord(const ZAVUnicodeString& language) {
+  if (ZAVPrintFileGenerator* generator = ZAVPrintFileGenerator::GetGenerator(language))
+    generator->_properties = ZAVSmartPtr<ZAVBaseUnknown>();
 }

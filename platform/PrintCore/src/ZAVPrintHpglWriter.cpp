@@ -7,6 +7,7 @@
 //            drawn as outlines.
 // Label texts keep printable ASCII only: a control character would end the label
 // and be read as commands.
+#include "ZAVPrintHPGL2Properties.h"
 #include "ZAVPrintPainter.h"
 #include "ZAVPrintWriters.h"
 
@@ -25,6 +26,10 @@ class HpglWriter : public ZAVPrintWriter {
 public:
   explicit HpglWriter(int gl2) : _gl2(gl2) {}
   int HoldsSeveralPages() const override { return 0; }
+  void SetDriverProperties(const ZAVBaseUnknown* record) override {
+    _record = dynamic_cast<const ZAVPrintHPGLProperties*>(record);
+    if (const auto* gl2 = dynamic_cast<const ZAVPrintHPGL2Properties*>(record)) _record = gl2->GetHPGLProperties();
+  }
 
   bool Write(const std::vector<ZAVPrintPage>& pages, const ZAVPrintParameters& parameters, const ZAVPrintSink& sink,
              ZAVPrintWriteProblem& problem) override {
@@ -37,11 +42,28 @@ public:
     _out = "IN;";
     _pens.clear();
     _current = 0;
-    // The pens of the image, in order of first use.
+    LoadRecordPens();
+    // The pen of each primitive: the printer's nearest, else the image's own in
+    // order of first use.
     std::vector<int> penOf;
-    for (const ZAVPrintPrimitive& p : page.image->GetPrimitives())
-      penOf.push_back(PenNumber(ZAVPrintOutputPen(p.pen, parameters, placement.scale)));
-    if (_gl2) {
+    std::vector<float> widthOf;
+    for (const ZAVPrintPrimitiveView& p : page.image->GetPrimitives()) {
+      const ZAVPrintPen pen = ZAVPrintOutputPen(p.pen, parameters, placement.scale);
+      penOf.push_back(_table.empty() ? PenNumber(pen) : NearestRecordPen(pen));
+      widthOf.push_back(pen.width);
+    }
+    if (_gl2 && !_table.empty()) {
+      _out += "PS" + Units(placement.paperWidth) + "," + Units(placement.paperHeight) + ";";
+      _out += "NP" + std::to_string(std::max<size_t>(_table.size(), 2)) + ";";
+      for (size_t i = 0; i < _table.size(); ++i) {
+        const RecordPen& pen = _table[i];
+        const std::string n = std::to_string(i + 1);
+        _out += "PC" + n + "," + std::to_string(std::lround(pen.red)) + "," + std::to_string(std::lround(pen.green)) +
+                "," + std::to_string(std::lround(pen.blue)) + ";";
+        _out += "PW" + Number(pen.width) + "," + n + ";";
+        pen.widthInForce = pen.width;
+      }
+    } else if (_gl2) {
       _out += "PS" + Units(placement.paperWidth) + "," + Units(placement.paperHeight) + ";";
       _out += "NP" + std::to_string(std::max<size_t>(_pens.size(), 2)) + ";";
       for (size_t i = 0; i < _pens.size(); ++i) {
@@ -53,7 +75,8 @@ public:
     }
     _out += "\n";
     size_t index = 0;
-    for (const ZAVPrintPrimitive& p : page.image->GetPrimitives()) {
+    for (const ZAVPrintPrimitiveView& p : page.image->GetPrimitives()) {
+      if (_gl2 && _modelWidths) SetWidth(penOf[index], widthOf[index]);
       Select(penOf[index++]);
       switch (p.kind) {
         case ZAVPrintPrimitive::Path: Polyline(p, placement, p.closed != 0); break;
@@ -128,7 +151,7 @@ private:
   void Move(const ZAVPrintPoint& point, const ZAVPrintPlacement& placement) {
     _out += "PU" + Point(point, placement) + ";";
   }
-  void Polyline(const ZAVPrintPrimitive& p, const ZAVPrintPlacement& placement, bool closed) {
+  void Polyline(const ZAVPrintPrimitiveView& p, const ZAVPrintPlacement& placement, bool closed) {
     Move(p.points[0], placement);
     const size_t count = p.points.size() + (closed ? 1 : 0);
     for (size_t i = 1; i < count;) {
@@ -141,7 +164,7 @@ private:
     }
     _out += "\n";
   }
-  void Label(const ZAVPrintPrimitive& p, const ZAVPrintPlacement& placement) {
+  void Label(const ZAVPrintPrimitiveView& p, const ZAVPrintPlacement& placement) {
     std::string text;
     for (unsigned char c : p.text.Str()) text += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     const double height = p.size * placement.scale;  // mm
@@ -152,6 +175,52 @@ private:
     _out += "LB" + text + "\x03;\n";
   }
 
+  // The printer's pens 1 to N-1 (HP-GL: at most eight), colours 0..255.
+  struct RecordPen {
+    float red, green, blue, width;
+    int active;
+    mutable float widthInForce;
+  };
+  void LoadRecordPens() {
+    _table.clear();
+    _modelWidths = false;
+    if (!_record) return;
+    const int count = _record->GetNbPen();
+    std::vector<float> red(count), green(count), blue(count), width(count);
+    std::vector<int> active(count);
+    _record->GetPenColor(red.data(), green.data(), blue.data());
+    _record->GetPenWidth(width.data());
+    _record->GetPenActivation(active.data());
+    const int last = _gl2 ? count - 1 : std::min(count - 1, 8);
+    for (int i = 1; i <= last; ++i) _table.push_back({red[i], green[i], blue[i], width[i], active[i], width[i]});
+    _modelWidths = !_table.empty() && _record->GetPrintThicknessState() == 0;
+  }
+  // The active pen nearest the colour (the first of equals); any pen when none is active.
+  int NearestRecordPen(const ZAVPrintPen& pen) const {
+    int best = 1;
+    float bestDistance = -1.f;
+    bool anyActive = false;
+    for (const RecordPen& p : _table) anyActive = anyActive || p.active;
+    for (size_t i = 0; i < _table.size(); ++i) {
+      const RecordPen& p = _table[i];
+      if (anyActive && !p.active) continue;
+      const float d = std::fabs(p.red - pen.red * 255.f) + std::fabs(p.green - pen.green * 255.f) +
+                      std::fabs(p.blue - pen.blue * 255.f);
+      if (bestDistance < 0.f || d < bestDistance) bestDistance = d, best = static_cast<int>(i + 1);
+    }
+    return best;
+  }
+  // The model's width on the pen, where it is not the one in force.
+  void SetWidth(int pen, float width) {
+    const RecordPen& p = _table[static_cast<size_t>(pen - 1)];
+    if (std::fabs(p.widthInForce - width) < 1e-4f) return;
+    _out += "PW" + Number(width) + "," + std::to_string(pen) + ";";
+    p.widthInForce = width;
+  }
+
+  const ZAVPrintHPGLProperties* _record = nullptr;
+  std::vector<RecordPen> _table;
+  bool _modelWidths = false;
   int _gl2;
   std::string _out;
   std::vector<ZAVPrintPen> _pens;

@@ -3,6 +3,7 @@
 #include "ZAVPrinterDevice.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintImage, ZAVBaseUnknown, "PrintCore")
@@ -39,9 +40,50 @@ ZAVPrintImage::ZAVPrintImage(const ZAVUnicodeString& description, float widthMm,
 int ZAVPrintImage::IsDrawable(const ZAVPrintPrimitive& primitive) { return Drawable(primitive) ? 1 : 0; }
 
 int ZAVPrintImage::AddPrimitive(ZAVPrintPrimitive primitive) {
-  if (!Drawable(primitive)) return 0;
-  _primitives.push_back(std::move(primitive));
+  constexpr size_t kMaxIndex = UINT32_MAX;
+  if (!Drawable(primitive) || _records.size() >= kMaxIndex || primitive.points.size() > kMaxIndex - _points.size())
+    return 0;
+  Record record{static_cast<uint32_t>(_points.size()), static_cast<uint32_t>(primitive.points.size()),
+                PenIndex(primitive.pen), 0, static_cast<uint8_t>(primitive.kind),
+                static_cast<uint8_t>(primitive.closed ? 1 : 0)};
+  if (primitive.kind == ZAVPrintPrimitive::Text) {
+    record.text = static_cast<uint32_t>(_texts.size());
+    _texts.push_back({primitive.size, std::move(primitive.text)});
+  }
+  _points.insert(_points.end(), primitive.points.begin(), primitive.points.end());
+  _records.push_back(record);
   return 1;
+}
+
+uint32_t ZAVPrintImage::PenIndex(const ZAVPrintPen& pen) {
+  // Most drawings change pens rarely: the last pen is tried first.
+  if (!_records.empty() && _pens[_records.back().pen] == pen) return _records.back().pen;
+  uint64_t hash = 1469598103934665603ull;
+  for (float component : {pen.red, pen.green, pen.blue, pen.width}) {
+    uint32_t bits;
+    std::memcpy(&bits, &component, sizeof bits);
+    hash = (hash ^ bits) * 1099511628211ull;
+  }
+  std::vector<uint32_t>& same = _penIndex[hash];
+  for (uint32_t index : same)
+    if (_pens[index] == pen) return index;
+  same.push_back(static_cast<uint32_t>(_pens.size()));
+  _pens.push_back(pen);
+  return same.back();
+}
+
+size_t ZAVPrintPrimitiveList::size() const { return _image->_records.size(); }
+
+ZAVPrintPrimitiveView ZAVPrintPrimitiveList::operator[](size_t index) const {
+  static const ZAVUnicodeString kNoText;
+  const ZAVPrintImage::Record& r = _image->_records[index];
+  const bool text = r.kind == ZAVPrintPrimitive::Text;
+  return {static_cast<ZAVPrintPrimitive::Kind>(r.kind),
+          std::span<const ZAVPrintPoint>(_image->_points.data() + r.first, r.count),
+          r.closed,
+          _image->_pens[r.pen],
+          text ? _image->_texts[r.text].size : 0.f,
+          text ? _image->_texts[r.text].text : kNoText};
 }
 
 int ZAVPrintImage::AddPath(std::vector<ZAVPrintPoint> points, const ZAVPrintPen& pen, int closed) {

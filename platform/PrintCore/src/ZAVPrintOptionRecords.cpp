@@ -68,6 +68,11 @@ bool IsWidth(float w) { return std::isfinite(w) && w >= 0.f; }
 
 ZAVPrintHPGLProperties::ZAVPrintHPGLProperties() { SetDefaultPens(); }
 
+void ZAVPrintHPGLProperties::SetPensOf(const ZAVPrintHPGLProperties& other) {
+  _pens = other._pens;
+  _count = other._count;
+}
+
 void ZAVPrintHPGLProperties::SetDefaultPens() {
   _pens = {};
   _count = kDefaultPenCount;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -57,10 +58,144 @@ cairo_matrix_t ImageMatrix(const ZAVPrintPlacement& placement, const cairo_matri
   return m;
 }
 
-// The same pen for batching: equal as printed.
-bool SamePen(const ZAVPrintPen& a, const ZAVPrintPen& b) { return a == b; }
+// The strokes of a run of consecutive paths. Each stroke is one pen's paths, and
+// the strokes go in the order their pens first appear, so that alternating pens
+// cost a stroke per pen, not per path; but nothing may show differently from
+// drawing the paths one by one: a path joins the stroke of its pen only when it
+// touches no path of a later stroke that was drawn before it, else it starts a
+// new stroke of its pen after the others. Touching is tested on the paths' boxes
+// widened by their line width: a small path's through a grid of cells as large as
+// the run's largest small path, and against each stroke's box around its large
+// paths (larger than a sixteenth of the image); a large path joins only the last
+// stroke. A run ends before any other primitive, after kRunPaths paths, at
+// kRunStrokes strokes, and when the tests would cost more than kChecksPerPath per
+// path: each keeps the order safe and the work linear.
+class StrokePlan {
+public:
+  struct Stroke {
+    const ZAVPrintPen* pen;  // the image's
+    std::vector<size_t> paths;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;  // around its large paths
+  };
 
-void AddPoints(cairo_t* cr, const ZAVPrintPrimitive& p) {
+  // Plans the run of paths starting at `begin` (a path); answers where it ends.
+  // widthMm answers a pen's printed width in image millimetres.
+  template <typename Width>
+  size_t Plan(const ZAVPrintPrimitiveList& primitives, size_t begin, float imageSize, Width widthMm) {
+    _strokes.clear();
+    _boxes.clear();
+    const size_t end = Extent(primitives, begin, imageSize, widthMm);
+    _cell = std::max(_largest, 1e-3f);
+    _slots.assign(kSlots, kNone);
+    _links.clear();
+    size_t checks = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const Box& box = _boxes[i - begin];
+      const ZAVPrintPen* pen = &primitives[i].pen;
+      size_t stroke = _strokes.size();  // the last stroke of this pen, if it may take the path
+      for (size_t k = _strokes.size(); k-- > 0;)
+        if (_strokes[k].pen == pen) {
+          stroke = k;
+          break;
+        }
+      if (stroke < _strokes.size() && (box.large ? stroke + 1 < _strokes.size() : Blocked(box, stroke, checks)))
+        stroke = _strokes.size();
+      if (checks > kChecksPerPath * (end - begin) || stroke == kRunStrokes) return Finish(i);
+      if (stroke == _strokes.size()) _strokes.push_back({pen, {}});
+      Stroke& s = _strokes[stroke];
+      s.paths.push_back(i);
+      if (box.large) {
+        s.x0 = std::min(s.x0, box.x0), s.y0 = std::min(s.y0, box.y0);
+        s.x1 = std::max(s.x1, box.x1), s.y1 = std::max(s.y1, box.y1);
+      } else {
+        Enter(box, static_cast<uint32_t>(stroke));
+      }
+    }
+    return end;
+  }
+  const std::vector<Stroke>& Strokes() const { return _strokes; }
+
+private:
+  struct Box {
+    float x0, y0, x1, y1;
+    bool large;
+  };
+  struct Link {
+    uint32_t box, stroke, next;
+  };
+  static constexpr size_t kRunPaths = 4096, kRunStrokes = 64, kChecksPerPath = 64, kSlots = 1u << 14;
+  static constexpr uint32_t kNone = UINT32_MAX;
+
+  template <typename Width>
+  size_t Extent(const ZAVPrintPrimitiveList& primitives, size_t begin, float imageSize, Width widthMm) {
+    _largest = 0;
+    const float limit = imageSize / 16;
+    size_t i = begin;
+    for (; i < primitives.size() && i - begin < kRunPaths && primitives[i].kind == ZAVPrintPrimitive::Path; ++i) {
+      const ZAVPrintPrimitiveView p = primitives[i];
+      Box b{p.points[0].x, p.points[0].y, p.points[0].x, p.points[0].y, false};
+      for (const ZAVPrintPoint& q : p.points) {
+        b.x0 = std::min(b.x0, q.x), b.y0 = std::min(b.y0, q.y);
+        b.x1 = std::max(b.x1, q.x), b.y1 = std::max(b.y1, q.y);
+      }
+      const float w = static_cast<float>(widthMm(p.pen));
+      b = {b.x0 - w, b.y0 - w, b.x1 + w, b.y1 + w, false};
+      const float size = std::max(b.x1 - b.x0, b.y1 - b.y0);
+      b.large = !(size <= limit);
+      if (!b.large) _largest = std::max(_largest, size);
+      _boxes.push_back(b);
+    }
+    return i;
+  }
+  // The run is cut before path `at`: only the paths before it stay planned.
+  size_t Finish(size_t at) {
+    for (Stroke& s : _strokes)
+      while (!s.paths.empty() && s.paths.back() >= at) s.paths.pop_back();
+    std::erase_if(_strokes, [](const Stroke& s) { return s.paths.empty(); });
+    return at;
+  }
+  // Calls f with the slot of every cell the box touches.
+  template <typename F>
+  void Cells(const Box& b, F f) const {
+    const auto cell = [this](float v) { return static_cast<int64_t>(std::floor(v / _cell)); };
+    for (int64_t x = cell(b.x0); x <= cell(b.x1); ++x)
+      for (int64_t y = cell(b.y0); y <= cell(b.y1); ++y) {
+        const uint64_t hash = static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;
+        f(static_cast<size_t>(hash >> 50));
+      }
+  }
+  bool Blocked(const Box& b, size_t stroke, size_t& checks) const {
+    for (size_t k = stroke + 1; k < _strokes.size(); ++k) {
+      const Stroke& s = _strokes[k];
+      if (s.x0 <= b.x1 && b.x0 <= s.x1 && s.y0 <= b.y1 && b.y0 <= s.y1) return true;
+    }
+    checks += _strokes.size() - stroke;
+    bool blocked = false;
+    Cells(b, [&](size_t slot) {
+      for (uint32_t l = _slots[slot]; l != kNone && !blocked; l = _links[l].next) {
+        ++checks;
+        const Box& o = _boxes[_links[l].box];
+        blocked = _links[l].stroke > stroke && o.x0 <= b.x1 && b.x0 <= o.x1 && o.y0 <= b.y1 && b.y0 <= o.y1;
+      }
+    });
+    return blocked;
+  }
+  void Enter(const Box& b, uint32_t stroke) {
+    const uint32_t box = static_cast<uint32_t>(&b - _boxes.data());
+    Cells(b, [&](size_t slot) {
+      _links.push_back({box, stroke, _slots[slot]});
+      _slots[slot] = static_cast<uint32_t>(_links.size() - 1);
+    });
+  }
+
+  std::vector<Stroke> _strokes;
+  std::vector<Box> _boxes;  // of the run's paths, in order
+  std::vector<uint32_t> _slots;
+  std::vector<Link> _links;
+  float _largest = 0, _cell = 1;
+};
+
+void AddPoints(cairo_t* cr, const ZAVPrintPrimitiveView& p) {
   cairo_move_to(cr, p.points[0].x, p.points[0].y);
   for (size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x, p.points[i].y);
   if (p.closed || p.kind == ZAVPrintPrimitive::Polygon) cairo_close_path(cr);
@@ -80,7 +215,7 @@ ZAVPrintClipPoint OnPaper(const ZAVPrintPlacement& placement, const ZAVPrintPoin
 
 // The primitive's points on the paper when some of them lie outside the box;
 // nothing when it is drawn as it is.
-std::optional<std::vector<ZAVPrintClipPoint>> PointsToClip(const ZAVPrintPrimitive& p,
+std::optional<std::vector<ZAVPrintClipPoint>> PointsToClip(const ZAVPrintPrimitiveView& p,
                                                            const ZAVPrintPlacement& placement,
                                                            const ZAVPrintClipBox& box) {
   const auto inside = [&](const ZAVPrintPoint& point) { return box.Contains(OnPaper(placement, point)); };
@@ -93,7 +228,7 @@ std::optional<std::vector<ZAVPrintClipPoint>> PointsToClip(const ZAVPrintPrimiti
 
 // A text as filled outlines: its glyphs' path at the reference size, placed by the
 // image matrix, filled in the current colour.
-void TextOutlines(cairo_t* cr, const cairo_matrix_t& imageMatrix, const ZAVPrintPrimitive& p) {
+void TextOutlines(cairo_t* cr, const cairo_matrix_t& imageMatrix, const ZAVPrintPrimitiveView& p) {
   cairo_surface_t* scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* scratch = cairo_create(scratchSurface);
   cairo_set_font_face(scratch, TextFace());
@@ -142,15 +277,19 @@ ZAVPrintPen ZAVPrintOutputPen(const ZAVPrintPen& pen, const ZAVPrintParameters& 
 }
 
 size_t ZAVCountPrintStrokes(const ZAVPrintImage& image) {
+  const ZAVPrintParameters parameters;
+  const auto widthMm = [&](const ZAVPrintPen& pen) { return ZAVPrintOutputPen(pen, parameters, 1).width; };
+  const float imageSize = std::max(image.GetWidth(), image.GetHeight());
+  const ZAVPrintPrimitiveList primitives = image.GetPrimitives();
+  StrokePlan plan;
   size_t strokes = 0;
-  const ZAVPrintPen* run = nullptr;
-  for (const ZAVPrintPrimitive& p : image.GetPrimitives()) {
-    if (p.kind != ZAVPrintPrimitive::Path) {
-      run = nullptr;
+  for (size_t i = 0; i < primitives.size();) {
+    if (primitives[i].kind != ZAVPrintPrimitive::Path) {
+      ++i;
       continue;
     }
-    if (!run || !SamePen(*run, p.pen)) ++strokes;
-    run = &p.pen;
+    i = plan.Plan(primitives, i, imageSize, widthMm);
+    strokes += plan.Strokes().size();
   }
   return strokes;
 }
@@ -181,35 +320,44 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
   // Geometry far outside the paper is cut to this box first (ZAVPrintPainterClip.h).
   const ZAVPrintClipBox box =
       ZAVPrintPaperClipBox(placement.paperWidth, placement.paperHeight, target.unitsPerMm);
-  const auto& primitives = image.GetPrimitives();
+  const ZAVPrintPrimitiveList primitives = image.GetPrimitives();
+  const double scale = placement.scale > 0 ? placement.scale : 1;
+  const auto widthMm = [&](const ZAVPrintPen& pen) {
+    return ZAVPrintOutputPen(pen, parameters, placement.scale).width / scale;
+  };
+  const float imageSize = std::max(image.GetWidth(), image.GetHeight());
+  StrokePlan plan;
   for (size_t i = 0; i < primitives.size();) {
-    const ZAVPrintPrimitive& p = primitives[i];
+    const ZAVPrintPrimitiveView p = primitives[i];
+    if (p.kind == ZAVPrintPrimitive::Path) {
+      // Each stroke of the plan: its pen's paths, one stroke. A path that is cut is
+      // added in paper mm: cairo keeps the path in device units whatever the matrix.
+      const size_t end = plan.Plan(primitives, i, imageSize, widthMm);
+      for (const StrokePlan::Stroke& stroke : plan.Strokes()) {
+        const ZAVPrintPen pen = ZAVPrintOutputPen(*stroke.pen, parameters, placement.scale);
+        cairo_set_source_rgb(cr, pen.red, pen.green, pen.blue);
+        for (size_t j : stroke.paths) {
+          const ZAVPrintPrimitiveView path = primitives[j];
+          const std::optional<std::vector<ZAVPrintClipPoint>> points = PointsToClip(path, placement, box);
+          if (!points) {
+            cairo_set_matrix(cr, &imageMatrix);
+            AddPoints(cr, path);
+            continue;
+          }
+          cairo_set_matrix(cr, &paper);
+          for (const std::vector<ZAVPrintClipPoint>& piece : ZAVPrintClipPath(*points, path.closed, box))
+            AddPoints(cr, piece, false);
+        }
+        cairo_set_matrix(cr, &paper);  // the width is paper millimetres
+        cairo_set_line_width(cr, ZAVPrintClipPenWidth(pen.width, box));
+        cairo_stroke(cr);
+      }
+      i = end;
+      continue;
+    }
     const ZAVPrintPen pen = ZAVPrintOutputPen(p.pen, parameters, placement.scale);
     cairo_set_matrix(cr, &imageMatrix);
     cairo_set_source_rgb(cr, pen.red, pen.green, pen.blue);
-    if (p.kind == ZAVPrintPrimitive::Path) {
-      // The run of paths of this pen becomes one stroke. A path that is cut is
-      // added in paper mm: cairo keeps the path in device units whatever the matrix.
-      size_t j = i;
-      for (; j < primitives.size() && primitives[j].kind == ZAVPrintPrimitive::Path &&
-             SamePen(primitives[j].pen, p.pen);
-           ++j) {
-        const std::optional<std::vector<ZAVPrintClipPoint>> points = PointsToClip(primitives[j], placement, box);
-        if (!points) {
-          cairo_set_matrix(cr, &imageMatrix);
-          AddPoints(cr, primitives[j]);
-          continue;
-        }
-        cairo_set_matrix(cr, &paper);
-        for (const std::vector<ZAVPrintClipPoint>& piece : ZAVPrintClipPath(*points, primitives[j].closed, box))
-          AddPoints(cr, piece, false);
-      }
-      cairo_set_matrix(cr, &paper);  // the width is paper millimetres
-      cairo_set_line_width(cr, ZAVPrintClipPenWidth(pen.width, box));
-      cairo_stroke(cr);
-      i = j;
-      continue;
-    }
     if (p.kind == ZAVPrintPrimitive::Polygon) {
       if (const std::optional<std::vector<ZAVPrintClipPoint>> points = PointsToClip(p, placement, box)) {
         const std::vector<ZAVPrintClipPoint> inside = ZAVPrintClipPolygon(*points, box);

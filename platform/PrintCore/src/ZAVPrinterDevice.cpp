@@ -1,6 +1,9 @@
 // Print devices: the journal of jobs, and the files a device on a path writes (see
 // the header for where a job goes and how its files are named).
 #include "ZAVPrinterDevice.h"
+#include "ZAVPrintCoreTestControl.h"
+
+#include "ZAVPrintFileGenerator.h"
 
 #include "ZAVClassReset.h"
 #include "ZAVDictionary.h"
@@ -8,6 +11,7 @@
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrintWriter.h"
+#include "ZAVTemporaryFiles.h"
 #include "ZAVVelorinFeedback.h"
 
 #include <cerrno>
@@ -54,6 +58,9 @@ std::string FileName(std::string path, int first, size_t index, bool severalFile
   return ZAVExpandString(path).Str();
 }
 
+// A job's file is written as a hidden ".zavprint-<pid>-<n>.part" beside it.
+constexpr ZAVTemporaryFileForm kPartFile{".zavprint-", '-', ".part"};
+
 // Writes a complete file or nothing: a new temporary file beside it, renamed at the end.
 class FileOutput {
 public:
@@ -64,10 +71,11 @@ public:
     // and a long final name never makes it too long; O_EXCL makes each one new.
     ZAVUnicodeString folder, name;
     ZAVSplitPath(path, folder, name);
-    for (int attempt = 0; attempt < 100 && _fd < 0; ++attempt) {
-      _temporary = ZAVMakePath(folder.IsEmpty() ? ZAVUnicodeString(".") : folder,
-                               ".zavprint-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".part")
-                       .Str();
+    if (folder.IsEmpty()) folder = ZAVUnicodeString(".");
+    // What killed jobs left in this folder goes first.
+    ZAVSweepTemporaryFiles(folder.Str(), kPartFile, ZAVSweep::OfEndedProcesses);
+    for (unsigned attempt = 0; attempt < 100 && _fd < 0; ++attempt) {
+      _temporary = ZAVMakePath(folder, ZAVUnicodeString(ZAVTemporaryFileName(kPartFile, attempt))).Str();
       _fd = open(_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (_fd < 0 && errno != EEXIST) return Fail(errno, error);
     }
@@ -162,7 +170,7 @@ bool Report(int type, const std::string& message) {
 
 }  // namespace
 
-void ZAVPrintDevice::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
+void ZAVPrintCoreTestControl::FailNextJob(int problemType, const ZAVUnicodeString& message, int succeeds) {
   g_failure = {true, problemType, succeeds, message};
 }
 
@@ -222,6 +230,8 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
   if (_path.IsEmpty()) return true;  // to the printer: the journal is all there is
   std::unique_ptr<ZAVPrintWriter> writer = ZAVPrintWriter::Make(_printer.GetLanguage());
   if (!writer) writer = ZAVPrintWriter::Make("PDF");
+  const ZAVPrintFileGenerator* generator = _printer.GetGenerator();
+  writer->SetDriverProperties(generator ? generator->GetDriverProperties() : nullptr);
 
   std::vector<ZAVPrintPage> pages;
   for (int i = 1; i <= images.Size(); ++i) {

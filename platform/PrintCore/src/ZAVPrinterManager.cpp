@@ -2,6 +2,7 @@
 // default parameters and unit, the printer groups, the embedded default set, and
 // the manager instance that carries the events.
 #include "ZAVPrinterManager.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVWinSpooler.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
@@ -219,7 +220,11 @@ int ZAVPrinterManager::GetDefaultUnit() { return State().unit; }
 void ZAVPrinterManager::SetDefaultUnit(int unit) { State().unit = unit; }
 
 void ZAVPrinterManager::ReadPrinterList() {
-  ManagerState& s = Loaded();
+  ManagerState& s = State();
+  if (!s.loaded) {  // the first read of the session is the list
+    Loaded();
+    return;
+  }
   const ZAVPrinter* previous = GetDefaultPrinter();
   const ZAVUnicodeString description = previous ? previous->GetDescription() : ZAVUnicodeString();
   Load(s);
@@ -343,7 +348,14 @@ int ZAVPrinterManager::importPrinter(const ZAVUnicodeString& path, std::string* 
   return index;
 }
 
+namespace {
+bool g_settingsCtlWithheld = false;  // a test's switch
+}  // namespace
+
+void ZAVPrintCoreTestControl::WithholdPrintersSettingsCtl() { g_settingsCtlWithheld = true; }
+
 ZAVPrintersSettingsCtl* ZAVPrinterManager::GetPrintersSettingsCtl() {
+  if (g_settingsCtlWithheld) return nullptr;
   ManagerState& s = State();
   if (!s.settingsCtl) s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>::Adopt(new ZAVPrintersSettingsCtl);
   return s.settingsCtl.get();
@@ -356,7 +368,7 @@ void ZAVPrinterManager::ReadGroupList() {
   auto repo = Store();
   if (!repo) return;
   // The count is not trusted: there cannot be more groups than stored values.
-  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetKeys().size()));
+  const int count = std::min(repo->ReadInt("Group.Count", 0), static_cast<int>(repo->GetValues().size()));
   for (int i = 0; i < count; ++i) {
     std::string prefix = "Group." + std::to_string(i);
     ZAVUnicodeString name, members;
@@ -419,7 +431,7 @@ void ZAVPrinterManager::SetGroups(const std::vector<Group>& groups) {
   State().groups = groups;
 }
 
-void ZAVPrinterManager::Reset() {
+void ZAVPrintCoreTestControl::ResetPrinterManager() {
   ManagerState& s = State();
   s.loaded = false;
   s.groupsLoaded = false;
@@ -430,10 +442,11 @@ void ZAVPrinterManager::Reset() {
   s.defaultParameters = ZAVPrintParameters();
   s.unit = 0;
   s.settingsCtl = ZAVSmartPtr<ZAVPrintersSettingsCtl>();
-  GetInstance()->GetCallbackManager().RemoveAllCallbacks();
+  g_settingsCtlWithheld = false;
+  ZAVPrinterManager::GetInstance()->GetCallbackManager().RemoveAllCallbacks();
 }
 
-void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex) {
+void ZAVPrintCoreTestControl::SetPrinters(const std::vector<ZAVPrinter>& printers, int defaultIndex) {
   ManagerState& s = State();
   s.printers.clear();
   for (const ZAVPrinter& p : printers) s.printers.push_back(ZAVPrinter_var::Adopt(new ZAVPrinter(p)));
@@ -447,7 +460,7 @@ void ZAVPrinterManager::SetPrinters(const std::vector<ZAVPrinter>& printers, int
 }
 
 namespace {
-const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrinterManager::Reset(); });
+const ZAVClassReset s_reset("ZAVPrinterManager", [] { ZAVPrintCoreTestControl::ResetPrinterManager(); });
 }  // namespace
 
 ZAVListValZAVUnicodeString ZAVPrinterManager::GetQueueList() { return ZAVWinSpooler::GetQueueNames(); }

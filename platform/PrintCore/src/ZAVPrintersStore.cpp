@@ -523,9 +523,10 @@ int ZAVPrintersStore::HoldsUserList(const ZAVSettingRepository& repo) { return r
 void ZAVPrintersStore::MarkUserList(ZAVSettingRepository& repo) { repo.WriteSetting(kUserListKey, 1); }
 
 void ZAVPrintersStore::RemoveAllEntries(ZAVSettingRepository& repo) {
-  for (const std::string& key : repo.GetKeys()) {
-    size_t dot = key.rfind('.');
-    if (dot != std::string::npos && dot != 0 && IsStoreField(std::string_view(key).substr(dot + 1)))
-      repo.RemoveSetting(key.c_str());
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : repo.GetValues()) {
+    const size_t dot = key.rfind('.');
+    if (dot != std::string::npos && dot != 0 && IsStoreField(std::string_view(key).substr(dot + 1))) keys.push_back(key);
   }
+  for (const std::string& key : keys) repo.RemoveSetting(key.c_str());
 }

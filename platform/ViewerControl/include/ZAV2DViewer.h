@@ -84,6 +84,9 @@ public:
 
 private:
   friend class ZAV2DManipulator;
+  friend class ZAVViewerControlTestControl;  // drags a handle by its name
+  // The drag of DragPointer, by the given manipulator (null: the one picked).
+  int Drag(ZAV2DManipulator* manipulator, const ZAVMathPoint2Df& fromPx, const ZAVMathPoint2Df& toPx, int steps);
   void AddManipulator(ZAV2DManipulator* manipulator);
   void RemoveManipulator(ZAV2DManipulator* manipulator);
   struct DrawnRange {

@@ -1,6 +1,7 @@
 // The 2D viewers (the plain one and the navigation one), their overlays, the
 // pointer's drag, and their pictures painted by the printing core's painter.
 #include "ZAV2DViewer.h"
+#include "ZAVViewerControlTestControl.h"
 #include "ZAV2DManipulator.h"
 #include "ZAVNavigation2DViewer.h"
 
@@ -219,13 +220,18 @@ ZAV2DManipulator* ZAV2DViewer::PickManipulator(float x, float y) const {
 }
 
 int ZAV2DViewer::DragPointer(const ZAVMathPoint2Df& fromPx, const ZAVMathPoint2Df& toPx, int steps) {
+  return Drag(nullptr, fromPx, toPx, steps);
+}
+
+int ZAV2DViewer::Drag(ZAV2DManipulator* manipulator, const ZAVMathPoint2Df& fromPx, const ZAVMathPoint2Df& toPx,
+                      int steps) {
   for (float v : {fromPx.x, fromPx.y, toPx.x, toPx.y})
     if (!std::isfinite(v)) return 0;
   if (steps < 1 || steps > kMaxDragSteps) steps = 1;
   float x0, y0, x1, y1;
   ComputeModelFromPixel(fromPx.x, fromPx.y, x0, y0);
   ComputeModelFromPixel(toPx.x, toPx.y, x1, y1);
-  ZAV2DManipulator* manipulator = PickManipulator(x0, y0);
+  if (!manipulator) manipulator = PickManipulator(x0, y0);
   if (!manipulator) return 0;
   const ZAVMathPoint2D start = manipulator->GetPosition().GetOrigin();
   for (int k = 1; k <= steps; ++k) {
@@ -234,6 +240,19 @@ int ZAV2DViewer::DragPointer(const ZAVMathPoint2Df& fromPx, const ZAVMathPoint2D
     manipulator->Manipulate({start.x + (x1 - x0) * t, start.y + (y1 - y0) * t});
   }
   return 1;
+}
+
+ZAV2DManipulator* ZAVViewerControlTestControl::FindManipulator(const ZAV2DViewer& viewer, const ZAVString& name) {
+  for (ZAV2DManipulator* manipulator : viewer._manipulators)
+    if (manipulator->GetName() == name) return manipulator;
+  return nullptr;
+}
+
+int ZAVViewerControlTestControl::DragManipulator(ZAV2DViewer& viewer, const ZAVString& name,
+                                                 const ZAVMathPoint2Df& fromPx, const ZAVMathPoint2Df& toPx,
+                                                 int steps) {
+  ZAV2DManipulator* manipulator = FindManipulator(viewer, name);
+  return manipulator ? viewer.Drag(manipulator, fromPx, toPx, steps) : 0;
 }
 
 int32_t ZAV2DViewer::RenderPicture(ZAVViewerPicture& picture) const {

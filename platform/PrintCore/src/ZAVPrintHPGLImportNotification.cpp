@@ -1,0 +1,3 @@
+#include "ZAVPrintHPGLImportNotification.h"
+
+ZAV_IMPLEMENT_CLASS(ZAVPrintHPGLImportNotification, ZAVNotification, "PrintCore")
