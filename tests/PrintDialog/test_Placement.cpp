@@ -334,7 +334,7 @@ TEST_F(PlacementTest, ASheetsRangeReachesTheVisualisationParameters) {
   auto* dialog = new SheetsDialog(&parent, &sheets);
   dialog->SetVisibility(ZAVDlgShow);
   SetWindow(dialog);
-  auto numbers = [&] { return dialog->impl->GetParameters().GetVisuParameters()->GetImageNumList(); };
+  auto numbers = [&] { return dialog->impl->GetParameters().GetVisuParameters()->GetImageNumList().Items(); };
 
   ASSERT_TRUE(Check("Range/AllSheets", true));
   ASSERT_TRUE(Check("Range/ClipToSheetFormat", true));
