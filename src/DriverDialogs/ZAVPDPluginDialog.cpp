@@ -51,9 +51,9 @@ void ZAVPDPluginDialog::Browse() {
   // A box per press; each answers for itself.
   auto* box = new ZAVDlgFile(this, "K7DialogFileDialog", 0x200);
   box->SetTitle("Select K7 Print plugin driver ...");
-  box->SetFilterPattern(kAnyFile);
   const ZAVUnicodeString description("Shared library file (DLL, .so or .a)"), pattern(kAnyFile);
   box->SetFilterStrings(&description, &pattern, 1);
+  // The box opens on the path typed so far, or on any file.
   const ZAVUnicodeString line = _editor->GetText();
   box->SetFilterPattern(line.IsEmpty() ? ZAVUnicodeString(kAnyFile) : line);
   Subscribe(box, box->GetDiaOKNotification(), [this, box] {
