@@ -9,8 +9,9 @@
 //   Name             the property name: meta-class name, display-order text, announced
 //                    name, and the accessor stem (GetName, SetName); the field is m_Name
 //   Field            unsigned char (tags "bool", "Radio"), int, an int-sized enumeration,
-//                    float, ZAVUnicodeString, a custom value type, or a pointer to an
-//                    object the item does not own (storage "ZAVCommand")
+//                    float, ZAVUnicodeString, a custom value type, or a weak reference
+//                    (ZAVPrtWeakRef) to an object the item does not own (storage
+//                    "ZAVCommand")
 //   storage, tag     the builder record's storage name and tag
 //   Default          the field's initial value (empty: the type's zero or empty value)
 //   Announce         OnChange, Always, Silent, or Custom (the setter is written by hand)
@@ -41,12 +42,34 @@
 // The storage text of a row must fit its field, or the item's source does not build:
 // "int" for unsigned char and int, "enum--" and the qualified name for an enumeration
 // (ZAVPrtEnumStorage), "float" or "double" for float, "ZAVUnicodeString" for a text,
-// the value type's name for a custom value, "ZAVCommand" for an object pointer.
+// the value type's name for a custom value, "ZAVCommand" for a weak reference.
 //
 // Copying and assigning an item copy and assign its fields with their own types' rules
 // (a custom value's assignment may leave fields out) and announce nothing.
+#include "ZAVBaseUnknown_WR.h"
 #include "ZAVCollections.h"
 #include "ZAVUnicodeString.h"
+
+#include <cstddef>
+
+// A pointer to an object that its holder does not own and never writes through after
+// the object is gone: it answers the object while it lives and null from its
+// destruction on. No reference is taken.
+template <class T>
+class ZAVPrtWeakRef {
+public:
+  ZAVPrtWeakRef() = default;
+  ZAVPrtWeakRef(std::nullptr_t) {}
+  ZAVPrtWeakRef& operator=(T* object) {
+    _ref.Bind(object);
+    return *this;
+  }
+  T* Get() const { return static_cast<T*>(_ref.Get()); }
+  operator T*() const { return Get(); }
+
+private:
+  ZAVBaseUnknown_WR _ref;
+};
 
 #define ZAV_PRT_ITEM_ACCESSORS(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
   GetRet Get##Name() GetQual;                                                                         \

@@ -8,6 +8,7 @@
 //   thunks                        ZAVPrtThunks<Item, group, getter, setter> (boxes: ZAVBoxFor)
 //   builder factory               ZAVPrtCreateBuilder<Item> over the item's rows
 //   element-behaviours adaptor    ZAVPrtElementBehaviorsTie<Adaptor, Item> + the named class
+//                                 (on ZAVPrtTie, which other interface adaptors share)
 //   introspection adapter         the named "<Item>SYPIntro" class (kind 2, extends the item)
 //   registration                  ZAVPrtRegister<Item>() (src/PanelModel/ZAVPrtPanelModelList.h)
 //
@@ -56,6 +57,11 @@ constexpr ZAVPrtStorage ZAVPrtStorageOf(const char* storage) {
   return ZAVPrtStorage::Value;
 }
 
+template <class T>
+struct ZAVPrtIsWeakRef : std::false_type {};
+template <class T>
+struct ZAVPrtIsWeakRef<ZAVPrtWeakRef<T>> : std::true_type {};
+
 // Whether a row's storage text fits its field (include/ZAVPrtSettingsItem.h): checked
 // for every row when the item is defined, so a mistyped row does not build.
 template <class Field>
@@ -68,8 +74,8 @@ constexpr bool ZAVPrtStorageFits(const char* storage) {
     return ZAVPrtSame(storage, "ZAVUnicodeString");
   else if constexpr (std::is_enum_v<Field>)
     return sizeof(Field) == sizeof(int) && ZAVPrtSame(storage, ZAVPrtEnumStorage<Field>::value);
-  else if constexpr (std::is_pointer_v<Field>)
-    return std::is_base_of_v<ZAVBaseUnknown, std::remove_pointer_t<Field>> && ZAVPrtSame(storage, "ZAVCommand");
+  else if constexpr (ZAVPrtIsWeakRef<Field>::value)
+    return ZAVPrtSame(storage, "ZAVCommand");
   else if constexpr (std::is_class_v<Field>)
     return ZAVPrtSame(storage, ZAVBoxFor<Field>::TypeName());
   else
@@ -87,6 +93,11 @@ inline bool ZAVPrtUnchanged(const ZAVUnicodeString& held, const ZAVUnicodeString
 template <class T>
 bool ZAVPrtUnchanged(const T& held, const T& value) {
   return !(held != value);
+}
+// An object held weakly is unchanged when it is the one given (one that is gone is null).
+template <class T>
+bool ZAVPrtUnchanged(const ZAVPrtWeakRef<T>& held, T* value) {
+  return held.Get() == value;
 }
 
 // The announcement of a property by an item: its introspection adapter (made on first
@@ -277,47 +288,63 @@ void* ZAVPrtCreateBuilder(const ZAVPrtPropertyRow (&rows)[N]) {
   return builder;
 }
 
-// ---- the element-behaviours adaptor ----
+// ---- interface adaptors ----
 
-// Self is the named adaptor class (its meta-class, kind 7), Item the item it serves.
-template <class Self, class Item>
-class ZAVPrtElementBehaviorsTie : public ZAVICAfrElementBehaviors {
+// An adaptor of Item for Interface. Self is the named adaptor class; its meta-class
+// kind decides how it is made: 7 (chained, the element behaviours) finds the adaptor an
+// object has already and passes 1 to the tie services, 6 makes a new adaptor on every
+// request and passes 0.
+template <class Self, class Interface, class Item>
+class ZAVPrtTie : public Interface {
 public:
-  ~ZAVPrtElementBehaviorsTie() override { Tie_Destruct(this, &_impl, Self::MetaObject()->GetKind(), _count); }
+  ~ZAVPrtTie() override { Tie_Destruct(this, &_impl, Kind(), _count); }
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    return Tie_Query(this, _impl, _link, Self::MetaObject(), 1, iid, out);
+    return Tie_Query(this, _impl, _link, Self::MetaObject(), Chained(), iid, out);
   }
-  unsigned AddRef() override { return Tie_AddRef(_impl, Self::MetaObject()->GetKind(), &_count); }
+  unsigned AddRef() override { return Tie_AddRef(_impl, Kind(), &_count); }
   unsigned Release() override {
     int last = 0;
-    uint32_t left = Tie_Release(&last, &_impl, _link, Self::MetaObject()->GetKind(), &_count);
+    uint32_t left = Tie_Release(&last, &_impl, _link, Kind(), &_count);
     if (last) delete this;
     return left;
   }
   ZAVBaseUnknown* GetImpl(int) override { return _impl; }
-  long SortProperties(ZAVListValZAVString& properties) override {
-    Item* item = _impl ? ZAVPrtItemOf<Item>(_impl) : nullptr;
-    return item ? item->SortProperties(properties) : E_FAIL;
-  }
 
   // The adaptor creation function.
   static IUnknown* Create(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {
-    if (ZAVBaseUnknown* linked = Tie_Link(obj, second, IID_ZAVICAfrElementBehaviors)) return linked;
+    if (Chained())
+      if (ZAVBaseUnknown* linked = Tie_Link(obj, second, *Interface::MetaObject()->GetIID())) return linked;
     auto* adaptor = new (std::nothrow) Self;
     if (!adaptor) return nullptr;
     const ZAVMetaClass* meta = Self::MetaObject();
     const void* construction = s_construction;
     const ZAVMetaClass* itemMeta = Item::MetaObject();
-    s_construction = Tie_Construct(adaptor, meta, &adaptor->_impl, 1, obj, itemMeta->ClassId(), itemMeta->GetKind(),
-                                   construction, &Item::CreateItself, second, &adaptor->_link);
+    s_construction = Tie_Construct(adaptor, meta, &adaptor->_impl, Chained(), obj, itemMeta->ClassId(),
+                                   itemMeta->GetKind(), construction, &Item::CreateItself, second, &adaptor->_link);
     return adaptor;
   }
 
+protected:
+  // The object served, or null once it is gone.
+  Item* Served() const { return _impl ? ZAVPrtItemOf<Item>(_impl) : nullptr; }
+
 private:
+  static int Kind() { return Self::MetaObject()->GetKind(); }
+  static int Chained() { return Kind() == ZAVMetaKind_ChainedImplementation ? 1 : 0; }
   ZAVBaseUnknown* _impl = nullptr;
   uint32_t _count = 1;
   ZAVBaseUnknown* _link = nullptr;
   static inline const void* s_construction = nullptr;
+};
+
+// The element-behaviours adaptor of an item.
+template <class Self, class Item>
+class ZAVPrtElementBehaviorsTie : public ZAVPrtTie<Self, ZAVICAfrElementBehaviors, Item> {
+public:
+  long SortProperties(ZAVListValZAVString& properties) override {
+    Item* item = this->Served();
+    return item ? item->SortProperties(properties) : E_FAIL;
+  }
 };
 
 // ---- definitions ----

@@ -9,38 +9,38 @@
 // A line whose class is not part of the library yet is Later: it keeps its place and
 // registers nothing. Making the class turns its line Built.
 #define ZAV_PRT_PANEL_MODEL_LIST(L) \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem, Later)        \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem, Later)         \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem, Later)   \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem, Later) \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem, Later)         \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem, Later)             \
-  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem, Later)   \
-  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem, Later)     \
-  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem, Later)            \
-  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem, Later)          \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem, Later)                 \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem, Later)                    \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem, Later)                 \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem, Later)               \
-  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem, Later)                 \
-  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem, Later)        \
-  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem, Later)      \
-  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem, Later)                         \
-  L(Item, ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem, Later)                   \
-  L(Item, ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem, Later)             \
-  L(Item, ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem, Later)                   \
-  L(Item, ZAVPrtAdvancedConfigurationPDFPropertiesItem, Later)                     \
-  L(Item, ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem, Later)            \
-  L(Item, ZAVPrtAdvancedConfigurationPostScriptLevelsItem, Later)                  \
-  L(Item, ZAVPrtAdvancedConfigurationRasterCompressionItem, Later)                 \
-  L(Item, ZAVPrtAdvancedConfigurationRasterDpiItem, Later)                         \
-  L(Item, ZAVPrtAdvancedConfigurationRasterFileFormatItem, Later)                  \
-  L(Item, ZAVPrtAdvancedConfigurationRasterQualityItem, Later)                     \
-  L(Item, ZAVPrtAdvancedConfigurationSVGImageStorageItem, Later)                   \
-  L(Item, ZAVPrtAdvancedConfigurationSVGTextItem, Later)                           \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem, Built)        \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem, Built)         \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem, Built)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem, Built) \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem, Built)         \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem, Built)             \
+  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem, Built)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem, Built)     \
+  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem, Built)            \
+  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem, Built)          \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem, Built)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem, Built)                    \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem, Built)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem, Built)               \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem, Built)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem, Built)        \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem, Built)      \
+  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem, Built)                         \
+  L(Item, ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem, Built)                   \
+  L(Item, ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem, Built)             \
+  L(Item, ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem, Built)                   \
+  L(Item, ZAVPrtAdvancedConfigurationPDFPropertiesItem, Built)                     \
+  L(Item, ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem, Built)            \
+  L(Item, ZAVPrtAdvancedConfigurationPostScriptLevelsItem, Built)                  \
+  L(Item, ZAVPrtAdvancedConfigurationRasterCompressionItem, Built)                 \
+  L(Item, ZAVPrtAdvancedConfigurationRasterDpiItem, Built)                         \
+  L(Item, ZAVPrtAdvancedConfigurationRasterFileFormatItem, Built)                  \
+  L(Item, ZAVPrtAdvancedConfigurationRasterQualityItem, Built)                     \
+  L(Item, ZAVPrtAdvancedConfigurationSVGImageStorageItem, Built)                   \
+  L(Item, ZAVPrtAdvancedConfigurationSVGTextItem, Built)                           \
   L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, Built)                \
-  L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem, Later)           \
+  L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem, Built)           \
   L(Item, ZAVPrtBannerBannerSizeItem, Built)                                       \
   L(Item, ZAVPrtBannerInsertLogoItem, Built)                                       \
   L(Item, ZAVPrtBannerPositionItem, Built)                                         \
@@ -48,13 +48,13 @@
   L(Item, ZAVPrtBannerUseBannerSizeItem, Built)                                    \
   L(Labels, ZAVPrtEnumDeclare, Built)                                              \
   L(Box, ZAVPrtFilePathLogo, Built)                                                \
-  L(Item, ZAVPrtFilePathLogoItem, Later)                                           \
+  L(Item, ZAVPrtFilePathLogoItem, Built)                                           \
   L(Box, ZAVPrtFilePathPrintToFile, Built)                                         \
-  L(Item, ZAVPrtFilePathPrintToFileItem, Later)                                    \
+  L(Item, ZAVPrtFilePathPrintToFileItem, Built)                                    \
   L(Box, ZAVPrtHPGLThicknessPrinting, Built)                                       \
   L(Box, ZAVPrtIcon, Built)                                                        \
-  L(Item, ZAVPrtIconItem, Later)                                                   \
-  L(Item, ZAVPrtLabelItem, Later)                                                  \
+  L(Item, ZAVPrtIconItem, Built)                                                   \
+  L(Item, ZAVPrtLabelItem, Built)                                                  \
   L(Item, ZAVPrtLayoutAlignmentItem, Built)                                        \
   L(Item, ZAVPrtLayoutFittingItem, Built)                                          \
   L(Item, ZAVPrtLayoutFormItem, Built)                                             \
@@ -64,7 +64,7 @@
   L(Item, ZAVPrtLayoutScaleItem, Built)                                            \
   L(Item, ZAVPrtLayoutUseImageFormatItem, Built)                                   \
   L(Box, ZAVPrtMarginLayout, Built)                                                \
-  L(Item, ZAVPrtNbCopyItem, Later)                                                 \
+  L(Item, ZAVPrtNbCopyItem, Built)                                                 \
   L(Item, ZAVPrtOption2DPointsActivateItem, Built)                                 \
   L(Item, ZAVPrtOptionColorModeItem, Built)                                        \
   L(Item, ZAVPrtOptionGammaFactorItem, Built)                                      \
@@ -80,23 +80,23 @@
   L(Item, ZAVPrtOptionZoomTextItem, Built)                                         \
   L(Box, ZAVPrtPaperOrientation, Built)                                            \
   L(Box, ZAVPrtPreviewCtl, Built)                                                  \
-  L(Item, ZAVPrtPreviewCtlItem, Later)                                             \
-  L(PreviewForm, ZAVPrtPreviewFormItem, Later)                                     \
+  L(Item, ZAVPrtPreviewCtlItem, Built)                                             \
+  L(PreviewForm, ZAVPrtPreviewFormItem, Built)                                     \
   L(Box, ZAVPrtPrinterPropertiesCustomScript, Built)                               \
-  L(Item, ZAVPrtPrinterPropertiesCustomScriptItem, Later)                          \
-  L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem, Later)                    \
-  L(Item, ZAVPrtPrinterPropertiesPaperFormatMaximumItem, Later)                    \
-  L(Item, ZAVPrtPrinterPropertiesPaperOrientationItem, Later)                      \
-  L(Item, ZAVPrtPrinterPropertiesPrinterDriverItem, Later)                         \
-  L(Item, ZAVPrtPrinterPropertiesPrinterNameItem, Later)                           \
-  L(Item, ZAVPrtPrinterPropertiesScriptDefaultFileNameItem, Later)                 \
-  L(Item, ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem, Later)                \
-  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem, Later)                           \
-  L(Item, ZAVPrtPrinterSelectionPrintToFileItem, Later)                            \
-  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem, Later)                        \
-  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem, Later)                         \
-  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem, Later)                        \
-  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem, Later)                            \
+  L(Item, ZAVPrtPrinterPropertiesCustomScriptItem, Built)                          \
+  L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem, Built)                    \
+  L(Item, ZAVPrtPrinterPropertiesPaperFormatMaximumItem, Built)                    \
+  L(Item, ZAVPrtPrinterPropertiesPaperOrientationItem, Built)                      \
+  L(Item, ZAVPrtPrinterPropertiesPrinterDriverItem, Built)                         \
+  L(Item, ZAVPrtPrinterPropertiesPrinterNameItem, Built)                           \
+  L(Item, ZAVPrtPrinterPropertiesScriptDefaultFileNameItem, Built)                 \
+  L(Item, ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem, Built)                \
+  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem, Built)                           \
+  L(Item, ZAVPrtPrinterSelectionPrintToFileItem, Built)                            \
+  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem, Built)                        \
+  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem, Built)                         \
+  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem, Built)                        \
+  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem, Built)                            \
   L(Item, ZAVPrtRangeAreaItem, Built)                                              \
   L(Item, ZAVPrtRangeClipToSheetItem, Built)                                       \
   L(Item, ZAVPrtRangePrintDetailSheetItem, Built)                                  \

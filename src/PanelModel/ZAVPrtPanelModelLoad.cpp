@@ -21,9 +21,11 @@ void ZAVPrtEnumDeclareUnload();
 #define ZAV_PRT_DECLARE_Box_Later(Name)
 #define ZAV_PRT_DECLARE_Labels_Built(Name)
 #define ZAV_PRT_DECLARE_Labels_Later(Name)
-#define ZAV_PRT_DECLARE_PreviewForm_Built(Name) ZAV_PRT_DECLARE_Item_Built(Name)
+#define ZAV_PRT_DECLARE_PreviewForm_Built(Name) \
+  ZAV_PRT_DECLARE_Item_Built(Name)              \
+  extern "C" void* fctCreate##Name();
 #define ZAV_PRT_DECLARE_PreviewForm_Later(Name)
-#define ZAV_PRT_DECLARE_PenRow_Built(Name)
+#define ZAV_PRT_DECLARE_PenRow_Built(Name) void ZAVPrtRegisterPenRow();
 #define ZAV_PRT_DECLARE_PenRow_Later(Name)
 #define ZAV_PRT_DECLARE_LINE(Kind, Name, State) ZAV_PRT_DECLARE_##Kind##_##State(Name)
 ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_DECLARE_LINE)

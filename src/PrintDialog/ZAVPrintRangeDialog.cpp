@@ -116,7 +116,7 @@ void ZAVPrintRangeDialog::CreateControls() {
     _detailSheets->SetState(visu && visu->GetPrintDetailSheets() == 0 ? ZAVDlgUncheck : ZAVDlgCheck, 0);
   }
   // The numbers radio is never where the panel starts.
-  const std::vector<int> numbers = visu ? visu->GetImageNumList() : std::vector<int>{};
+  const std::vector<int> numbers = visu ? visu->GetImageNumList().Items() : std::vector<int>{};
   if (numbers.size() == 1 && numbers[0] == -1)
     _all->SetState(ZAVDlgCheck, 0);
   else

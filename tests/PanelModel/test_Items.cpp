@@ -2,6 +2,7 @@
 // field kinds the Range group does not have (floats, doubles held as floats, an
 // enumeration, the silent mode).
 #include "PanelModel/ZAVPrtItemPattern.h"
+#include "ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem.h"
 
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 #include "ZAVBoxingOfZAVUnicodeString.h"
@@ -99,7 +100,7 @@ class ZAVTestTarget : public ZAVBaseUnknown {
 };
 ZAV_IMPLEMENT_CLASS(ZAVTestTarget, ZAVBaseUnknown, "Test")
 #define ZAVTestPointerItem_PROPERTIES(P, C) \
-  P(C, Viewer, ZAVTestTarget*, "ZAVCommand", "", nullptr, OnChange, ZAVTestTarget*, ZAVTestTarget*, const)
+  P(C, Viewer, ZAVPrtWeakRef<ZAVTestTarget>, "ZAVCommand", "", nullptr, OnChange, ZAVTestTarget*, ZAVTestTarget*, const)
 class ZAVTestPointerItem : public ZAVBaseUnknown {
   ZAV_PRT_ITEM(ZAVTestPointerItem, ZAVTestPointerItem_PROPERTIES)
 };
@@ -178,10 +179,14 @@ static_assert(ZAVPrtStorageFits<ZAVTestGaugeEnum>("enum--ZAVPrtEnumDeclare::ZAVT
 static_assert(!ZAVPrtStorageFits<ZAVTestGaugeEnum>("int") &&
               !ZAVPrtStorageFits<ZAVTestGaugeEnum>("enum--ZAVPrtEnumDeclare::PrtLayoutAlignmentEnum"));
 static_assert(ZAVPrtStorageFits<ZAVPrtSheetRange>("ZAVPrtSheetRange") && !ZAVPrtStorageFits<ZAVPrtSheetRange>("ZAVPrtIcon"));
-static_assert(ZAVPrtStorageFits<ZAVTestTarget*>("ZAVCommand") && !ZAVPrtStorageFits<ZAVTestTarget*>("ZAVTestTarget"));
+static_assert(ZAVPrtStorageFits<ZAVPrtWeakRef<ZAVTestTarget>>("ZAVCommand") &&
+              !ZAVPrtStorageFits<ZAVPrtWeakRef<ZAVTestTarget>>("ZAVTestTarget") &&
+              !ZAVPrtStorageFits<ZAVTestTarget*>("ZAVCommand"));  // an object is held weakly
 
 TEST_F(Items, AnItemMayDeclareItsFieldsInAnotherOrderThanItsDisplayOrder) {
   EXPECT_EQ(sizeof(ZAVTestScalingItem), sizeof(ZAVTestFieldOrderLayout));
+  // The CGM scaling-mode item is declared so: fields Metric, Abstract, Scale.
+  EXPECT_EQ(sizeof(ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem), sizeof(ZAVTestFieldOrderLayout));
   ASSERT_NE(sizeof(ZAVTestFieldOrderLayout), sizeof(ZAVTestDisplayOrderLayout));  // the orders are told apart
   ZAVTestScalingItem item;
   EXPECT_EQ(item.GetMetric(), 0);
@@ -505,4 +510,16 @@ TEST_F(Items, AnObjectPropertyIsReadAsTheObjectAndWrittenOnlyWithOneOfItsClass) 
   ASSERT_EQ(ZAVItemPanel(&item).Set("Viewer", ZAVBaseUnknown_var()), S_OK);  // empty: cleared
   EXPECT_EQ(item.GetViewer(), nullptr);
   EXPECT_THAT(Announced(&item), ElementsAre("Viewer", "Viewer"));
+
+  // An object that goes away while held reads as gone, through the getter and the panel.
+  {
+    ZAVTestTarget passing;
+    item.SetViewer(&passing);
+    EXPECT_EQ(item.GetViewer(), &passing);
+  }
+  EXPECT_EQ(item.GetViewer(), nullptr);
+  ASSERT_EQ(ZAVItemPanel(&item).Get("Viewer", read), S_OK);
+  EXPECT_FALSE(read);
+  item.SetViewer(nullptr);  // already null: nothing to announce
+  EXPECT_THAT(Announced(&item), ElementsAre("Viewer", "Viewer", "Viewer"));
 }

@@ -2,7 +2,15 @@
 // panel's descriptions know them: the builder's records, the meta-classes, the display
 // order, each property's default read through the panel, its announce mode, and its
 // setter storing before it announces.
+#include "ZAVBoxingOfZAVPrtAdvancedConfigurationK7PrintPluginDriverPath.h"
+#include "ZAVBoxingOfZAVPrtFilePathLogo.h"
+#include "ZAVBoxingOfZAVPrtFilePathPrintToFile.h"
+#include "ZAVBoxingOfZAVPrtHPGLThicknessPrinting.h"
+#include "ZAVBoxingOfZAVPrtIcon.h"
 #include "ZAVBoxingOfZAVPrtMarginLayout.h"
+#include "ZAVBoxingOfZAVPrtPaperOrientation.h"
+#include "ZAVBoxingOfZAVPrtPreviewCtl.h"
+#include "ZAVBoxingOfZAVPrtPrinterPropertiesCustomScript.h"
 #include "ZAVBoxingOfZAVPrtSheetRange.h"
 #include "ZAVBoxingOfdouble.h"
 #include "ZAVBoxingOffloat.h"
@@ -13,6 +21,8 @@
 #include "ZAVPrtLayoutPageSizeItem.h"
 #include "ZAVPrtOptionColorModeItem.h"
 #include "ZAVPrtOptionRenderingQualityItem.h"
+#include "ZAVPrtPreviewFormItem.h"
+#include "ZAVPrtPrinterSelectionPrinterSelectedItem.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTestSupport.h"
 
@@ -66,10 +76,137 @@ ZAVBaseUnknown_var Sheets(int range, const char* sheets) {
   return ZAVBoxingOfZAVPrtSheetRange::Box(r);
 }
 
+ZAVBaseUnknown_var LogoFile(const char* path) {
+  ZAVPrtFilePathLogo f;
+  f.SetFilePath(path);
+  return ZAVBoxingOfZAVPrtFilePathLogo::Box(f);
+}
+
+ZAVBaseUnknown_var OutputFile(const char* path) {
+  ZAVPrtFilePathPrintToFile f;
+  f.SetFilePath(path);
+  return ZAVBoxingOfZAVPrtFilePathPrintToFile::Box(f);
+}
+
+ZAVBaseUnknown_var Icon(unsigned char display) {
+  ZAVPrtIcon i;  // (0, 0), no texture
+  i.SetIsDisplay(display);
+  return ZAVBoxingOfZAVPrtIcon::Box(i);
+}
+
+// A new preview control (empty texts, no pages), or one showing that page.
+ZAVBaseUnknown_var Preview(int page = 0, int pages = 0) {
+  ZAVPrtPreviewCtl c;
+  if (pages) {
+    c.SetNbPages(pages);
+    c.SetCurrentPageIdx(page);
+  }
+  return ZAVBoxingOfZAVPrtPreviewCtl::Box(c);
+}
+
+// A thickness from the model (the default) or from the pen width.
+ZAVBaseUnknown_var Thickness(bool penWidth) {
+  ZAVPrtHPGLThicknessPrinting t;
+  if (penWidth) t.SetPenWidth(1);
+  return ZAVBoxingOfZAVPrtHPGLThicknessPrinting::Box(t);
+}
+
+ZAVBaseUnknown_var DriverPath(const char* path) {
+  ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath d;
+  d.SetDriverPath(path);
+  return ZAVBoxingOfZAVPrtAdvancedConfigurationK7PrintPluginDriverPath::Box(d);
+}
+
+ZAVBaseUnknown_var Script(const char* windows, const char* unix) {
+  ZAVPrtPrinterPropertiesCustomScript c;
+  if (*windows) c.SetWindowsText(windows);
+  if (*unix) c.SetUnixText(unix);
+  return ZAVBoxingOfZAVPrtPrinterPropertiesCustomScript::Box(c);
+}
+
+// Portrait (the default) or landscape.
+ZAVBaseUnknown_var Orientation(bool landscape) {
+  ZAVPrtPaperOrientation o;
+  if (landscape) o.SetLandscape(1);
+  return ZAVBoxingOfZAVPrtPaperOrientation::Box(o);
+}
+
 // Every item's properties, in display order, written from the items' descriptions.
 std::vector<Property> Properties() {
   const Announce O = Announce::OnChange, A = Announce::Always;
+  const std::string none;
   return {
+      // The CGM driver.
+      {"ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem", "BeginMetaFile", "ZAVUnicodeString", "", O, none,
+       std::string("BEGMF")},
+      {"ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem", "BeginPicture", "ZAVUnicodeString", "", O, none,
+       std::string("BEGPIC")},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem", "Absolute", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem", "Scaled", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem", "MetafileDescription", "ZAVUnicodeString",
+       "", O, none, std::string("Sheet 1")},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem", "Metric", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem", "Scale", "float", "", O, 0.f, 0.25f},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem", "Abstract", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem", "Real", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem", "Integer", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem", "UnCompressed", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem", "Groupe4", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem", "Groupe3", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem", "UnCompressedClr", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem", "Rle", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem", "CgmVersion3Gen", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem", "ProfileIso", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem", "ProfileAta", "int", "bool", O, 0, 2},
+      {"ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem", "ProfileCals", "int", "bool", O, 0, 1},
+      // The HP-GL/2 and HP-GL drivers.
+      {"ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem", "EnableCutter", "int", "bool", O, 0, 2},
+      {"ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem", "MediaType", "ZAVUnicodeString", "", O, none,
+       std::string("Glossy")},
+      {"ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem", "QualityLevel", "int", "", O, 0, -5},
+      {"ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem", "RestrictToHPGL", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem", "Origin", "ZAVUnicodeString", "", O, none,
+       std::string("Center")},
+      {"ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem", "RelativeMovePen", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem", "ThicknessPrinting",
+       "ZAVPrtHPGLThicknessPrinting", "", A, Thickness(false), Thickness(true)},
+      // The PDF, PostScript, raster, SVG and plug-in drivers.
+      {"ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem", "AlwaysSubset", "int", "bool", O, 0, 2},
+      {"ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem", "DiscretizeAllFonts", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem", "Embedded", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPDFPropertiesItem", "Properties", "ZAVUnicodeString", "", O, none,
+       std::string("Title=Plan")},
+      {"ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem", "EncapsulatedPs", "int", "bool", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPostScriptLevelsItem", "Level1", "int", "Radio", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationPostScriptLevelsItem", "Level2", "int", "Radio", O, 0, 1},
+      {"ZAVPrtAdvancedConfigurationRasterCompressionItem", "Compression", "ZAVUnicodeString", "", O, none,
+       std::string("LZW")},
+      {"ZAVPrtAdvancedConfigurationRasterDpiItem", "Dpi", "int", "", O, 0, 600},
+      {"ZAVPrtAdvancedConfigurationRasterFileFormatItem", "FileFormat", "ZAVUnicodeString", "", O, none,
+       std::string("TIFF")},
+      {"ZAVPrtAdvancedConfigurationRasterQualityItem", "Quality", "int", "", O, 0, -1},
+      {"ZAVPrtAdvancedConfigurationSVGImageStorageItem", "ImageStorage", "ZAVUnicodeString", "", O, none,
+       std::string("Embedded")},
+      {"ZAVPrtAdvancedConfigurationSVGTextItem", "Text", "ZAVUnicodeString", "", O, none, std::string("Paths")},
+      {"ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem", "DriverPath",
+       "ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath", "", O, DriverPath(""), DriverPath("/opt/plugins/a.so")},
+      // A printer's properties.
+      {"ZAVPrtPrinterPropertiesCustomScriptItem", "CustomScript", "ZAVPrtPrinterPropertiesCustomScript", "", A,
+       Script("", ""), Script("copy %1 lpt1", "lpr %1")},
+      {"ZAVPrtPrinterPropertiesPaperFormatDefaultItem", "FormDefault", "ZAVUnicodeString", "", O,
+       std::string("Format Default"), std::string("A4")},
+      {"ZAVPrtPrinterPropertiesPaperFormatMaximumItem", "FormMaximum", "ZAVUnicodeString", "", O,
+       std::string("Format Maximum"), std::string("A0")},
+      {"ZAVPrtPrinterPropertiesPaperOrientationItem", "PaperOrientation", "ZAVPrtPaperOrientation", "", A,
+       Orientation(false), Orientation(true)},
+      {"ZAVPrtPrinterPropertiesPrinterDriverItem", "PrinterDriverName", "ZAVUnicodeString", "", O,
+       std::string("Driver"), std::string("PDF")},
+      {"ZAVPrtPrinterPropertiesPrinterNameItem", "PrinterName", "ZAVUnicodeString", "", O, std::string("Name"),
+       std::string("Plotter")},
+      {"ZAVPrtPrinterPropertiesScriptDefaultFileNameItem", "FileNameValue", "ZAVUnicodeString", "", O, none,
+       std::string("plot.pdf")},
+      {"ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem", "QueueNameValue", "ZAVUnicodeString", "", O, none,
+       std::string("queue1")},
       // Layout.
       {"ZAVPrtLayoutAlignmentItem", "Alignment", "enum--ZAVPrtEnumDeclare::PrtLayoutAlignmentEnum", "", O, 4, 0},
       {"ZAVPrtLayoutFittingItem", "Fitting", "enum--ZAVPrtEnumDeclare::PrtLayoutFittingEnum", "", O, 1, 2},
@@ -107,6 +244,23 @@ std::vector<Property> Properties() {
       {"ZAVPrtBannerPositionItem", "Position", "enum--ZAVPrtEnumDeclare::PrtBannerPositionEnum", "", O, 0, 4},
       {"ZAVPrtBannerTextItem", "Text", "ZAVUnicodeString", "", O, std::string(""), std::string("Draft")},
       {"ZAVPrtBannerUseBannerSizeItem", "UseBannerSize", "int", "bool", O, 0, 1},
+      // The main page's general items.
+      {"ZAVPrtFilePathLogoItem", "FilePathLogo", "ZAVPrtFilePathLogo", "", A, LogoFile(""), LogoFile("/logos/a.png")},
+      {"ZAVPrtFilePathPrintToFileItem", "FilePathPrintToFile", "ZAVPrtFilePathPrintToFile", "", A, OutputFile(""),
+       OutputFile("/out/plot.pdf")},
+      {"ZAVPrtIconItem", "Icon", "ZAVPrtIcon", "", O, Icon(1), Icon(0)},
+      {"ZAVPrtLabelItem", "Label", "ZAVUnicodeString", "Label", O, std::string(""), std::string("A4")},
+      {"ZAVPrtNbCopyItem", "NbCopy", "int", "", O, 1, 0},
+      {"ZAVPrtPreviewCtlItem", "PreviewCtl", "ZAVPrtPreviewCtl", "", A, Preview(), Preview(2, 3)},
+      // Printer selection (the selected printer's name is taken only from its list: apart).
+      {"ZAVPrtPrinterSelectionGroupPrinterItem", "GroupPrinterName", "ZAVUnicodeString", "", O, std::string(""),
+       std::string("Plotters")},
+      {"ZAVPrtPrinterSelectionPrintToFileItem", "PrintToFile", "int", "bool", O, 0, 1},
+      {"ZAVPrtPrinterSelectionPrintToFilePathItem", "PrintToFilePath", "ZAVUnicodeString", "", O, std::string(""),
+       std::string("/out/plot.pdf")},
+      {"ZAVPrtPrinterSelectionPrintToOneFileItem", "PrintToOneFile", "int", "bool", O, 0, 1},
+      {"ZAVPrtPrinterSelectionPrinterTypeItem", "Type", "ZAVUnicodeString", "Label", O, std::string(""),
+       std::string("PDF file")},
       // Range.
       {"ZAVPrtRangeAreaItem", "Area", "ZAVUnicodeString", "", O, std::string(""), std::string("Display")},
       {"ZAVPrtRangeClipToSheetItem", "ClipToSheet", "int", "bool", A, 0, 1},
@@ -187,7 +341,8 @@ void* Exported(const std::string& name) {
 class PanelItems : public ZAVTestFixture {};
 
 // The item class's meta-classes and builder, and its display order.
-void CheckDeclaration(const std::string& item, const std::vector<Property>& rows) {
+void CheckDeclaration(const std::string& item, const std::vector<Property>& rows,
+                      const ZAVMetaClass* base = ZAVBaseUnknown::MetaObject()) {
   auto* builder = static_cast<ZAVSYPMetaClassBuilder*>(ZAVCreateLateType((item + "SYPMetaClassBuilder").c_str()));
   ASSERT_NE(builder, nullptr) << "no builder late type";
   EXPECT_STREQ(builder->GetText(1), item.c_str());
@@ -212,7 +367,7 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
     EXPECT_EQ(r.storage, filed[i]->storage);
     EXPECT_EQ(r.options, 0);
     EXPECT_EQ(r.tag, filed[i]->tag);
-    EXPECT_EQ(r.published, 1);
+    EXPECT_EQ(r.published, std::string(filed[i]->storage) == "ZAVCommand" ? 0 : 1);
     EXPECT_EQ(r.reserved, 0);
     EXPECT_EQ(r.group, GroupOf(filed[i]->storage));
   }
@@ -222,7 +377,7 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
   const ZAVMetaClass* meta = QueryMetaObject(item.c_str());
   ASSERT_NE(meta, nullptr) << "no meta-class made at load";
   EXPECT_EQ(meta->GetKind(), 1);
-  EXPECT_EQ(meta->GetBase(), ZAVBaseUnknown::MetaObject());
+  EXPECT_EQ(meta->GetBase(), base);
   EXPECT_STREQ(meta->GetExtendedClass(), "ZAVNull");
   EXPECT_STREQ(meta->GetFramework(), "Velorin");
   const ZAVMetaClass* adapter = QueryMetaObject((item + "SYPIntro").c_str());
@@ -407,4 +562,99 @@ TEST_F(PanelItems, CopiesCarryEveryFieldAndAnnounceNothing) {
     EXPECT_EQ(q->GetDpi(), 600);
     EXPECT_TRUE(ZAVItemPanel(q).Announced().empty());
   }
+}
+
+TEST_F(PanelItems, TheSelectedPrinterTakesOnlyADeviceNameOfItsList) {
+  CheckDeclaration("ZAVPrtPrinterSelectionPrinterSelectedItem",
+                   {{"ZAVPrtPrinterSelectionPrinterSelectedItem", "PrinterName", "ZAVUnicodeString", "", Announce::OnChange,
+                     std::string(""), std::string("")}});
+  ZAVPrtPrinterSelectionPrinterSelectedItem item;
+  ZAVItemPanel panel(&item);
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), -1);
+  EXPECT_EQ(item.GetPrinterList().Size(), 0);
+  EXPECT_EQ(item.GetSelectedPrinter(), nullptr);
+  item.SetPrinterName("A");  // no list: nothing to take
+  EXPECT_EQ(item.GetPrinterName().Str(), "");
+
+  ZAVPrinter_var a1 = ZAVPrinter_var::Adopt(new ZAVPrinter("First", "A", "PDF", 1));
+  ZAVPrinter_var b = ZAVPrinter_var::Adopt(new ZAVPrinter("Second", "B", "PDF", 1));
+  ZAVPrinter_var a2 = ZAVPrinter_var::Adopt(new ZAVPrinter("Third", "A", "PDF", 1));
+  ZAVListPtrZAVPrinter list;
+  for (ZAVPrinter* p : {a1.get(), static_cast<ZAVPrinter*>(nullptr), b.get(), a2.get()}) list.Append(p);
+  item.SetPrinterList(list);
+  EXPECT_EQ(item.GetIndex("B"), 2);  // counted over the null entry, which matches nothing
+  EXPECT_EQ(item.GetIndex("C"), -1);
+  item.SetPrinterName("B");
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), 2);
+  item.SetPrinterName("A");
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), 0);  // the first of that name
+  EXPECT_EQ(item.GetSelectedPrinter(), a1.get());
+  item.SetPrinterName("A");
+  ASSERT_EQ(panel.Set("PrinterName", ZAVUnicodeString("C")), S_OK);  // not in the list
+  EXPECT_EQ(item.GetPrinterName().Str(), "A");
+  EXPECT_THAT(panel.Announced(), ::testing::ElementsAre("PrinterName", "PrinterName"));
+
+  // The index alone: silent, unchecked, and the held name then does not move it back.
+  item.SetPrinterName("B");
+  item.SetSelectedPrinterIndex(1);
+  EXPECT_EQ(item.GetSelectedPrinter(), nullptr);  // a null entry
+  item.SetPrinterName("B");
+  EXPECT_EQ(item.GetSelectedPrinterIndex(), 1);
+  item.SetSelectedPrinterIndex(5);
+  EXPECT_EQ(item.GetSelectedPrinter(), nullptr);
+  EXPECT_EQ(panel.Announced().size(), 3u);
+
+  // A copy has its own list of the same printers, which it keeps alive.
+  item.SetSelectedPrinterIndex(3);
+  ZAVPrtPrinterSelectionPrinterSelectedItem copy(item);
+  ZAVListPtrZAVPrinter other;
+  item.SetPrinterList(other);
+  ZAVPrinter* third = a2.get();
+  a2 = ZAVPrinter_var();
+  EXPECT_EQ(copy.GetPrinterList().Size(), 4);
+  EXPECT_EQ(copy.GetSelectedPrinter(), third);
+  EXPECT_EQ(third->GetDescription().Str(), "Third");
+  EXPECT_EQ(copy.GetPrinterName().Str(), "B");
+}
+
+TEST_F(PanelItems, ThePreviewFormHoldsTheCommandThatShowsTheImageWhileTheCommandLives) {
+  CheckDeclaration("ZAVPrtPreviewFormItem",
+                   {{"ZAVPrtPreviewFormItem", "ImageViewer", "ZAVCommand", "", Announce::OnChange, 0, 0}},
+                   ZAVEventSubscriber::MetaObject());
+  // Its own late type makes the item, as its meta-class does.
+  ZAVBaseUnknown_var made =
+      ZAVBaseUnknown_var::Adopt(static_cast<ZAVBaseUnknown*>(ZAVCreateLateType("ZAVPrtPreviewFormItem")));
+  ASSERT_TRUE(made);
+  EXPECT_STREQ(made->IsA(), "ZAVPrtPreviewFormItem");
+  auto* item = ZAVSysDynamicCast<ZAVPrtPreviewFormItem>(made.get());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetImageViewer(), nullptr);
+  ZAVItemPanel panel(item);
+  item->SetImageViewer(nullptr);
+  EXPECT_TRUE(panel.Announced().empty());
+
+  ZAVCommand viewer(nullptr, "ImageViewer");
+  item->SetImageViewer(&viewer);
+  item->SetImageViewer(&viewer);
+  EXPECT_EQ(viewer.GetRefCount(), 1u);  // not held by the item
+  ZAVBaseUnknown_var read;
+  ASSERT_EQ(panel.Get("ImageViewer", read), S_OK);
+  EXPECT_EQ(read.get(), &viewer);
+  read = ZAVBaseUnknown_var();
+  ASSERT_EQ(panel.Set("ImageViewer", ZAVBaseUnknown_var(made.get())), S_OK);  // an item, not a command
+  EXPECT_EQ(item->GetImageViewer(), &viewer);
+  ASSERT_EQ(panel.Set("ImageViewer", ZAVBaseUnknown_var()), S_OK);
+  EXPECT_EQ(item->GetImageViewer(), nullptr);
+  EXPECT_THAT(panel.Announced(), ::testing::ElementsAre("ImageViewer", "ImageViewer"));
+
+  // A command destroyed while held is not reached any more; the item never destroys it.
+  {
+    ZAVCommand passing(nullptr, "Passing");
+    item->SetImageViewer(&passing);
+    ZAVPrtPreviewFormItem copy(*item);
+    EXPECT_EQ(copy.GetImageViewer(), &passing);
+  }
+  EXPECT_EQ(item->GetImageViewer(), nullptr);
+  ASSERT_EQ(panel.Get("ImageViewer", read), S_OK);
+  EXPECT_FALSE(read);
 }

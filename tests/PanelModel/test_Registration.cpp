@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,33 +162,32 @@ class Registration : public ZAVTestFixture {};
 
 }  // namespace
 
-TEST_F(Registration, ThePanelBlockIsEnteredInTheOrderOfTheListAsOneRun) {
+TEST_F(Registration, ThePanelBlockIsEnteredWholeInTheOrderOfTheListBetweenTheDialogsAndTheEditors) {
   ASSERT_EQ(std::size(kPanelBlock), 93u);
   std::vector<std::string> expected;
-  std::set<std::string> every;
   for (const Line& line : kPanelBlock) {
     bool exists = false;
-    for (const std::string& e : Entries(line, &exists)) {
-      every.insert(e);
-      if (exists) expected.push_back(e);
-    }
+    for (const std::string& e : Entries(line, &exists)) expected.push_back(e);
+    EXPECT_TRUE(exists || std::string(line.kind) == "Labels") << line.name << " is not part of the library";
   }
-  ASSERT_GE(expected.size(), 4u * 3 + 10);  // at least the Range items and the ten boxes
+  // 81 items of three entries, the preview form's own late type, the pen row's two
+  // adaptors and the ten boxing classes.
+  ASSERT_EQ(expected.size(), 81u * 3 + 1 + 2 + 10);
 
   const std::vector<std::string> order = ZAVDictionaryOrder();
-  std::vector<std::string> panel;
-  size_t first = order.size();
-  for (size_t i = 0; i < order.size(); ++i)
-    if (every.count(order[i])) {
-      if (panel.empty()) first = i;
-      panel.push_back(order[i]);
-    }
-  EXPECT_THAT(panel, ElementsAreArray(expected));
-  // Nothing else between the block's first and last entries.
-  ASSERT_LE(first + panel.size(), order.size());
-  EXPECT_THAT(std::vector<std::string>(order.begin() + static_cast<long>(first),
-                                       order.begin() + static_cast<long>(first + panel.size())),
-              ElementsAreArray(expected));
+  const auto first = std::find(order.begin(), order.end(), expected.front());
+  ASSERT_NE(first, order.end());
+  ASSERT_GE(order.end() - first, static_cast<long>(expected.size()));
+  EXPECT_THAT(std::vector<std::string>(first, first + static_cast<long>(expected.size())), ElementsAreArray(expected));
+  // Right before the block: the driver option dialogs' late types, the SVG dialog's
+  // last (the rasterizer widget's builder late type comes before those dialogs).
+  ASSERT_NE(first, order.begin());
+  EXPECT_EQ(*(first - 1), "ZAVPrintSVGDialog");
+  // Right after it: only the value editors' builder late types, ten once they are all
+  // built.
+  const std::vector<std::string> after(first + static_cast<long>(expected.size()), order.end());
+  EXPECT_LE(after.size(), 10u);
+  for (const std::string& e : after) EXPECT_THAT(e, ::testing::EndsWith("SYPMetaClassBuilder"));
 }
 
 TEST_F(Registration, LoadingTheBlockAgainEntersNothingTwice) {
@@ -227,13 +226,16 @@ TEST_F(Registration, TheItemsMetaClassesAreTheOnesItsRegistrationMade) {
 }
 
 TEST_F(Registration, TheLibraryExportsEachItemsPlainNames) {
-  for (const char* item : {"ZAVPrtRangeAreaItem", "ZAVPrtRangeClipToSheetItem", "ZAVPrtRangePrintDetailSheetItem",
-                           "ZAVPrtRangeSheetRangeItem"}) {
-    SCOPED_TRACE(item);
-    const std::string c = item;
-    EXPECT_NE(Exported("CreateTIEZAVICAfrElementBehaviors" + c), nullptr);
-    EXPECT_NE(Exported("CreateBOAZAVISYPIntrospectable" + c + "SYPIntro"), nullptr);
-    EXPECT_NE(Exported("fctCreate" + c + "SYPMetaClassBuilder"), nullptr);
+  for (const Line& line : kPanelBlock) {
+    const std::string kind = line.kind, c = line.name;
+    SCOPED_TRACE(c);
+    std::vector<std::string> names;
+    if (kind == "Item" || kind == "PreviewForm")
+      names = {"CreateTIEZAVICAfrElementBehaviors" + c, "CreateBOAZAVISYPIntrospectable" + c + "SYPIntro",
+               "fctCreate" + c + "SYPMetaClassBuilder"};
+    if (kind == "PreviewForm") names.push_back("fctCreate" + c);
+    if (kind == "PenRow") names = {"CreateTIEZAVIWEMBaseUI" + c, "CreateTIEZAVIWEMColorModel" + c};
+    for (const std::string& name : names) EXPECT_NE(Exported(name), nullptr) << name;
   }
   // The registration and creation functions stay inside.
   EXPECT_EQ(Exported("ZAVPrintPanelModelModuleLoad"), nullptr);

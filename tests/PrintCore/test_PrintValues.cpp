@@ -210,7 +210,7 @@ TEST(PrintParameters, Defaults) {
   const ZAVPrintVisuParameters* visu = params.GetVisuParameters();
   ASSERT_NE(visu, nullptr);
   EXPECT_EQ(visu->GetPrintRenderMode(), 0);
-  EXPECT_EQ(visu->GetImageNumList(), std::vector<int>{ZAVPrintVisuParameters::AllImages});
+  EXPECT_EQ(visu->GetImageNumList().Items(), std::vector<int>{ZAVPrintVisuParameters::AllImages});
   EXPECT_EQ(visu->GetPrintDetailSheets(), 1);
 }
 
@@ -231,7 +231,7 @@ TEST(PrintParameters, CopyIsDeep) {
   copy.GetVisuParameters()->SetPrintRenderMode(2);
   copy.GetVisuParameters()->SetImageNumList({3});
   EXPECT_EQ(original.GetVisuParameters()->GetPrintRenderMode(), 4);
-  EXPECT_EQ(original.GetVisuParameters()->GetImageNumList(), std::vector<int>{-1});
+  EXPECT_EQ(original.GetVisuParameters()->GetImageNumList().Items(), std::vector<int>{-1});
 
   ZAVPrintParameters assigned;
   assigned = copy;

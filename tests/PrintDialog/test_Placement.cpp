@@ -132,8 +132,9 @@ TEST_F(PlacementTest, AStoredUserPlacementSurvivesTheOpeningAndTheBandActsAfterI
     ASSERT_TRUE(Apply());
     ASSERT_FALSE(ZAVPrintDevice::GetJournal().empty());
     const ZAVPrintParameters& printed = ZAVPrintDevice::GetJournal().back().parameters;
-    EXPECT_FLOAT_EQ(printed.GetScale(), row.refitOnRotation ? fit : fit * row.factor);
-    EXPECT_EQ(printed.GetRotation(), 1);
+    // Tiles are cut from the image at its printed size and turn: they print as they are.
+    EXPECT_FLOAT_EQ(printed.GetScale(), row.tiling ? 1.f : row.refitOnRotation ? fit : fit * row.factor);
+    EXPECT_EQ(printed.GetRotation(), row.tiling ? 0 : 1);
     ASSERT_TRUE(Cancel());
     _image->Release();
     _image = nullptr;
@@ -333,7 +334,7 @@ TEST_F(PlacementTest, ASheetsRangeReachesTheVisualisationParameters) {
   auto* dialog = new SheetsDialog(&parent, &sheets);
   dialog->SetVisibility(ZAVDlgShow);
   SetWindow(dialog);
-  auto numbers = [&] { return dialog->impl->GetParameters().GetVisuParameters()->GetImageNumList(); };
+  auto numbers = [&] { return dialog->impl->GetParameters().GetVisuParameters()->GetImageNumList().Items(); };
 
   ASSERT_TRUE(Check("Range/AllSheets", true));
   ASSERT_TRUE(Check("Range/ClipToSheetFormat", true));

@@ -1,8 +1,7 @@
 #pragma once
-// ZAVObjectKernelTestControl: the object kernel's switches for tests. They put the
-// stand-in into states a user's machine reaches by itself (a setting file as large as
-// a file may be) without making files that large. Every switch is undone by the
-// class-state reset (ZAVClassReset.h), so a test needs no tear-down of its own.
+// ZAVObjectKernelTestControl: the object kernel's switches for tests and benchmarks,
+// to reach what a user cannot make happen at will. No exported header includes this.
+// Each switch is undone by the class-state reset (ZAVClassReset.h).
 #include "ZAVExport.h"
 
 #include <cstddef>

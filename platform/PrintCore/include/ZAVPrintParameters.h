@@ -27,6 +27,7 @@ using ZAVPrintColorMode = int;         // 0 true colour, 1 grey scale, 2 monochr
 using ZAVPrintBannerPosition = int;    // 0 none, 1 top, 2 bottom (horizontal), 3 left, 4 right (vertical)
 using ZAVPrintLineSpecification = int; // 0 absolute, 1 scaled, 2 no thickness (line type: 0, 1)
 using ZAVPrintLineCap = int;           // 0 flat, 1 square, 2 round
+using ZAVDocType = int;                // the kind of document printed, kept for its users
 
 class ZAV_EXPORT ZAVPrintParameters {
 public:

@@ -2,6 +2,7 @@
 // ZAVPrintVisuParameters: how the printed views are rendered and which images print.
 // A plain copyable value, owned by a ZAVPrintParameters. Every field keeps whatever
 // int it is given; the ranges below are the meaningful codes.
+#include "ZAVCollections.h"
 #include "ZAVExport.h"
 #include <utility>
 #include <vector>
@@ -32,9 +33,13 @@ public:
   int GetPrintDetailSheets() const { return _printDetailSheets; }
   void SetPrintDetailSheets(int detail) { _printDetailSheets = detail; }
 
-  // The numbers (1-based) of the images to print, or one of AllImages, ActiveImage.
-  const std::vector<int>& GetImageNumList() const { return _imageNumList; }
-  void SetImageNumList(std::vector<int> numbers) { _imageNumList = std::move(numbers); }
+  // The numbers (1-based) of the images to print, or one of AllImages, ActiveImage; a
+  // kernel list, so its entries are read from position 1.
+  const ZAVRawCollint& GetImageNumList() const { return _imageNumList; }
+  void SetImageNumList(const std::vector<int>& numbers) {
+    _imageNumList.RemoveAll();
+    for (int n : numbers) _imageNumList.Append(n);
+  }
 
   // Non-zero: texts are scaled with the view.
   int GetZoomText() const { return _zoomText; }
@@ -52,7 +57,12 @@ private:
   ZAVPrintRenderMode _renderMode = 0;
   int _clipToSheet = 0;
   int _printDetailSheets = 1;
-  std::vector<int> _imageNumList{AllImages};
+  ZAVRawCollint _imageNumList = OnlyAllImages();
+  static ZAVRawCollint OnlyAllImages() {
+    ZAVRawCollint all;
+    all.Append(AllImages);
+    return all;
+  }
   int _zoomText = 1;
   int _filterElement = 0;
   int _hlrPolyhedric = 0;

@@ -88,6 +88,8 @@ public:
   static int GetPrinterGroupCount();
   // The group's name; empty outside 0..count-1.
   static ZAVUnicodeString GetPrinterGroupNameFromIndex(int index);
+  // The same, written into name.
+  static void GetPrinterGroupNameFromIndex(int index, ZAVUnicodeString& name) { name = GetPrinterGroupNameFromIndex(index); }
   // The group's printer indices into list (emptied first); 0 when there is no such
   // group. Linear in the group's and the list's sizes.
   static int GetPrinterGroupListFromIndex(int index, ZAVRawCollint& list);
