@@ -1,8 +1,8 @@
-// Writing many segments to PDF through a device. The painter strokes each run of
-// paths of one pen as one stroke: 100,000 segments of one pen should take well
-// under a second, and the time should grow linearly with the segments. With
-// alternating pens every segment is a stroke of its own; the pair at 1,000 segments
-// shows what batching saves ("segments_per_s" is the rate).
+// Writing many segments to PDF through a device. The painter strokes the paths of
+// a run pen by pen: 100,000 segments of one pen should take well under a second,
+// and the time should grow linearly with the segments. Alternating pens cost
+// about what one pen costs where the segments do not touch ("segments_per_s" is
+// the rate). bench_PrintRequest compares the same with cairo drawing directly.
 #include "ZAVPrinterDevice.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Text a user types into the toolkit's real-valued editors and spinners. The first
 // byte chooses the control's unit, precision and format; the rest is the text.
 // Whatever is typed, the value held stays finite and within the spinner's range, and
-// is the number the spinner shows.
+// is the number the spinner shows (or a bound).
 #include "ZAVDlgControls.h"
 #include "ZAVDlgDialog.h"
 
@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   spinner->GetRange(min, max, steps);
   const double v = spinner->GetValue();
   if (!std::isfinite(v) || v < min || v > max) std::abort();
-  // A typed value is what the spinner shows of it: taking it again changes nothing.
-  if (spinner->TypedValue(v) != v) std::abort();
+  // A typed value is what the spinner shows of it: taking it again changes nothing,
+  // but for a bound the shown decimals cannot hold.
+  if (v != min && v != max && spinner->TypedValue(v) != v) std::abort();
   (void)spinner->GetDisplayedText();
 
   double parsed = 0.;

@@ -34,7 +34,7 @@ void CheckAction(const ZAVHostAction& a) {
   Check(std::isfinite(a.value));
   if (a.verb == ZAVHostVerb::Split) Check(a.value >= 0 && a.value <= 1);
   Check(a.verb == ZAVHostVerb::Spin ? std::abs(a.clicks) <= ZAVHostMaxClicks : a.clicks == 0);
-  Check(a.points.size() == (a.verb == ZAVHostVerb::Drag ? 4u : 0u));
+  Check(a.points.size() == (a.verb == ZAVHostVerb::Drag ? 4u : a.verb == ZAVHostVerb::Click ? 2u : 0u));
   for (double p : a.points) Check(std::isfinite(p) && std::fabs(p) <= ZAVHostMaxPixel);
   if (a.verb == ZAVHostVerb::Picture) Check(a.text.size() > 4 && a.text.ends_with(".png"));
   const bool needsTarget = a.verb != ZAVHostVerb::Nothing && a.verb != ZAVHostVerb::Show &&

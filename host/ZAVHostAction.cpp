@@ -161,7 +161,8 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
                                              {"type", ZAVHostVerb::Type},         {"value", ZAVHostVerb::Value},
                                              {"cell", ZAVHostVerb::Cell},         {"menu", ZAVHostVerb::Menu},
                                              {"split", ZAVHostVerb::Split},       {"lines", ZAVHostVerb::Type},
-                                             {"drag", ZAVHostVerb::Drag},         {"picture", ZAVHostVerb::Picture},
+                                             {"drag", ZAVHostVerb::Drag},         {"click", ZAVHostVerb::Click},
+                                             {"picture", ZAVHostVerb::Picture},
                                              {"spin", ZAVHostVerb::Spin}};
   const Word* found = nullptr;
   for (const Word& w : kControlActions)
@@ -232,6 +233,10 @@ bool ZAVHostParseAction(const std::string& input, ZAVHostAction& action, std::st
         return fail("drag takes two pixels like 40,60 70,20");
       return true;
     }
+    case ZAVHostVerb::Click:
+      if (!ParsePixel(argument, action.points) || argument.find_first_of(" \t") != std::string::npos)
+        return fail("click takes one pixel like 40,60");
+      return true;
     case ZAVHostVerb::Picture:
       action.text = argument;
       Unquote(action.text);

@@ -15,7 +15,7 @@ enum class ZAVHostVerb {
   Nothing,  // a blank line or a comment
   Show, Window, Press, Check, Select, SelectLines, SelectText, Activate, ActivateCell, Cell, Menu, Split, Type, Value, Spin,
   OK, Apply, Cancel, Close, Answer, File, FileCancel, Wait, Jobs, Defaults,
-  Drag, Picture,
+  Drag, Click, Picture,
   Restart,  // end the host's session and start it again on the same settings
   Connect,  // the next connect-to-printer dialog's answer: a queue (text), or Cancel
 };
@@ -41,7 +41,7 @@ struct ZAVHostAction {
   std::vector<int> lines;
   double value = 0;        // Value: finite; Split: the sash's share, 0 to 1
   int clicks = 0;          // Spin: arrow presses, down when negative (at most ZAVHostMaxClicks)
-  // Drag: from x, y to x, y, pointer pixels (finite, within ZAVHostMaxPixel).
+  // Drag: from x, y to x, y; Click: x, y; pointer pixels (finite, within ZAVHostMaxPixel).
   std::vector<double> points;
   bool on = false;         // Check
   ZAVHostAnswer answer = ZAVHostAnswer::OK;  // Answer; Connect: OK or Cancel

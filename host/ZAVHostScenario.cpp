@@ -227,6 +227,15 @@ bool ZAVHostScenario::Act(const ZAVHostAction& action) {
           ZAVCommand::RunDelayedDestructions();
           return true;
         }
+        case ZAVHostVerb::Click: {
+          ZAV2DViewer* viewer = ViewerIn(control);
+          if (!viewer) return fail("no 2D viewer in " + target);
+          const auto& p = action.points;
+          if (!viewer->ClickBackground(static_cast<float>(p[0]), static_cast<float>(p[1])))
+            return fail("nothing takes a click in " + target);
+          ZAVCommand::RunDelayedDestructions();
+          return true;
+        }
         case ZAVHostVerb::Picture: {
           ZAV2DViewer* viewer = ViewerIn(control);
           if (!viewer) return fail("no 2D viewer in " + target);

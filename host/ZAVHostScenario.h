@@ -22,6 +22,9 @@
 //                             control) from one pixel to another, counted from its
 //                             upper-left corner: moves what is picked (the preview's image
 //                             or a corner handle)
+//   click <path> <x>,<y>      click in a 2D viewer (or the one inside that control) at a
+//                             pixel from its upper-left corner, where no manipulator is:
+//                             the tile viewers pick or remove the tile there
 //   picture <path> <file.png> save what that 2D viewer shows (or the one inside that
 //                             control, e.g. PreviewFrame) as a PNG picture
 //   ok | apply | cancel | close

@@ -1,4 +1,5 @@
 #include "ZAVPrintHPGLImportDialog.h"
+#include "ZAVDlgHelpers.h"
 
 #include "ZAVClassReset.h"
 #include "ZAVPrintDriverDialogsModule.h"
@@ -29,7 +30,7 @@ void ForEachHPGLPrinter(const std::function<bool(ZAVPrinter&)>& visit) {
 }
 
 void SetSensitive(ZAVDialog* control, bool on) { control->SetSensitivity(on ? ZAVDlgEnable : ZAVDlgDisable); }
-bool Checked(const ZAVDlgRadioButton* radio) { return radio->GetState() == ZAVDlgCheck; }
+using ZAVDlgHelpers::IsChecked;
 
 }  // namespace
 
@@ -60,8 +61,8 @@ int ZAVPrintHPGLImportDialog::BuildControls() {
 }
 
 void ZAVPrintHPGLImportDialog::ConnectControls() {
-  Subscribe(_printers, _printers->GetRadBModifyNotification(), [this] { SetSensitive(_list, Checked(_printers)); });
-  Subscribe(_pens, _pens->GetRadBModifyNotification(), [this] { SetSensitive(_pensButton, Checked(_pens)); });
+  Subscribe(_printers, _printers->GetRadBModifyNotification(), [this] { SetSensitive(_list, IsChecked(_printers)); });
+  Subscribe(_pens, _pens->GetRadBModifyNotification(), [this] { SetSensitive(_pensButton, IsChecked(_pens)); });
   Subscribe(_pensButton, _pensButton->GetPushBActivateNotification(), [this] { OpenPenTable(); });
 
   ZAVPrintHPGLProperties* remembered = ZAVPrintHPGLImportRememberedPens();
@@ -99,7 +100,7 @@ void ZAVPrintHPGLImportDialog::OpenPenTable() {
 // the record, then the choice to the father.
 void ZAVPrintHPGLImportDialog::TellFather(ZAVNotification*, int) {
   ZAVUnicodeString printerName;
-  if (Checked(_printers)) {
+  if (IsChecked(_printers)) {
     const int line = _list->GetSelect();
     s_rememberedLine = line;
     int index = 0;
@@ -114,7 +115,7 @@ void ZAVPrintHPGLImportDialog::TellFather(ZAVNotification*, int) {
     });
   }
   ZAVPrintHPGLImportNotification choice;
-  const bool custom = Checked(_pens);
+  const bool custom = IsChecked(_pens);
   choice.SetOption(custom ? 1 : 0);
   choice.SetPrinterName(custom ? ZAVUnicodeString() : printerName);
   if (GetFather()) SendNotification(GetFather(), &choice);

@@ -179,6 +179,10 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   _tilingCheck = new ZAVDlgCheckButton(_generalFrame, "Tiling", 0);
   _tilingDialogButton = new ZAVDlgPushButton(_generalFrame, "TilingDialog", 0);
   _tilingDialogButton->SetSensitivity(ZAVDlgDisable);
+  AddAnalyseNotificationCB(_tilingCheck, _tilingCheck->GetChkBModifyNotification(), &l_ZAVPrintDialog::cb_Tiling,
+                           nullptr);
+  AddAnalyseNotificationCB(_tilingDialogButton, _tilingDialogButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_TilingDialog, nullptr);
 
   _buttonsFrame = new ZAVDlgFrame(_generalFrame, "Buttons", 0x80000);
   _pageSetupButton = new ZAVDlgPushButton(_buttonsFrame, "PageSetup", 0);

@@ -20,6 +20,9 @@ class ZAVPrintRangeDialog;
 class ZAVPrintAreaDialog;
 class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
+class ZAVPrint2DRepSupportImage;
+class ZAVPrintTileDialog;
+class ZAVListPtrZAVPrint2DRepSupportImage;
 class ZAVInteractiveApplication;
 class ZAVViewer;
 class ZAVPrintImage;
@@ -68,6 +71,29 @@ public:
   // Writes the tile settings and saves them; when the save fails the user is told
   // with the warning box "SettingsNotSaved" (the settings stay in memory).
   void WriteTileSettings();
+  // Checks the tile rectangle against the sheet of the working parameters (or makes
+  // it from the margins, 2 mm inside them) and prints the image from its position,
+  // unscaled by the fit. No tile parameters remain when the margins leave no
+  // printable area.
+  void InitTileParameters();
+  ZAVPrintTileParameters* GetTileParameters() const { return _tileParameters; }
+  // The sheet the tiles print on (mm): the current form, turned in landscape; along
+  // a roll, the image's length.
+  static void GetTileSheetSize(const ZAVPrintParameters& parameters, float imageWidth, float imageHeight,
+                               float& width, float& height);
+  // The image laid out at its printed size (scale and rotation of the parameters) on
+  // a form of that size: a new sheet image the caller releases, or null without an
+  // image or for a printed size that is not above 0.
+  static ZAVPrint2DRepSupportImage* Build2DRepImage(ZAVPrintImage* image, ZAVPrintParameters parameters);
+  // The kept cells of the sheet image's grid, in cell order, each a new tile image
+  // (borrowing the sheet's representation) with its outline when asked: a new list
+  // the caller deletes with its tiles released first; null without a sheet image.
+  // A tile size or grid that is refused (ZAVPrintTileGrid) gives an empty list.
+  static ZAVListPtrZAVPrint2DRepSupportImage* BuildTileImages(ZAVPrint2DRepSupportImage* sheetImage, int sheetIndex,
+                                                              ZAVPrintTileParameters tileParameters);
+  // "Tiling" switched, or the tiling dialog's OK; the tiling dialog request.
+  void cb_Tiling(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_TilingDialog(ZAVCommand* sender, ZAVNotification* n, void* data);
 
   // Virtual slots a variant may replace.
   virtual void CreateRangeFrame();
@@ -133,6 +159,9 @@ private:
   void ChooseInitialFormAndMargins();
   void StoreDefaultsAfterPrint();
   void TellSettingsNotSaved(const ZAVUnicodeString& path);
+  // Deletes the tile parameters; an open tiling dialog, which would write into them
+  // on OK, closes.
+  void DropTileParameters();
   void cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId);
   void Trace(const char* line) const;
 
@@ -146,6 +175,7 @@ private:
   // was the default: at the opening, then after each Apply.
   ZAVPrintParameters _defaultsForCancel;
   ZAVPrintTileParameters* _tileParameters = nullptr;
+  ZAVPrintTileDialog* _tileDialog = nullptr;  // the last tiling dialog (may be gone)
   ZAVInteractiveApplication* _application = nullptr;
   ZAVDlgLabel* _copiesLabel = nullptr;
   ZAVDlgSpinner* _copiesSpinner = nullptr;

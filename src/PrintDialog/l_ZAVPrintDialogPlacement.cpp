@@ -193,11 +193,9 @@ void l_ZAVPrintDialog::cb_PrinterModified(ZAVCommand*, ZAVNotification*, void*) 
   _parameters.SetMargins(left, right, top, bottom);
   ComputePositionAndScale();
   if (ZAVDlgHelpers::IsChecked(_tilingCheck)) {
-    // The tiles were cut for the old paper. They are made again for the new one by
-    // the tile settings' InitTileParameters, which tiling brings; until then they
-    // stay absent, as before the first tiling.
-    delete _tileParameters;
-    _tileParameters = nullptr;
+    // The tiles were cut for the old paper: they are made again for the new one.
+    DropTileParameters();
+    InitTileParameters();
   }
   if (_copiesSpinner) _copiesSpinner->SetCurrentValue(static_cast<double>(_printerPanel->GetCopies()), 0);
 }

@@ -6,6 +6,8 @@
 //                      images; the one-file decision and the device; sending, between
 //                      BeginPrintout and EndPrintout; the problems
 //   RequestEnd         what every exit of a request undoes, early returns included
+//   TileImages         with tiling, the tiles that print in place of the images and
+//                      the sheet images they are cut from, released at every exit
 //   CheckFileName      the checks of a print-to-file name, with their boxes
 //   ReportPrintProblems  the problems collected while a preview was built
 #include "l_ZAVPrintDialog.h"
@@ -15,11 +17,15 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintDialog.h"
+#include "ZAVListPtrZAVPrint2DRepSupportImage.h"
+#include "ZAVPrint2DRepSupportImage.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintNumbers.h"
 #include "ZAVPrintPropertiesManager.h"
 #include "ZAVPrintSheetVariable.h"
+#include "ZAVPrintTileParameters.h"
+#include "ZAVPrintVisuParameters.h"
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDevice.h"
 #include "ZAVPrinterDialog.h"
@@ -28,6 +34,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +47,25 @@ constexpr const char* kMemoryWarningDefault =
     "Not enough memory : print preview may be blank or some elements maybe missing";
 // The characters a file name may not hold, in the order the box lists them.
 constexpr const char* kIllegalCharacters = "\\/:*?\"<>|";
+
+// The tiles of one request and the sheet images they borrow their content from: the
+// tiles go first. Tiling stays enabled in the printing core only while they print.
+struct TileImages {
+  ZAVListPtrZAVPrintImage tiles;
+  std::vector<ZAVPrint2DRepSupportImage*> sheets;
+  bool tilingEnabled = false;
+  TileImages() = default;
+  TileImages(const TileImages&) = delete;
+  TileImages& operator=(const TileImages&) = delete;
+  ~TileImages() {
+    if (tilingEnabled) ZAVPrintPropertiesManager::SetTilingEnable(0);
+    for (int i = 1; i <= tiles.Size(); ++i)
+      if (tiles[i]) tiles[i]->Release();
+    tiles.RemoveAll();
+    for (ZAVPrint2DRepSupportImage* sheet : sheets)
+      if (sheet) sheet->Release();
+  }
+};
 
 constexpr uint64_t kErrorBox = 0x10140200, kWarningBox = 0x8140200, kWarningOKCancelBox = 0x8240200,
                    kQuestionBox = 0x840000;
@@ -231,9 +257,24 @@ int l_ZAVPrintDialog::DoPrint() {
   }
 
   int result = 0;
-  // Nothing to print (no manager, or a range that names no sheet) sends nothing.
+  TileImages tiled;
+  const bool tiling = ZAVDlgHelpers::IsChecked(_tilingCheck);
+  if (tiling && images && images->Size() > 0) {
+    InitTileParameters();
+    // Each image is cut into its kept cells, in the order of the images; a sheet
+    // image that cannot be made keeps its place, so the removed flags stay with
+    // their sheets.
+    for (int i = 1; i <= images->Size() && _tileParameters; ++i) {
+      ZAVPrint2DRepSupportImage* sheet = Build2DRepImage((*images)[i], _parameters);
+      tiled.sheets.push_back(sheet);
+      std::unique_ptr<ZAVListPtrZAVPrint2DRepSupportImage> tiles(BuildTileImages(sheet, i - 1, *_tileParameters));
+      for (int t = 1; tiles && t <= tiles->Size(); ++t) tiled.tiles.Append((*tiles)[t]);
+    }
+    images = &tiled.tiles;
+  }
+  // Nothing to print (no manager, a range that names no sheet, no tile kept) sends
+  // nothing.
   if (images && images->Size() > 0) {
-    // Tiling replaces the images by their tiles here, once tiles can be built.
     const int count = images->Size();
     const bool severalToFile = count > 1 && toFile;
     // What a device writes for a system printer is a document of pages.
@@ -279,6 +320,19 @@ int l_ZAVPrintDialog::DoPrint() {
 
     ZAVPrintParameters job = _parameters;
     if (sheetsIntoOneFile) job.SetSaveInOneFile(1);
+    if (tiling) {
+      // A tile is already at its printed size: it prints as it is, from the tile
+      // position.
+      job.SetScale(1.f);
+      job.SetRotation(0);
+      job.SetMapToPaper(0);
+      job.SetWhitePixel(0);
+      job.SetTextBlanking(0);
+      if (ZAVPrintVisuParameters* visu = job.GetVisuParameters(); visu && visu->GetPrintRenderMode() != 2)
+        visu->SetPrintRenderMode(1);
+      ZAVPrintPropertiesManager::SetTilingEnable(1);
+      tiled.tilingEnabled = true;
+    }
     const bool windowsDirect = !toFile && !printer.IsDriverUnix();
     const bool oneJob = job.GetSaveInOneFile() == 1 || (windowsDirect && SameSize(*images));
     ZAVPrintLogManager* log = ZAVPrintLogManager::GetInstance();

@@ -3,9 +3,11 @@
 // remembers between openings.
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVDlgMultiList.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHPGLDialog.h"
 #include "ZAVPrintHPGLImportDialog.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintHPGLImportNotification.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVTestSupport.h"

@@ -116,7 +116,7 @@ TEST(HostAction, WhatCannotBePlayedIsRefusedWithItsReason) {
   }
 }
 
-TEST(HostAction, ADragTakesTwoPixelsAndAPictureAPngFile) {
+TEST(HostAction, ADragTakesTwoPixelsAClickOneAndAPictureAPngFile) {
   ZAVHostAction drag = Read("drag PreviewFrame 40,60.5 -3,20");
   EXPECT_EQ(drag.verb, ZAVHostVerb::Drag);
   EXPECT_EQ(drag.target, "PreviewFrame");
@@ -129,6 +129,12 @@ TEST(HostAction, ADragTakesTwoPixelsAndAPictureAPngFile) {
     SCOPED_TRACE(line);
     EXPECT_THAT(Refusal(line), HasSubstr("drag takes two pixels"));
   }
+  ZAVHostAction click = Read("click Tile/Viewer 225,200.5");
+  EXPECT_EQ(click.verb, ZAVHostVerb::Click);
+  EXPECT_EQ(click.target, "Tile/Viewer");
+  EXPECT_THAT(click.points, ElementsAre(225, 200.5));
+  for (const char* line : {"click Viewer", "click Viewer 1,2 3,4", "click Viewer nan,1", "click Viewer 1e6,1"})
+    EXPECT_THAT(Refusal(line), HasSubstr("click takes one pixel")) << line;
   for (const char* line : {"picture PreviewFrame", "picture PreviewFrame preview.svg", "picture PreviewFrame .png"})
     EXPECT_THAT(Refusal(line), HasSubstr("picture takes a file name ending in .png")) << line;
 }

@@ -1,6 +1,6 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVEnvironment.h"
-#include "ZAVObjectKernelTestControls.h"
+#include "ZAVObjectKernelTestControl.h"
 #include "ZAVSettingRepository.h"
 #include "ZAVTestSupport.h"
 
@@ -148,7 +148,7 @@ TEST_F(SettingFiles, EveryDamagedCopyIsKeptUnderItsOwnNumber) {
   repo->Release();
 
   // A file too large to be a setting file is damaged too, and kept whole.
-  ZAVSetSettingFileLimitForTests(1 << 20);
+  ZAVObjectKernelTestControl::SetSettingFileLimit(1 << 20);
   Put(File(), "ZAVSettingRepository 1\n");
   fs::resize_file(File(), (1 << 20) + 1);
   testing::internal::CaptureStderr();
@@ -189,7 +189,7 @@ TEST_F(SettingFiles, ADamagedFileLosesOnlyItsRefusedLinesAndEachIsNamed) {
 
 TEST_F(SettingFiles, WhatASaveWritesTheReaderReadsAndASaveBeyondTheLimitIsRefused) {
   // The limit is the reader's and the writer's: a file of exactly that size is read.
-  ZAVSetSettingFileLimitForTests(4096);
+  ZAVObjectKernelTestControl::SetSettingFileLimit(4096);
   ZAVSettingRepository* repo = Reopen();
   const std::string header = "ZAVSettingRepository 1\ns\tText\t";
   repo->WriteSetting("Text", ZAVUnicodeString(std::string(4096 - header.size() - 1, 'x')));

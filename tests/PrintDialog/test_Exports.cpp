@@ -118,7 +118,10 @@ bool IsExportedMember(std::string_view name) {
     }
   const size_t end = name.find_first_of(":<( ");
   const std::string_view owner = name.substr(0, end);
-  if (end == std::string_view::npos) return ofClass && IsExportedClass(owner);
+  // The type information of a type made of an exported class (a pointer to it, or
+  // a function type over it, as the sanitizers' checks have the compiler emit).
+  if (ofClass) return IsExportedClass(owner);
+  if (end == std::string_view::npos) return false;
   if (name[end] != ':' && name[end] != '<') return false;  // a free function
   if (StartsWith(owner, "TIEZAVICAfr") && StartsWith(name.substr(end), "::MetaObject(")) return true;
   return IsExportedClass(owner);

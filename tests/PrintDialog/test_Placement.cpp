@@ -132,8 +132,9 @@ TEST_F(PlacementTest, AStoredUserPlacementSurvivesTheOpeningAndTheBandActsAfterI
     ASSERT_TRUE(Apply());
     ASSERT_FALSE(ZAVPrintDevice::GetJournal().empty());
     const ZAVPrintParameters& printed = ZAVPrintDevice::GetJournal().back().parameters;
-    EXPECT_FLOAT_EQ(printed.GetScale(), row.refitOnRotation ? fit : fit * row.factor);
-    EXPECT_EQ(printed.GetRotation(), 1);
+    // Tiles are cut from the image at its printed size and turn: they print as they are.
+    EXPECT_FLOAT_EQ(printed.GetScale(), row.tiling ? 1.f : row.refitOnRotation ? fit : fit * row.factor);
+    EXPECT_EQ(printed.GetRotation(), row.tiling ? 0 : 1);
     ASSERT_TRUE(Cancel());
     _image->Release();
     _image = nullptr;

@@ -147,7 +147,7 @@ TEST_F(PrintDialogTest, ASuccessfulApplyStoresTheDefaultsAndTheTileKeys) {
 
 // Tiles are cut for a paper: with tiling on, another printer's paper drops them
 // (nothing of them is stored after the print); with tiling off they stay.
-TEST_F(PrintDialogTest, APrinterChangeWithTilingOnDropsTheTilesOfTheOldPaper) {
+TEST_F(PrintDialogTest, APrinterChangeWithTilingOnRemakesTheTilesForTheNewPaper) {
   for (bool tiling : {true, false}) {
     SCOPED_TRACE(tiling ? "tiling" : "no tiling");
     ZAVResetClassState();
@@ -158,8 +158,11 @@ TEST_F(PrintDialogTest, APrinterChangeWithTilingOnDropsTheTilesOfTheOldPaper) {
     ASSERT_TRUE(Select("Printer/PrinterList", 4));
     ASSERT_TRUE(OK());
     const std::vector<std::string> keys = TileKeysOnFile();
-    if (tiling) EXPECT_THAT(keys, ElementsAre("TileMode", "Version"));
-    else EXPECT_THAT(keys, testing::Contains("TileHCount"));
+    EXPECT_THAT(keys, testing::Contains("TileHCount"));
+    ZAVSettingRepository* repo = ZAVSettingRepository::GetRepository("Print");
+    // With tiling the stored centred tiles gave way to the new paper's default ones.
+    EXPECT_EQ(repo->ReadInt("TileMode", -1), tiling ? 0 : 2);
+    repo->Release();
   }
 }
 

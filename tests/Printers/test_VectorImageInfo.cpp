@@ -7,7 +7,7 @@
 #include "ZAVMMediaImageDlgInfo.h"
 #include "ZAVVectorImage.h"
 #include "ZAVVectorImageDlgInfo.h"
-#include "ZAVVectorImageTestControl.h"
+#include "ZAVPrintCoreTestControl.h"
 
 #include <cerrno>
 #include <ctime>
@@ -154,7 +154,7 @@ TEST_F(VectorImageInfoTest, AGivenImageIsShownAndNeverReleasedALoadedOneIsReleas
   given->SetRotation(90);
   given->SetScale(2);
   ZAVVectorImageDlgInfo* info = Open(path, given.get());
-  EXPECT_EQ(ZAVVectorImageLiveCount(), 1) << "nothing loaded beside the given image";
+  EXPECT_EQ(ZAVPrintCoreTestControl::GetVectorImageLiveCount(), 1) << "nothing loaded beside the given image";
   EXPECT_EQ(Text("PageMemory/InitSizeWidthInfo"), "210.5 mm");
   EXPECT_EQ(Text("PageMemory/InitSizeHeightInfo"), "100 mm");
   EXPECT_EQ(Text("PageMemory/CurrentSizeWidthInfo"), "200 mm");
@@ -166,16 +166,16 @@ TEST_F(VectorImageInfoTest, AGivenImageIsShownAndNeverReleasedALoadedOneIsReleas
   ZAVDlgUser::CloseWindow(info);
   EXPECT_FALSE(ZAVCommand::IsAlive(info));
   EXPECT_EQ(given->GetRefCount(), references);
-  EXPECT_EQ(ZAVVectorImageLiveCount(), 1);
+  EXPECT_EQ(ZAVPrintCoreTestControl::GetVectorImageLiveCount(), 1);
 
   info = Open(path);
-  EXPECT_EQ(ZAVVectorImageLiveCount(), 2);
+  EXPECT_EQ(ZAVPrintCoreTestControl::GetVectorImageLiveCount(), 2);
   EXPECT_EQ(Text("PageMemory/InitSizeWidthInfo"), "210 mm");
   EXPECT_EQ(Text("PageMemory/InitSizeHeightInfo"), "297 mm");
   EXPECT_EQ(Text("PageMemory/InitFormatInfo"), "A4");
   EXPECT_EQ(Text("PageMemory/RotattionInfo"), "0 degre");
   ZAVDlgUser::PressOK(info);
-  EXPECT_EQ(ZAVVectorImageLiveCount(), 1);
+  EXPECT_EQ(ZAVPrintCoreTestControl::GetVectorImageLiveCount(), 1);
 }
 
 TEST_F(VectorImageInfoTest, StatisticsComeFromTheInterpreterOfTheKindAndHpglIsReadAsHpglTwo) {

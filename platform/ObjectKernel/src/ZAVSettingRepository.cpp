@@ -17,7 +17,7 @@
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
 #include "ZAVEnvironment.h"
-#include "ZAVObjectKernelTestControls.h"
+#include "ZAVObjectKernelTestControl.h"
 #include "ZAVTemporaryFiles.h"
 
 #include <algorithm>
@@ -330,7 +330,7 @@ std::string ZAVSettingRepository::FormatText(const Values& values, const Locks& 
 
 size_t ZAVSettingRepository::GetMaxFileBytes() { return g_maxFileBytes ? g_maxFileBytes : kMaxFileBytes; }
 
-void ZAVSetSettingFileLimitForTests(size_t bytes) { g_maxFileBytes = bytes; }
+void ZAVObjectKernelTestControl::SetSettingFileLimit(size_t bytes) { g_maxFileBytes = bytes; }
 
 ZAVSettingRepository::ZAVSettingRepository(std::string name) : _name(std::move(name)) {}
 

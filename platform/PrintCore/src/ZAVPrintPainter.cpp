@@ -64,7 +64,7 @@ cairo_matrix_t ImageMatrix(const ZAVPrintPlacement& placement, const cairo_matri
 // drawing the paths one by one: a path joins the stroke of its pen only when it
 // touches no path of a later stroke that was drawn before it, else it starts a
 // new stroke of its pen after the others. Touching is tested on the paths' boxes
-// widened by their line width: a small path's through a grid of cells as large as
+// widened by half their line width: a small path's through a grid of cells as large as
 // the run's largest small path, and against each stroke's box around its large
 // paths (larger than a sixteenth of the image); a large path joins only the last
 // stroke. A run ends before any other primitive, after kRunPaths paths, at
@@ -138,7 +138,7 @@ private:
         b.x0 = std::min(b.x0, q.x), b.y0 = std::min(b.y0, q.y);
         b.x1 = std::max(b.x1, q.x), b.y1 = std::max(b.y1, q.y);
       }
-      const float w = static_cast<float>(widthMm(p.pen));
+      const float w = static_cast<float>(widthMm(p.pen)) / 2;  // caps and round joins reach no further
       b = {b.x0 - w, b.y0 - w, b.x1 + w, b.y1 + w, false};
       const float size = std::max(b.x1 - b.x0, b.y1 - b.y0);
       b.large = !(size <= limit);

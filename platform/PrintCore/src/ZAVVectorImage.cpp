@@ -2,7 +2,7 @@
 #include "ZAVFileServices.h"
 #include "ZAVPrintForm.h"
 #include "ZAVPrintInterpreter.h"
-#include "ZAVVectorImageTestControl.h"
+#include "ZAVPrintCoreTestControl.h"
 
 #include <algorithm>
 #include <atomic>
@@ -106,7 +106,7 @@ int HpglType(std::string_view s) {
 
 }  // namespace
 
-int ZAVVectorImageLiveCount() { return s_alive.load(); }
+int ZAVPrintCoreTestControl::GetVectorImageLiveCount() { return s_alive.load(); }
 
 ZAVVectorImage::ZAVVectorImage(const ZAVUnicodeString& fileName, int type, float initialWidthMm, float initialHeightMm)
     : _fileName(fileName), _type(type), _initialWidth(initialWidthMm), _initialHeight(initialHeightMm) {

@@ -31,4 +31,7 @@ public:
   static void DropDriverRecord(const ZAVUnicodeString& language);
   // The printer manager has no lock states (GetPrintersSettingsCtl answers null).
   static void WithholdPrintersSettingsCtl();
+
+  // How many vector images (ZAVVectorImage.h) are alive: whether one was released.
+  static int GetVectorImageLiveCount();
 };

@@ -8,8 +8,9 @@
 //   thickness, show mode, attribute set) and its bounding element.
 // - ZAV2DBag (also named ZAV2DBagRep): a representation that owns a list of
 //   representations and draws them.
-// - ZAV2DLineRep, ZAV2DArcCircleRep: a segment and a circular arc, each its own
-//   representation (no primitive object), with the bounding box of what they draw.
+// - ZAV2DLineRep, ZAV2DArcCircleRep, ZAV2DTextRep: a segment, a circular arc and a
+//   line of text, each its own representation (no primitive object), with the
+//   bounding box of what they draw.
 // - ZAVRender: the culling test and the list of what was drawn, in draw order; a
 //   painter turns that list into a picture.
 // Coordinates are floats in whatever unit the caller draws in; nothing converts.
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct ZAV_EXPORT ZAV2DBoundingBox {
@@ -188,15 +190,35 @@ private:
   float _radius = 0.f, _start = 0.f, _end = 0.f;
 };
 
+// One line of text at a point, `height` high, placed by its anchor point: 0 the
+// lower-left corner of the text at the point, 4 its centre.
+class ZAV_EXPORT ZAV2DTextRep : public ZAV2DRep {
+public:
+  ZAV2DTextRep(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor);
+  const ZAVMathPoint2Df& GetPoint() const { return _point; }
+  const std::string& GetText() const { return _text; }
+  float GetHeight() const { return _height; }
+  int GetAnchor() const { return _anchor; }
+  void DrawShading(ZAVRender& render, int pass) override;
+
+private:
+  ZAVMathPoint2Df _point;
+  std::string _text;
+  float _height;
+  int _anchor;
+};
+
 // What one primitive drew, with the attributes of its representation.
 struct ZAV_EXPORT ZAVRenderedItem {
-  enum Kind { Marker, Rectangle, Line, Arc } kind = Rectangle;
+  enum Kind { Marker, Rectangle, Line, Arc, Text } kind = Rectangle;
   // A marker's point is corner1; a line runs from corner1 to corner2; an arc's
   // centre is corner1.
   ZAVMathPoint2Df corner1, corner2;
   int fill = 0;
   ZAVSymbolType symbol = 0;
   float radius = 0.f, startAngle = 0.f, endAngle = 0.f;  // an arc
+  std::string text;                                     // a text: at corner1, radius high
+  int anchor = 0;
   ZAVGraphicAttributes attributes;
 };
 
@@ -220,6 +242,7 @@ public:
   void DrawRectangle(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill);
   void DrawLine(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2);
   void DrawArc(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle);
+  void DrawText(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor);
   const std::vector<ZAVRenderedItem>& GetItems() const { return _items; }
 
 private:

@@ -136,3 +136,21 @@ void ZAV2DArcCircleRep::DrawShading(ZAVRender& render, int pass) {
   const auto& box = GetBoundingElement();
   if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawArc(_centre, _radius, _start, _end);
 }
+
+void ZAVRender::DrawText(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Text;
+  item.corner1 = item.corner2 = point;
+  item.text = text;
+  item.radius = height;
+  item.anchor = anchor;
+  Add(item);
+}
+
+ZAV2DTextRep::ZAV2DTextRep(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor)
+    : _point(point), _text(text), _height(height), _anchor(anchor) {}
+
+void ZAV2DTextRep::DrawShading(ZAVRender& render, int pass) {
+  (void)pass;
+  if (render.IsToDraw2D(nullptr, this, 0)) render.DrawText(_point, _text, _height, _anchor);
+}

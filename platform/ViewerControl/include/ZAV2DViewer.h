@@ -12,6 +12,14 @@
 // ones cover earlier ones), culled by the viewer's drawing area, and keeps what it
 // drew; a picture of the same is painted through the printing core's one painter.
 //
+// Before the overlays it draws the representations of its main viewpoint and then
+// of the viewpoints added to it, each through that viewpoint's origin and zoom:
+// model units become viewer units, so a picture shows them as the user would.
+// Reframe fits the main viewpoint to what it shows (within its bounds).
+//
+// A background indicator (ZAV2DIndicator) takes the clicks that fall on no
+// manipulator: ClickBackground is the user's click at a pointer pixel.
+//
 // The user's hand, headless: DragPointer is a mouse drag from one pixel to another.
 // It picks the topmost overlay under the pointer that is shown, not inert and
 // handled by a manipulator (ZAV2DManipulator.h), and moves that manipulator's axis
@@ -23,6 +31,8 @@
 #include <vector>
 
 class ZAV2DManipulator;
+class ZAV2DIndicator;
+class ZAV2DViewpoint;
 
 // What a viewer shows, as 8-bit RGB pixels, row by row from the top.
 struct ZAV_EXPORT ZAVViewerPicture {
@@ -44,8 +54,21 @@ public:
   std::string DescribeState() const override;
   int GetFlag() const { return _flag; }
 
-  void Reframe() { ++_reframes; }
+  void Reframe();
   int GetReframeCount() const { return _reframes; }
+
+  // Viewpoints drawn after the main one, in the order added (not owned: whoever
+  // adds one removes it before destroying it). The placement is kept as given.
+  void AddViewpoint(ZAV2DViewpoint* viewpoint, int placement);
+  int RemoveViewpoint(const ZAV2DViewpoint* viewpoint);
+  int GetViewpointCount() const { return static_cast<int>(_viewpoints.size()); }
+
+  // The indicator the clicks on the background go to (not owned; null: none).
+  void SetBackgroundIndicator(ZAV2DIndicator* indicator) { _backgroundIndicator = indicator; }
+  ZAV2DIndicator* GetBackgroundIndicator() const { return _backgroundIndicator; }
+  // The user clicks at a pointer pixel: 1 when the background indicator took it,
+  // 0 without one or for a pixel that is not finite.
+  int ClickBackground(float px, float py);
 
   // Overlays, in draw order. Adding one already there or null does nothing.
   void AddRepOverlay(ZAV2DRep* rep);
@@ -97,6 +120,8 @@ private:
 
   int _flag;
   int _reframes = 0;
+  std::vector<ZAV2DViewpoint*> _viewpoints;
+  ZAV2DIndicator* _backgroundIndicator = nullptr;
   std::vector<ZAV2DRep*> _overlays;
   std::vector<ZAV2DManipulator*> _manipulators;
   std::vector<ZAVRenderedItem> _drawn;

@@ -1,8 +1,10 @@
 // The 2D viewers (the plain one and the navigation one), their overlays, the
 // pointer's drag, and their pictures painted by the printing core's painter.
 #include "ZAV2DViewer.h"
+#include "ZAV2DIndicator.h"
 #include "ZAVViewerControlTestControl.h"
 #include "ZAV2DManipulator.h"
+#include "ZAV2DViewpoint.h"
 #include "ZAVNavigation2DViewer.h"
 
 #include "ZAVEnvironment.h"
@@ -90,6 +92,17 @@ void AddItem(ZAVPrintImage& image, const ZAVRenderedItem& item) {
     case ZAVRenderedItem::Line:
       AddPolyline(image, {{p.x, p.y}, {q.x, q.y}}, pen, dashed);
       break;
+    case ZAVRenderedItem::Text: {
+      // The painter starts a text at its baseline's left end: an anchor at the
+      // centre moves it back by half its height and about half its advance.
+      float x = p.x, y = p.y;
+      if (item.anchor == 4) {
+        x -= 0.3f * item.radius * static_cast<float>(item.text.size());
+        y -= 0.35f * item.radius;
+      }
+      if (item.radius > 0.f && !item.text.empty()) image.AddText(x, y, item.radius, item.text.c_str(), pen);
+      break;
+    }
     case ZAVRenderedItem::Arc: {
       const double sweep = std::clamp(static_cast<double>(item.endAngle) - item.startAngle, -2 * std::numbers::pi,
                                       2 * std::numbers::pi);
@@ -121,6 +134,8 @@ bool Hit(const ZAVRenderedItem& item, float x, float y) {
     }
     case ZAVRenderedItem::Arc:
       return std::hypot(x - p.x, y - p.y) <= item.radius + kPickTolerancePx;
+    case ZAVRenderedItem::Text:
+      return false;
   }
   return false;
 }
@@ -166,16 +181,76 @@ ZAV2DRep* ZAV2DViewer::GetOverlay(int index) const {
   return index >= 0 && index < GetOverlayCount() ? _overlays[static_cast<size_t>(index)] : nullptr;
 }
 
+namespace {
+
+// What a viewpoint shows, in viewer units.
+void RenderViewpoint(const ZAV2DViewpoint& viewpoint, std::vector<ZAVRenderedItem>& out) {
+  ZAVRender render;
+  for (ZAV2DRep* rep : viewpoint.GetReps()) render.Draw(*rep);
+  double ox, oy;
+  viewpoint.GetOrigin(ox, oy);
+  const double zoom = viewpoint.GetZoom();
+  const auto toViewer = [&](ZAVMathPoint2Df& p) {
+    p = ZAVMathPoint2Df(static_cast<float>((p.x - ox) * zoom), static_cast<float>((p.y - oy) * zoom));
+  };
+  for (ZAVRenderedItem item : render.GetItems()) {
+    toViewer(item.corner1);
+    toViewer(item.corner2);
+    item.radius = static_cast<float>(item.radius * zoom);
+    out.push_back(std::move(item));
+  }
+}
+
+}  // namespace
+
+void ZAV2DViewer::Reframe() {
+  ++_reframes;
+  ZAV2DViewpoint* main = GetMain2DViewpoint();
+  if (!main) return;
+  ZAVRender render;
+  for (ZAV2DRep* rep : main->GetReps()) render.Draw(*rep);
+  std::optional<ZAV2DBoundingBox> box;
+  for (const ZAVRenderedItem& item : render.GetItems()) {
+    const float r = item.kind == ZAVRenderedItem::Arc ? item.radius : 0.f;
+    const ZAV2DBoundingBox b(std::min(item.corner1.x, item.corner2.x) - r, std::max(item.corner1.x, item.corner2.x) + r,
+                             std::min(item.corner1.y, item.corner2.y) - r, std::max(item.corner1.y, item.corner2.y) + r);
+    if (!box) box = b;
+    else box = ZAV2DBoundingBox(std::min(box->xmin, b.xmin), std::max(box->xmax, b.xmax), std::min(box->ymin, b.ymin),
+                                std::max(box->ymax, b.ymax));
+  }
+  if (box) main->FitTo(box->xmin, box->xmax, box->ymin, box->ymax);
+}
+
+void ZAV2DViewer::AddViewpoint(ZAV2DViewpoint* viewpoint, int) {
+  if (viewpoint && std::find(_viewpoints.begin(), _viewpoints.end(), viewpoint) == _viewpoints.end())
+    _viewpoints.push_back(viewpoint);
+}
+
+int ZAV2DViewer::RemoveViewpoint(const ZAV2DViewpoint* viewpoint) {
+  auto it = std::find(_viewpoints.begin(), _viewpoints.end(), viewpoint);
+  if (it == _viewpoints.end()) return 0;
+  _viewpoints.erase(it);
+  return 1;
+}
+
+int ZAV2DViewer::ClickBackground(float px, float py) {
+  return _backgroundIndicator ? _backgroundIndicator->Click(px, py) : 0;
+}
+
 std::vector<ZAVRenderedItem> ZAV2DViewer::Render(std::vector<DrawnRange>* ranges) const {
+  std::vector<ZAVRenderedItem> shown;
+  if (const ZAV2DViewpoint* main = GetMain2DViewpoint()) RenderViewpoint(*main, shown);
+  for (const ZAV2DViewpoint* viewpoint : _viewpoints) RenderViewpoint(*viewpoint, shown);
   ZAVRender render(ZAV2DBoundingBox(0.f, static_cast<float>(GetWidth()), 0.f, static_cast<float>(GetHeight())));
   size_t begin = 0;
   for (ZAV2DRep* rep : _overlays) {
     render.Draw(*rep);
     const size_t end = render.GetItems().size();
-    if (ranges) ranges->push_back({rep, begin, end});
+    if (ranges) ranges->push_back({rep, begin + shown.size(), end + shown.size()});
     begin = end;
   }
-  return render.GetItems();
+  shown.insert(shown.end(), render.GetItems().begin(), render.GetItems().end());
+  return shown;
 }
 
 void ZAV2DViewer::Draw() {
