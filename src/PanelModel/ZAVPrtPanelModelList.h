@@ -5,100 +5,97 @@
 // boxing class of a custom value type; the Labels line builds the panel enumerations'
 // labels and tables; the PreviewForm line registers the preview-form item's own late type
 // first, then as an item; the PenRow line the HP-GL pen row's two adaptors.
-//
-// A line whose class is not part of the library yet is Later: it keeps its place and
-// registers nothing. Making the class turns its line Built.
 #define ZAV_PRT_PANEL_MODEL_LIST(L) \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem, Built)        \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem, Built)         \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem, Built)   \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem, Built) \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem, Built)         \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem, Built)             \
-  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem, Built)   \
-  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem, Built)     \
-  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem, Built)            \
-  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem, Built)          \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem, Built)                 \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem, Built)                    \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem, Built)                 \
-  L(Item, ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem, Built)               \
-  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem, Built)                 \
-  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem, Built)        \
-  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem, Built)      \
-  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem, Built)                         \
-  L(Item, ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem, Built)                   \
-  L(Item, ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem, Built)             \
-  L(Item, ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem, Built)                   \
-  L(Item, ZAVPrtAdvancedConfigurationPDFPropertiesItem, Built)                     \
-  L(Item, ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem, Built)            \
-  L(Item, ZAVPrtAdvancedConfigurationPostScriptLevelsItem, Built)                  \
-  L(Item, ZAVPrtAdvancedConfigurationRasterCompressionItem, Built)                 \
-  L(Item, ZAVPrtAdvancedConfigurationRasterDpiItem, Built)                         \
-  L(Item, ZAVPrtAdvancedConfigurationRasterFileFormatItem, Built)                  \
-  L(Item, ZAVPrtAdvancedConfigurationRasterQualityItem, Built)                     \
-  L(Item, ZAVPrtAdvancedConfigurationSVGImageStorageItem, Built)                   \
-  L(Item, ZAVPrtAdvancedConfigurationSVGTextItem, Built)                           \
-  L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath, Built)                \
-  L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem, Built)           \
-  L(Item, ZAVPrtBannerBannerSizeItem, Built)                                       \
-  L(Item, ZAVPrtBannerInsertLogoItem, Built)                                       \
-  L(Item, ZAVPrtBannerPositionItem, Built)                                         \
-  L(Item, ZAVPrtBannerTextItem, Built)                                             \
-  L(Item, ZAVPrtBannerUseBannerSizeItem, Built)                                    \
-  L(Labels, ZAVPrtEnumDeclare, Built)                                              \
-  L(Box, ZAVPrtFilePathLogo, Built)                                                \
-  L(Item, ZAVPrtFilePathLogoItem, Built)                                           \
-  L(Box, ZAVPrtFilePathPrintToFile, Built)                                         \
-  L(Item, ZAVPrtFilePathPrintToFileItem, Built)                                    \
-  L(Box, ZAVPrtHPGLThicknessPrinting, Built)                                       \
-  L(Box, ZAVPrtIcon, Built)                                                        \
-  L(Item, ZAVPrtIconItem, Built)                                                   \
-  L(Item, ZAVPrtLabelItem, Built)                                                  \
-  L(Item, ZAVPrtLayoutAlignmentItem, Built)                                        \
-  L(Item, ZAVPrtLayoutFittingItem, Built)                                          \
-  L(Item, ZAVPrtLayoutFormItem, Built)                                             \
-  L(Item, ZAVPrtLayoutMarginLayoutItem, Built)                                     \
-  L(Item, ZAVPrtLayoutPageSizeItem, Built)                                         \
-  L(Item, ZAVPrtLayoutRotationItem, Built)                                         \
-  L(Item, ZAVPrtLayoutScaleItem, Built)                                            \
-  L(Item, ZAVPrtLayoutUseImageFormatItem, Built)                                   \
-  L(Box, ZAVPrtMarginLayout, Built)                                                \
-  L(Item, ZAVPrtNbCopyItem, Built)                                                 \
-  L(Item, ZAVPrtOption2DPointsActivateItem, Built)                                 \
-  L(Item, ZAVPrtOptionColorModeItem, Built)                                        \
-  L(Item, ZAVPrtOptionGammaFactorItem, Built)                                      \
-  L(Item, ZAVPrtOptionHLRActivateItem, Built)                                      \
-  L(Item, ZAVPrtOptionLineCapItem, Built)                                          \
-  L(Item, ZAVPrtOptionLineTypeOverlappingItem, Built)                              \
-  L(Item, ZAVPrtOptionLineTypeSpecificationItem, Built)                            \
-  L(Item, ZAVPrtOptionLineWidthSpecificationItem, Built)                           \
-  L(Item, ZAVPrtOptionRenderingModeItem, Built)                                    \
-  L(Item, ZAVPrtOptionRenderingQualityItem, Built)                                 \
-  L(Item, ZAVPrtOptionTextBlankingItem, Built)                                     \
-  L(Item, ZAVPrtOptionWhiteVectorInBlackItem, Built)                               \
-  L(Item, ZAVPrtOptionZoomTextItem, Built)                                         \
-  L(Box, ZAVPrtPaperOrientation, Built)                                            \
-  L(Box, ZAVPrtPreviewCtl, Built)                                                  \
-  L(Item, ZAVPrtPreviewCtlItem, Built)                                             \
-  L(PreviewForm, ZAVPrtPreviewFormItem, Built)                                     \
-  L(Box, ZAVPrtPrinterPropertiesCustomScript, Built)                               \
-  L(Item, ZAVPrtPrinterPropertiesCustomScriptItem, Built)                          \
-  L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem, Built)                    \
-  L(Item, ZAVPrtPrinterPropertiesPaperFormatMaximumItem, Built)                    \
-  L(Item, ZAVPrtPrinterPropertiesPaperOrientationItem, Built)                      \
-  L(Item, ZAVPrtPrinterPropertiesPrinterDriverItem, Built)                         \
-  L(Item, ZAVPrtPrinterPropertiesPrinterNameItem, Built)                           \
-  L(Item, ZAVPrtPrinterPropertiesScriptDefaultFileNameItem, Built)                 \
-  L(Item, ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem, Built)                \
-  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem, Built)                           \
-  L(Item, ZAVPrtPrinterSelectionPrintToFileItem, Built)                            \
-  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem, Built)                        \
-  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem, Built)                         \
-  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem, Built)                        \
-  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem, Built)                            \
-  L(Item, ZAVPrtRangeAreaItem, Built)                                              \
-  L(Item, ZAVPrtRangeClipToSheetItem, Built)                                       \
-  L(Item, ZAVPrtRangePrintDetailSheetItem, Built)                                  \
-  L(Item, ZAVPrtRangeSheetRangeItem, Built)                                        \
-  L(Box, ZAVPrtSheetRange, Built)                                                 
+  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem)        \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem)         \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem) \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem)         \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem)             \
+  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem)     \
+  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem)            \
+  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem)          \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem)                    \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGL2RestrictToHPGLItem)               \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsOriginItem)                 \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsRelativeMovePenItem)        \
+  L(Item, ZAVPrtAdvancedConfigurationHPGLOptionsThicknessPrintingItem)      \
+  L(PenRow, ZAVPrtAdvancedConfigurationHPGLPenItem)                         \
+  L(Item, ZAVPrtAdvancedConfigurationPDFAlwaysSubsetItem)                   \
+  L(Item, ZAVPrtAdvancedConfigurationPDFDiscretizeAllFontsItem)             \
+  L(Item, ZAVPrtAdvancedConfigurationPDFEmbeddedFontItem)                   \
+  L(Item, ZAVPrtAdvancedConfigurationPDFPropertiesItem)                     \
+  L(Item, ZAVPrtAdvancedConfigurationPostScriptEncapsulatedItem)            \
+  L(Item, ZAVPrtAdvancedConfigurationPostScriptLevelsItem)                  \
+  L(Item, ZAVPrtAdvancedConfigurationRasterCompressionItem)                 \
+  L(Item, ZAVPrtAdvancedConfigurationRasterDpiItem)                         \
+  L(Item, ZAVPrtAdvancedConfigurationRasterFileFormatItem)                  \
+  L(Item, ZAVPrtAdvancedConfigurationRasterQualityItem)                     \
+  L(Item, ZAVPrtAdvancedConfigurationSVGImageStorageItem)                   \
+  L(Item, ZAVPrtAdvancedConfigurationSVGTextItem)                           \
+  L(Box, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPath)                \
+  L(Item, ZAVPrtAdvancedConfigurationK7PrintPluginDriverPathItem)           \
+  L(Item, ZAVPrtBannerBannerSizeItem)                                       \
+  L(Item, ZAVPrtBannerInsertLogoItem)                                       \
+  L(Item, ZAVPrtBannerPositionItem)                                         \
+  L(Item, ZAVPrtBannerTextItem)                                             \
+  L(Item, ZAVPrtBannerUseBannerSizeItem)                                    \
+  L(Labels, ZAVPrtEnumDeclare)                                              \
+  L(Box, ZAVPrtFilePathLogo)                                                \
+  L(Item, ZAVPrtFilePathLogoItem)                                           \
+  L(Box, ZAVPrtFilePathPrintToFile)                                         \
+  L(Item, ZAVPrtFilePathPrintToFileItem)                                    \
+  L(Box, ZAVPrtHPGLThicknessPrinting)                                       \
+  L(Box, ZAVPrtIcon)                                                        \
+  L(Item, ZAVPrtIconItem)                                                   \
+  L(Item, ZAVPrtLabelItem)                                                  \
+  L(Item, ZAVPrtLayoutAlignmentItem)                                        \
+  L(Item, ZAVPrtLayoutFittingItem)                                          \
+  L(Item, ZAVPrtLayoutFormItem)                                             \
+  L(Item, ZAVPrtLayoutMarginLayoutItem)                                     \
+  L(Item, ZAVPrtLayoutPageSizeItem)                                         \
+  L(Item, ZAVPrtLayoutRotationItem)                                         \
+  L(Item, ZAVPrtLayoutScaleItem)                                            \
+  L(Item, ZAVPrtLayoutUseImageFormatItem)                                   \
+  L(Box, ZAVPrtMarginLayout)                                                \
+  L(Item, ZAVPrtNbCopyItem)                                                 \
+  L(Item, ZAVPrtOption2DPointsActivateItem)                                 \
+  L(Item, ZAVPrtOptionColorModeItem)                                        \
+  L(Item, ZAVPrtOptionGammaFactorItem)                                      \
+  L(Item, ZAVPrtOptionHLRActivateItem)                                      \
+  L(Item, ZAVPrtOptionLineCapItem)                                          \
+  L(Item, ZAVPrtOptionLineTypeOverlappingItem)                              \
+  L(Item, ZAVPrtOptionLineTypeSpecificationItem)                            \
+  L(Item, ZAVPrtOptionLineWidthSpecificationItem)                           \
+  L(Item, ZAVPrtOptionRenderingModeItem)                                    \
+  L(Item, ZAVPrtOptionRenderingQualityItem)                                 \
+  L(Item, ZAVPrtOptionTextBlankingItem)                                     \
+  L(Item, ZAVPrtOptionWhiteVectorInBlackItem)                               \
+  L(Item, ZAVPrtOptionZoomTextItem)                                         \
+  L(Box, ZAVPrtPaperOrientation)                                            \
+  L(Box, ZAVPrtPreviewCtl)                                                  \
+  L(Item, ZAVPrtPreviewCtlItem)                                             \
+  L(PreviewForm, ZAVPrtPreviewFormItem)                                     \
+  L(Box, ZAVPrtPrinterPropertiesCustomScript)                               \
+  L(Item, ZAVPrtPrinterPropertiesCustomScriptItem)                          \
+  L(Item, ZAVPrtPrinterPropertiesPaperFormatDefaultItem)                    \
+  L(Item, ZAVPrtPrinterPropertiesPaperFormatMaximumItem)                    \
+  L(Item, ZAVPrtPrinterPropertiesPaperOrientationItem)                      \
+  L(Item, ZAVPrtPrinterPropertiesPrinterDriverItem)                         \
+  L(Item, ZAVPrtPrinterPropertiesPrinterNameItem)                           \
+  L(Item, ZAVPrtPrinterPropertiesScriptDefaultFileNameItem)                 \
+  L(Item, ZAVPrtPrinterPropertiesScriptDefaultQueueNameItem)                \
+  L(Item, ZAVPrtPrinterSelectionGroupPrinterItem)                           \
+  L(Item, ZAVPrtPrinterSelectionPrintToFileItem)                            \
+  L(Item, ZAVPrtPrinterSelectionPrintToFilePathItem)                        \
+  L(Item, ZAVPrtPrinterSelectionPrintToOneFileItem)                         \
+  L(Item, ZAVPrtPrinterSelectionPrinterSelectedItem)                        \
+  L(Item, ZAVPrtPrinterSelectionPrinterTypeItem)                            \
+  L(Item, ZAVPrtRangeAreaItem)                                              \
+  L(Item, ZAVPrtRangeClipToSheetItem)                                       \
+  L(Item, ZAVPrtRangePrintDetailSheetItem)                                  \
+  L(Item, ZAVPrtRangeSheetRangeItem)                                        \
+  L(Box, ZAVPrtSheetRange)                                                 

@@ -11,38 +11,28 @@
 void ZAVPrtEnumDeclareLoad();
 void ZAVPrtEnumDeclareUnload();
 
-// Every Built line's registration, declared for the list below.
-#define ZAV_PRT_DECLARE_Item_Built(Name) \
+// Every line's registration, declared for the list below.
+#define ZAV_PRT_DECLARE_Item(Name) \
   class Name;                            \
   template <>                            \
   void ZAVPrtRegister<Name>();
-#define ZAV_PRT_DECLARE_Item_Later(Name)
-#define ZAV_PRT_DECLARE_Box_Built(Name)
-#define ZAV_PRT_DECLARE_Box_Later(Name)
-#define ZAV_PRT_DECLARE_Labels_Built(Name)
-#define ZAV_PRT_DECLARE_Labels_Later(Name)
-#define ZAV_PRT_DECLARE_PreviewForm_Built(Name) \
-  ZAV_PRT_DECLARE_Item_Built(Name)              \
+#define ZAV_PRT_DECLARE_Box(Name)
+#define ZAV_PRT_DECLARE_Labels(Name)
+#define ZAV_PRT_DECLARE_PreviewForm(Name) \
+  ZAV_PRT_DECLARE_Item(Name)              \
   extern "C" void* fctCreate##Name();
-#define ZAV_PRT_DECLARE_PreviewForm_Later(Name)
-#define ZAV_PRT_DECLARE_PenRow_Built(Name) void ZAVPrtRegisterPenRow();
-#define ZAV_PRT_DECLARE_PenRow_Later(Name)
-#define ZAV_PRT_DECLARE_LINE(Kind, Name, State) ZAV_PRT_DECLARE_##Kind##_##State(Name)
+#define ZAV_PRT_DECLARE_PenRow(Name) void ZAVPrtRegisterPenRow();
+#define ZAV_PRT_DECLARE_LINE(Kind, Name) ZAV_PRT_DECLARE_##Kind(Name)
 ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_DECLARE_LINE)
 
-#define ZAV_PRT_REGISTER_Item_Built(Name) ZAVPrtRegister<Name>();
-#define ZAV_PRT_REGISTER_Item_Later(Name)
-#define ZAV_PRT_REGISTER_Box_Built(Name) ZAV_PRT_REGISTER_BOXING(Name);
-#define ZAV_PRT_REGISTER_Box_Later(Name)
-#define ZAV_PRT_REGISTER_Labels_Built(Name) ZAVPrtEnumDeclareLoad();
-#define ZAV_PRT_REGISTER_Labels_Later(Name)
-#define ZAV_PRT_REGISTER_PreviewForm_Built(Name)                          \
+#define ZAV_PRT_REGISTER_Item(Name) ZAVPrtRegister<Name>();
+#define ZAV_PRT_REGISTER_Box(Name) ZAV_PRT_REGISTER_BOXING(Name);
+#define ZAV_PRT_REGISTER_Labels(Name) ZAVPrtEnumDeclareLoad();
+#define ZAV_PRT_REGISTER_PreviewForm(Name)                          \
   ZAVFillDictionary(#Name, [](void*) { return fctCreate##Name(); });      \
   ZAVPrtRegister<Name>();
-#define ZAV_PRT_REGISTER_PreviewForm_Later(Name)
-#define ZAV_PRT_REGISTER_PenRow_Built(Name) ZAVPrtRegisterPenRow();
-#define ZAV_PRT_REGISTER_PenRow_Later(Name)
-#define ZAV_PRT_REGISTER_LINE(Kind, Name, State) ZAV_PRT_REGISTER_##Kind##_##State(Name)
+#define ZAV_PRT_REGISTER_PenRow(Name) ZAVPrtRegisterPenRow();
+#define ZAV_PRT_REGISTER_LINE(Kind, Name) ZAV_PRT_REGISTER_##Kind(Name)
 
 void ZAVPrintPanelModelModuleLoad() { ZAV_PRT_PANEL_MODEL_LIST(ZAV_PRT_REGISTER_LINE) }
 

@@ -116,7 +116,7 @@ bool IsExportedMember(std::string_view name) {
       ofClass = !EndsWith(prefix, " to ") && prefix != "guard variable for ";
       break;
     }
-  const size_t end = name.find_first_of(":<( ");
+  const size_t end = name.find_first_of(":<( *&");
   const std::string_view owner = name.substr(0, end);
   // The type information of a type made of an exported class (a pointer to it, or
   // a function type over it, as the sanitizers' checks have the compiler emit).
@@ -154,6 +154,7 @@ TEST(ExportRules, TheRulesTellTheSystemsNamesFromOthers) {
       {"ZAVSYPZAVPrtEnumDeclare__PrtBannerPositionEnumEnumValues", true},
       {"_ZN14ZAVPrintDialog12GetNInstanceEv", true},                       // ZAVPrintDialog::GetNInstance()
       {"_ZTV14ZAVPrintDialog", true},                                      // its vtable
+      {"_ZTIFP22ZAVPrtFilePathLogoItemP14ZAVBaseUnknownE", true},         // a function type over an item
       {"_ZN19ZAVPrtRangeAreaItem11meta_objectE", true},                    // a settings item's member
       {"_ZN14ZAVPrtFlagPairI22ZAVPrtPaperOrientationE7GetFlagEv", true},  // a value type's shared base
       {"ZAVPrintUIModuleLoad", false},
