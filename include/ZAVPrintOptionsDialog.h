@@ -98,8 +98,8 @@ private:
   ZAVDlgEditor *_bannerEdit = nullptr, *_logoFileNameEdit = nullptr;
   ZAVDlgCheckButton *_insertLogo = nullptr, *_zoomText = nullptr, *_defineBannerSize = nullptr,
                     *_no2DPoint = nullptr;
-  ZAVDlgLabel *_bannerPosition = nullptr, *_lineWidthSpec = nullptr, *_lineTypeSpec = nullptr,
-              *_lineCapSpec = nullptr, *_quality = nullptr, *_renderMode = nullptr, *_bannerSizeLabel = nullptr,
+  ZAVDlgLabel *_bannerPosition = nullptr, *_lineWidthLabel = nullptr, *_lineTypeLabel = nullptr,
+              *_lineCapLabel = nullptr, *_quality = nullptr, *_renderMode = nullptr, *_bannerSizeLabel = nullptr,
               *_qualityWarning = nullptr;
   ZAVDlgPushButton* _logoFileName = nullptr;
   ZAVDlgFile* _logoBox = nullptr;

@@ -18,7 +18,7 @@
 //                                    (minima and maxima kept), rotation, fitting, scale,
 //                                    alignment (centre), area, colour mode, gamma (1.0),
 //                                    white vectors, text blanking, rendering quality and
-//                                    DPI, line specifications, line cap, overlapping,
+//                                    DPI, line width and type modes, line cap, overlapping,
 //                                    banner text, position, size (both items needed),
 //                                    logo and its file
 //   visualisation parameters       -> clip to sheet and detail sheets (first 0 and 1,
@@ -157,7 +157,7 @@ public:
   ZAVPrtEnumDeclare::PrtLayoutRotationEnum ConvertZAVPrtRotation(ZAVPrintRotation rotation);
   ZAVPrtEnumDeclare::PrtLayoutFittingEnum ConvertFitting(int mapToPaper);
   ZAVPrtEnumDeclare::PrtOptionLineCapEnum ConvertLineCap(ZAVPrintLineCap cap);
-  ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum ConvertLineSpec(ZAVPrintLineSpecification spec);
+  ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum ConvertLineSpec(ZAVPrintLineSpecification mode);
   ZAVUnicodeString ConvertOrientation(ZAVPrintOrientation orientation);  // fixed English texts
   ZAVPrtEnumDeclare::PrtOptionRenderModeEnum ConvertRenderingMode(ZAVPrintRenderMode mode);
 

@@ -1,5 +1,5 @@
 #pragma once
-// How line types are specified.
+// Line types: absolute, scaled with the image, or without thickness.
 #include "ZAVPrtSettingsItem.h"
 #include "ZAVPrtEnumDeclare.h"
 

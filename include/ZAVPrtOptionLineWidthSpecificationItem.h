@@ -1,5 +1,5 @@
 #pragma once
-// How line widths are specified.
+// Line widths: absolute, scaled with the image, or without thickness.
 #include "ZAVPrtSettingsItem.h"
 #include "ZAVPrtEnumDeclare.h"
 

@@ -138,11 +138,11 @@ ZAVPrtEnumDeclare::PrtOptionLineCapEnum ZAVPrtFormAccessHelper::ConvertLineCap(Z
 }
 
 ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum ZAVPrtFormAccessHelper::ConvertLineSpec(
-    ZAVPrintLineSpecification spec) {
+    ZAVPrintLineSpecification mode) {
   using E = ZAVPrtEnumDeclare;
-  static constexpr std::array<E::PrtOptionLineSpecificationEnum, 3> kSpecs{E::PrtLineAbsolute, E::PrtLineScaled,
+  static constexpr std::array<E::PrtOptionLineSpecificationEnum, 3> kLineModes{E::PrtLineAbsolute, E::PrtLineScaled,
                                                                            E::PrtLineNoThickness};
-  return FromTable(kSpecs, spec, E::PrtLineAbsolute);
+  return FromTable(kLineModes, mode, E::PrtLineAbsolute);
 }
 
 ZAVPrtEnumDeclare::PrtOptionRenderModeEnum ZAVPrtFormAccessHelper::ConvertRenderingMode(ZAVPrintRenderMode mode) {

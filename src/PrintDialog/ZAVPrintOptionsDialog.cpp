@@ -123,7 +123,7 @@ ZAVPrintOptionsDialog::~ZAVPrintOptionsDialog() {
   _bannerCombo = _lineTypeCombo = _lineWidthCombo = _lineCapCombo = _qualityCombo = _renderModeCombo = nullptr;
   _bannerEdit = _logoFileNameEdit = nullptr;
   _insertLogo = _zoomText = _defineBannerSize = _no2DPoint = nullptr;
-  _bannerPosition = _lineWidthSpec = _lineTypeSpec = _lineCapSpec = _quality = _renderMode = _bannerSizeLabel =
+  _bannerPosition = _lineWidthLabel = _lineTypeLabel = _lineCapLabel = _quality = _renderMode = _bannerSizeLabel =
       _qualityWarning = nullptr;
   _logoFileName = nullptr;
   _logoBox = nullptr;
@@ -222,13 +222,13 @@ void ZAVPrintOptionsDialog::CreateControls() {
   AddAnalyseNotificationCB(_qualityCombo, _qualityCombo->GetComboSelectNotification(),
                            &ZAVPrintOptionsDialog::cb_QualityChanged, nullptr);
 
-  _lineWidthSpec = new ZAVDlgLabel(_variousPage, "LineWidthSpec");
+  _lineWidthLabel = new ZAVDlgLabel(_variousPage, "LineWidthSpec");
   _lineWidthCombo = new ZAVDlgCombo(_variousPage, "LineWidthCombo", 0x200000);
   for (const Line& line : kLineWidthLines) _lineWidthCombo->SetLine(text(line, true), -1, 0x40);
-  _lineTypeSpec = new ZAVDlgLabel(_variousPage, "LineTypeSpec");
+  _lineTypeLabel = new ZAVDlgLabel(_variousPage, "LineTypeSpec");
   _lineTypeCombo = new ZAVDlgCombo(_variousPage, "LineTypeCombo", 0x200000);
   for (const Line& line : kLineTypeLines) _lineTypeCombo->SetLine(text(line, true), -1, 0x40);
-  _lineCapSpec = new ZAVDlgLabel(_variousPage, "LineCapSpec");
+  _lineCapLabel = new ZAVDlgLabel(_variousPage, "LineCapSpec");
   _lineCapCombo = new ZAVDlgCombo(_variousPage, "LineCapCombo", 0x1200000);
   for (size_t i = 0; i < std::size(kLineCapLines); ++i)
     _lineCapCombo->SetLine(text(kLineCapLines[i], true), kLineCapIcons[i], -1, 0x40);
@@ -268,9 +268,9 @@ void ZAVPrintOptionsDialog::CreateLayout() {
   ++row;
   // The line width, line type and line cap each on a row of their own, their combos
   // as wide as the render mode's.
-  for (auto [label, combo] : {std::pair<ZAVDialog*, ZAVDialog*>{_lineWidthSpec, _lineWidthCombo},
-                              {_lineTypeSpec, _lineTypeCombo},
-                              {_lineCapSpec, _lineCapCombo}}) {
+  for (auto [label, combo] : {std::pair<ZAVDialog*, ZAVDialog*>{_lineWidthLabel, _lineWidthCombo},
+                              {_lineTypeLabel, _lineTypeCombo},
+                              {_lineCapLabel, _lineCapCombo}}) {
     label->SetGridConstraints(row, 0);
     combo->SetGridConstraints(row, 1, 3);
     ++row;

@@ -171,7 +171,7 @@ TEST(ExportRules, TheRulesTellTheSystemsNamesFromOthers) {
   }
 }
 
-TEST_F(Exports, EveryNameOfTheLibraryIsOneTheSystemSpecifies) {
+TEST_F(Exports, EveryNameOfTheLibraryIsOneTheSystemNames) {
   for (const std::string& symbol : _symbols) EXPECT_TRUE(IsExported(symbol)) << Demangled(symbol) << " (" << symbol << ")";
 }
 
