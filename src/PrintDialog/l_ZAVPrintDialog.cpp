@@ -188,6 +188,8 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   _pageSetupButton = new ZAVDlgPushButton(_buttonsFrame, "PageSetup", 0);
   _optionsButton = new ZAVDlgPushButton(_buttonsFrame, "Options", 0);
   _previewButton = new ZAVDlgPushButton(_buttonsFrame, "Preview", 0);
+  AddAnalyseNotificationCB(_previewButton, _previewButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_Preview, nullptr);
 
   _copiesFrame = new ZAVDlgFrame(_generalFrame, "CopiesFrame", 0x80000);
   _copiesLabel = new ZAVDlgLabel(_copiesFrame, "Copies", 0);
