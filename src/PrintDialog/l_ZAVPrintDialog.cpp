@@ -188,6 +188,10 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   _pageSetupButton = new ZAVDlgPushButton(_buttonsFrame, "PageSetup", 0);
   _optionsButton = new ZAVDlgPushButton(_buttonsFrame, "Options", 0);
   _previewButton = new ZAVDlgPushButton(_buttonsFrame, "Preview", 0);
+  AddAnalyseNotificationCB(_pageSetupButton, _pageSetupButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_PageSetup, nullptr);
+  AddAnalyseNotificationCB(_optionsButton, _optionsButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_Options, nullptr);
 
   _copiesFrame = new ZAVDlgFrame(_generalFrame, "CopiesFrame", 0x80000);
   _copiesLabel = new ZAVDlgLabel(_copiesFrame, "Copies", 0);
