@@ -1,7 +1,7 @@
 #pragma once
 // ZAVPrintDrawingSheet: a sheet of a drawing, as the print dialog's drawing variant
-// receives it in its list of sheets. It holds the sheet's page (a print image) and
-// answers, when it has them, its document area (ZAVIPrintableDrafting) and its
+// receives it in its list of sheets. It holds the sheet's page (a print image), which
+// it answers as its one printable (ZAVIPrintables), and answers, when it has them, its document area (ZAVIPrintableDrafting) and its
 // stroke-font print ratio (ZAVIPrintDraftingInformations).
 #include "ZAVIPrintableDrafting.h"
 #include "ZAVPrintImage.h"

@@ -1,4 +1,5 @@
 #include "ZAVPrintDrawingSheet.h"
+#include "ZAVIPrintables.h"
 #include "ZAVPrintDocument.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintDrawingSheet, ZAVBaseUnknown, "PrintEngine")
@@ -34,6 +35,26 @@ private:
   ZAVSmartPtr<ZAVPrintDrawingSheet> _sheet;
 };
 
+// The sheet's one printable, its page.
+class SheetPrintables : public ZAVIPrintables {
+public:
+  explicit SheetPrintables(ZAVPrintDrawingSheet* sheet) : _sheet(sheet) {}
+  HRESULT GetNbPrintables(int& count) override {
+    count = 1;
+    return S_OK;
+  }
+  ZAVPrintImage* GetPrintable(int i) override {
+    ZAVPrintImage* page = i == 1 ? _sheet->GetPage() : nullptr;
+    if (page) page->AddRef();
+    return page;
+  }
+  int GetActivePrintable() override { return 1; }
+  ZAVBaseUnknown* GetImpl(int) override { return _sheet.get(); }
+
+private:
+  ZAVSmartPtr<ZAVPrintDrawingSheet> _sheet;
+};
+
 // The sample drawing's frame stands 10 mm inside the sheet.
 constexpr float kSampleFrameInsetMm = 10.f;
 
@@ -54,6 +75,10 @@ void ZAVPrintDrawingSheet::SetDocumentArea(float xmin, float ymin, float xmax, f
 
 HRESULT ZAVPrintDrawingSheet::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_FAIL;
+  if (iid == IID_ZAVIPrintables) {
+    *out = static_cast<ZAVIPrintables*>(new SheetPrintables(this));
+    return S_OK;
+  }
   if (iid == IID_ZAVIPrintableDrafting && _area) {
     *out = static_cast<ZAVIPrintableDrafting*>(new SheetDrafting(this));
     return S_OK;
