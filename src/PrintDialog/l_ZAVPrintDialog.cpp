@@ -75,6 +75,12 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
   }
 
   if (_manager) {
+    if (_areaFrame) _manager->SetArea(_areaFrame->GetAreaMode());
+    if (_rangePanel) {
+      _manager->SetClipToSheetFormat(_rangePanel->GetClipToSheetFormatState() == ZAVDlgCheck ? 1 : 0);
+      _manager->SetPrintDetailSheets(_rangePanel->GetPrintDetailSheetsState() == ZAVDlgCheck ? 1 : 0);
+      _manager->SetRange(_rangePanel->GetRange());
+    }
     if (visu) _manager->SetPrintRenderMode(visu->GetPrintRenderMode());
     UpdatePrintableObjects();
     UpdateCurrentImage();
