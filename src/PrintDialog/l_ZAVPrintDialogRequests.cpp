@@ -4,8 +4,6 @@
 #include "l_ZAVPrintDialog.h"
 
 #include "ZAVDlgHelpers.h"
-#include "ZAVEnvironment.h"
-#include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintOptionsDialog.h"
 #include "ZAVPrintPageLayoutDialog.h"
@@ -171,8 +169,8 @@ void l_ZAVPrintDialog::cb_PageSetupOK(ZAVCommand*, ZAVNotification* n, void*) {
 void l_ZAVPrintDialog::cb_Options(ZAVCommand*, ZAVNotification*, void*) {
   if (!_envelope) return;
   ZAVDlgHelpers::SetBusyCursor();
-  // The capture layouts ask for a 3D viewer's main viewpoint, which no viewer of the
-  // stand-in platform has: the whole layout is built.
+  // The capture layouts (2 and 3) are chosen from a 3D viewer's main viewpoint; the
+  // viewers a print dialog is given here are 2D ones, so the whole layout is built.
   const int layoutMode = 0;
   _optionsDialog = new ZAVPrintOptionsDialog(_envelope, "Options", _manager ? _manager->GetCurrentImage() : nullptr,
                                              _parameters, kSubDialogStyle, layoutMode);
