@@ -10,7 +10,7 @@ const ZAVFont* ZAVPrintGetFontFromName(const std::string& name) {
       if (!font->IsBold() && !font->IsItalic()) return font;
       if (!firstOfFamily) firstOfFamily = font;
     }
-    if (!named && font->GetName() == name) named = font;
+    if (!named && (font->GetName() == name || (!font->IsOutline() && font->GetName() == name + ".font"))) named = font;
   }
   return firstOfFamily ? firstOfFamily : named;
 }

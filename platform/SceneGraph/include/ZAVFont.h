@@ -8,7 +8,9 @@
 //     Bold"); a stroke or bitmap font by its family followed by ".font";
 //   - its type code (a 16-bit field, ZAVFontType): what a driver may do with it;
 //   - for an outline face, its family and whether it is bold and italic
-//     (ZAVOutlineFont::sGetFontOtherGeneralInformation).
+//     (ZAVOutlineFont::sGetFontOtherGeneralInformation): "bold" is any weight but
+//     the regular one (light faces too), "italic" any slant or a width other than
+//     the normal one, so that a family's regular face is the one with neither.
 // Indices count from 0, except sGetFontName's, which counts from 1. The fonts live
 // as long as the process (or until a test control replaces the table): callers
 // borrow them.

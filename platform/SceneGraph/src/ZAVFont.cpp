@@ -40,7 +40,7 @@ std::vector<ZAVFontEntry> SystemFonts() {
   if (!FcInit()) return fonts;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FULLNAME, FC_STYLE, FC_FILE, FC_FONTFORMAT, FC_OUTLINE,
-                                          FC_WEIGHT, FC_SLANT, nullptr);
+                                          FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
   FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
   for (int i = 0; set && i < set->nfont; ++i) {
     FcPattern* font = set->fonts[i];
@@ -54,8 +54,11 @@ std::vector<ZAVFontEntry> SystemFonts() {
     entry.file = Text(font, FC_FILE);
     if (outline) {
       entry.family = family;
-      entry.bold = Int(font, FC_WEIGHT, FC_WEIGHT_REGULAR) >= FC_WEIGHT_BOLD ? 1 : 0;
-      entry.italic = Int(font, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN ? 1 : 0;
+      // Anything but the regular weight, upright and of normal width, is a style of
+      // the family: drivers name the family for its regular face.
+      const int weight = Int(font, FC_WEIGHT, FC_WEIGHT_REGULAR);
+      entry.bold = weight == FC_WEIGHT_REGULAR || weight == FC_WEIGHT_BOOK ? 0 : 1;
+      entry.italic = Int(font, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN || Int(font, FC_WIDTH, FC_WIDTH_NORMAL) != FC_WIDTH_NORMAL ? 1 : 0;
       entry.name = Text(font, FC_FULLNAME);
       if (entry.name.empty()) entry.name = family + (Text(font, FC_STYLE).empty() ? "" : " " + Text(font, FC_STYLE));
     } else {
