@@ -198,6 +198,8 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
                            &l_ZAVPrintDialog::cb_PageSetup, nullptr);
   AddAnalyseNotificationCB(_optionsButton, _optionsButton->GetPushBActivateNotification(),
                            &l_ZAVPrintDialog::cb_Options, nullptr);
+  AddAnalyseNotificationCB(_previewButton, _previewButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_Preview, nullptr);
 
   _copiesFrame = new ZAVDlgFrame(_generalFrame, "CopiesFrame", 0x80000);
   _copiesLabel = new ZAVDlgLabel(_copiesFrame, "Copies", 0);

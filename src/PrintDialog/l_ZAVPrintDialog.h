@@ -95,6 +95,12 @@ public:
   // A tile size or grid that is refused (ZAVPrintTileGrid) gives an empty list.
   static ZAVListPtrZAVPrint2DRepSupportImage* BuildTileImages(ZAVPrint2DRepSupportImage* sheetImage, int sheetIndex,
                                                               ZAVPrintTileParameters tileParameters);
+  // The preview request (l_ZAVPrintDialogPreview.cpp): the print preview window, or
+  // the tile preview window with tiling, on the images to print; the viewer hears a
+  // publish begin, and its end when the window closes or is never shown.
+  void cb_Preview(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_PreviewClosed(ZAVCommand* sender, ZAVNotification* n, void* data);
+
   // "Tiling" switched, or the tiling dialog's OK; the tiling dialog request.
   void cb_Tiling(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_TilingDialog(ZAVCommand* sender, ZAVNotification* n, void* data);
@@ -183,6 +189,7 @@ private:
   // on OK, closes.
   void DropTileParameters();
   void cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId);
+  void DispatchEndPublish();
   void Trace(const char* line) const;
 
   ZAVDlgTabContainer* _tabContainer = nullptr;
