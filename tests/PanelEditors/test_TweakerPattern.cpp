@@ -104,6 +104,19 @@ TEST_F(TweakerPattern, SetDataStoresOnlyANewValueOfItsOwnTypeAndReportsItAsComin
   EXPECT_EQ(logo.Calls(), (Calls{1, 1, 0, 1}));
 }
 
+TEST_F(TweakerPattern, APossibleValueChosenThroughTheBaseIsStoredAsTheBasesChange) {
+  ZAVEditorProbe<ZAVVidCtlTweakerZAVPrtFilePathLogo> logo;
+  logo->SetPossibleValues({ZAVBoxingOfZAVPrtFilePathLogo::Box(Logo("a.bmp")), ZAVBoxingOfZAVPrtFilePathLogo::Box(Logo("b.bmp"))});
+  logo->SetSelectedIndex(2);  // no such line
+  logo->SetSelectedIndex(-1);
+  EXPECT_EQ(logo.Calls(), Calls{});
+  logo->SetSelectedIndex(1);
+  EXPECT_EQ(logo->GetFilePath().Str(), "b.bmp");
+  EXPECT_EQ(logo.Calls(), (Calls{1, 0, -1, 0}));
+  EXPECT_THAT(logo.Announced(), IsEmpty());
+  EXPECT_EQ(logo->GetInternalUpdateFlag(), 0);
+}
+
 TEST_F(TweakerPattern, SetValueStoresTheBasesCorrectionWhenARangeIsOnAndReportsTheChangeAsTheEditors) {
   ZAVEditorProbe<ZAVVidCtlTweakerZAVPrtMarginLayout> margins;
   ZAVPrtMarginLayout wide;
