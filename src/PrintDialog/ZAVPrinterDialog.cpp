@@ -18,8 +18,8 @@
 #include "ZAVPrinterFilterDialog.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVWinSpooler.h"
-#include <unordered_map>
-#include <unordered_set>
+#include <functional>
+#include <vector>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrinterDialog, ZAVDlgFrame, "Velorin")
 
@@ -208,16 +208,36 @@ void ZAVPrinterDialog::Layout() {
 // ---------------------------------------------------------------- lists
 
 void ZAVPrinterDialog::UpdateFilteredPrinterIndexTab() {
-  // Each kept name goes to the first printer of that device name; one pass over the
-  // printers first, so a long filtered list costs no more than the printers do.
-  std::unordered_map<std::string, int> firstIndex;
-  for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i)
-    firstIndex.emplace(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName().Str(), i);
+  // Each kept name goes to the first printer of that device name. The printers are
+  // placed by their names' hashes in one flat table, filled in one pass over them (no
+  // node per printer), so a long filtered list costs no more than the printers do; a
+  // printer's name is read only where the hashes agree.
+  const int count = ZAVPrinterManager::GetPrinterCount();
+  auto nameOf = [](int index) -> const std::string& {
+    return ZAVPrinterManager::GetPrinterFromIndex(index)->GetDeviceName().Str();
+  };
+  std::vector<size_t> hashes(static_cast<size_t>(count));
+  size_t capacity = 16;
+  while (capacity < 2 * hashes.size()) capacity *= 2;
+  std::vector<int> places(capacity, -1);
+  // The cell of the printer of that name and hash, or the free cell where it would go.
+  auto cellOf = [&](const std::string& name, size_t hash) {
+    const size_t mask = capacity - 1;
+    size_t at = hash & mask;
+    while (places[at] >= 0 && !(hashes[places[at]] == hash && nameOf(places[at]) == name)) at = (at + 1) & mask;
+    return at;
+  };
+  for (int i = 0; i < count; ++i) {
+    const std::string& name = nameOf(i);
+    hashes[i] = std::hash<std::string>()(name);
+    const size_t at = cellOf(name, hashes[i]);
+    if (places[at] < 0) places[at] = i;
+  }
   _filterTable.RemoveAll();
   ZAVListValZAVUnicodeString kept;
   for (const ZAVUnicodeString& name : _filteredPrinterNameList) {
-    if (const auto found = firstIndex.find(name.Str()); found != firstIndex.end()) {
-      _filterTable.Append(found->second);
+    if (const int found = places[cellOf(name.Str(), std::hash<std::string>()(name.Str()))]; found >= 0) {
+      _filterTable.Append(found);
       kept.Append(name);
     }
   }
@@ -236,9 +256,16 @@ void ZAVPrinterDialog::ResetFilterToAllPrinters() {
 
 void ZAVPrinterDialog::UpdateSelectedPrinterIndexList() {
   _offered.RemoveAll();
-  const std::unordered_set<int> filter(_filterTable.begin(), _filterTable.end());
+  // The filter's printers as one mark per index: no node per printer.
+  std::vector<bool> filtered;
+  for (int index : _filterTable) {
+    if (index < 0) continue;
+    if (static_cast<size_t>(index) >= filtered.size()) filtered.resize(static_cast<size_t>(index) + 1);
+    filtered[static_cast<size_t>(index)] = true;
+  }
   for (int index : _groupPrinters)
-    if (filter.count(index)) _offered.Append(index);
+    if (index >= 0 && static_cast<size_t>(index) < filtered.size() && filtered[static_cast<size_t>(index)])
+      _offered.Append(index);
 }
 
 void ZAVPrinterDialog::SetFatherOKApply(unsigned long sensitivity) {

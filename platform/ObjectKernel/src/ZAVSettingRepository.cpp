@@ -562,7 +562,6 @@ std::vector<std::string> ZAVSettingRepository::GetKeys() const {
   std::vector<std::string> keys;
   keys.reserve(values.size());
   for (auto& item : values) keys.push_back(item.first);
-  std::sort(keys.begin(), keys.end());
   return keys;
 }
 
