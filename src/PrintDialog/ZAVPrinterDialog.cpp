@@ -16,9 +16,9 @@
 #include "ZAVPrintSheetVariable.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterFilterDialog.h"
+#include "ZAVPlaceIndex.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVWinSpooler.h"
-#include <functional>
 #include <vector>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrinterDialog, ZAVDlgFrame, "Velorin")
@@ -209,35 +209,19 @@ void ZAVPrinterDialog::Layout() {
 
 void ZAVPrinterDialog::UpdateFilteredPrinterIndexTab() {
   // Each kept name goes to the first printer of that device name. The printers are
-  // placed by their names' hashes in one flat table, filled in one pass over them (no
-  // node per printer), so a long filtered list costs no more than the printers do; a
-  // printer's name is read only where the hashes agree.
+  // indexed in one pass over them, with no node per printer, so a long filtered list
+  // costs no more than the printers do.
   const int count = ZAVPrinterManager::GetPrinterCount();
-  auto nameOf = [](int index) -> const std::string& {
-    return ZAVPrinterManager::GetPrinterFromIndex(index)->GetDeviceName().Str();
+  auto nameOf = [](size_t index) -> const std::string& {
+    return ZAVPrinterManager::GetPrinterFromIndex(static_cast<int>(index))->GetDeviceName().Str();
   };
-  std::vector<size_t> hashes(static_cast<size_t>(count));
-  size_t capacity = 16;
-  while (capacity < 2 * hashes.size()) capacity *= 2;
-  std::vector<int> places(capacity, -1);
-  // The cell of the printer of that name and hash, or the free cell where it would go.
-  auto cellOf = [&](const std::string& name, size_t hash) {
-    const size_t mask = capacity - 1;
-    size_t at = hash & mask;
-    while (places[at] >= 0 && !(hashes[places[at]] == hash && nameOf(places[at]) == name)) at = (at + 1) & mask;
-    return at;
-  };
-  for (int i = 0; i < count; ++i) {
-    const std::string& name = nameOf(i);
-    hashes[i] = std::hash<std::string>()(name);
-    const size_t at = cellOf(name, hashes[i]);
-    if (places[at] < 0) places[at] = i;
-  }
+  ZAVPlaceIndex firstIndex(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) firstIndex.Add(nameOf(static_cast<size_t>(i)), static_cast<size_t>(i), nameOf);
   _filterTable.RemoveAll();
   ZAVListValZAVUnicodeString kept;
   for (const ZAVUnicodeString& name : _filteredPrinterNameList) {
-    if (const int found = places[cellOf(name.Str(), std::hash<std::string>()(name.Str()))]; found >= 0) {
-      _filterTable.Append(found);
+    if (const size_t found = firstIndex.Find(name.Str(), nameOf); found != ZAVPlaceIndex::npos) {
+      _filterTable.Append(static_cast<int>(found));
       kept.Append(name);
     }
   }

@@ -95,9 +95,9 @@ private:
   static constexpr size_t npos = static_cast<size_t>(-1);
   // The place of the key in _items (live or not), or npos.
   size_t Locate(std::string_view key, size_t hash) const;
-  // The place of an item before `place` holding the same key, found through the
-  // index; npos when there is none indexed.
-  size_t LocateEarlier(size_t place) const;
+  // The place of an item before `place` (whose key has that hash) holding the same
+  // key, found through the index; npos when there is none indexed.
+  size_t LocateEarlier(size_t place, size_t hash) const;
   void Index(size_t place, size_t hash);
   // Indexes every place afresh; with merge, an item whose key an earlier item has
   // gives that one its value and is removed.

@@ -90,10 +90,9 @@ size_t ZAVSettingValues::Locate(std::string_view key, size_t hash) const {
   }
 }
 
-size_t ZAVSettingValues::LocateEarlier(size_t place) const {
-  // Only a cell whose hash agrees reads an item: the items are not read in the
-  // index's order, which is no order of theirs.
-  const size_t hash = _states[place].hash;
+size_t ZAVSettingValues::LocateEarlier(size_t place, size_t hash) const {
+  // Only a cell whose hash agrees reads an item or its state: they are not read in
+  // the index's order, which is no order of theirs.
   const size_t mask = _index.size() - 1;
   for (size_t at = hash & mask; _index[at] != 0; at = (at + 1) & mask) {
     if (!Agrees(_index[at], hash)) continue;
@@ -120,7 +119,7 @@ void ZAVSettingValues::Rehash(size_t places, bool merge) {
   for (const auto& [hash, i] : CellOrder(hashes, capacity - 1)) {
     // A key given twice: the first place keeps the last value (equal keys have equal
     // cells, and come in their places' order).
-    const size_t first = merge ? LocateEarlier(i) : npos;
+    const size_t first = merge ? LocateEarlier(i, hash) : npos;
     if (first == npos) {
       Index(i, hash);
       continue;
