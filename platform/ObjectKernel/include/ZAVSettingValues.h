@@ -15,7 +15,7 @@
 // Change marks serve the repository's saves: a key set or removed with `mark` stays
 // marked (a removed one as a hidden entry) until ClearMarks, so that a save applies
 // exactly what this process changed to what the file holds. Removed entries take
-// their place until ClearMarks.
+// their place until ClearMarks (a key removed before it had one is only listed).
 #include "ZAVExport.h"
 
 #include <cstddef>
@@ -75,7 +75,9 @@ public:
   void Assign(std::vector<Item> items);
   void Reserve(size_t count);
 
-  // Calls f(key, value) for each marked key in order, value null for a removed key.
+  // Calls f(key, value) for each marked key, value null for a removed key: first the
+  // keys removed while these values did not hold them, then the others in order (a
+  // key removed so and set again comes in both, the value last).
   template <class F>
   void ForEachMarked(F f) const;
   // Forgets the marks (and the removed keys kept for them).
@@ -99,6 +101,8 @@ private:
   // key, found through the index; npos when there is none indexed.
   size_t LocateEarlier(size_t place, size_t hash) const;
   void Index(size_t place, size_t hash);
+  // Adds the key, which has no place yet, after every other.
+  void Append(std::string_view key, size_t hash, Value value, bool mark);
   // Indexes every place afresh; with merge, an item whose key an earlier item has
   // gives that one its value and is removed.
   void Rehash(size_t places, bool merge = false);
@@ -109,6 +113,7 @@ private:
   std::vector<uint64_t> _index;  // open addressing, linear probes (see the source)
   size_t _live = 0;
   mutable size_t _next = 0;  // the place after the one found last: tried first
+  std::vector<std::string> _removedUnheld;  // marked keys removed while they had no place
   // 1 when _entries holds a key of the entry `name`, whose hash is given.
   bool FindEntry(std::string_view name, size_t hash) const;
   mutable std::vector<uint64_t> _entries;  // HasEntry's index of the live keys' entries, alike
@@ -117,6 +122,7 @@ private:
 
 template <class F>
 void ZAVSettingValues::ForEachMarked(F f) const {
+  for (const std::string& key : _removedUnheld) f(key, static_cast<const Value*>(nullptr));
   for (size_t i = 0; i < _items.size(); ++i)
     if (_states[i].marked) f(_items[i].first, _states[i].live ? &_items[i].second : static_cast<const Value*>(nullptr));
 }

@@ -141,17 +141,20 @@ const ZAVSettingValues::Value* ZAVSettingValues::Find(std::string_view key) cons
   return at != npos && _states[at].live ? &_items[at].second : nullptr;
 }
 
+void ZAVSettingValues::Append(std::string_view key, size_t hash, Value value, bool mark) {
+  if (_index.size() < 2 * (_items.size() + 1)) Rehash(2 * (_items.size() + 1));  // half full at most
+  Index(_items.size(), hash);
+  _items.emplace_back(std::string(key), std::move(value));
+  _states.push_back(State{hash, true, mark});
+  ++_live;
+  _entriesStale = true;
+}
+
 void ZAVSettingValues::Set(std::string_view key, Value value, bool mark) {
   const size_t hash = HashOf(key);
   size_t at = Locate(key, hash);
   if (at == npos) {
-    if (_index.size() < 2 * (_items.size() + 1)) Rehash(2 * (_items.size() + 1));  // half full at most
-    at = _items.size();
-    _items.emplace_back(std::string(key), std::move(value));
-    _states.push_back(State{hash, true, mark});
-    Index(at, hash);
-    ++_live;
-    _entriesStale = true;
+    Append(key, hash, std::move(value), mark);
     return;
   }
   State& s = _states[at];
@@ -169,10 +172,9 @@ int ZAVSettingValues::Remove(std::string_view key, bool mark) {
   const size_t at = Locate(key, hash);
   if (at == npos) {
     // A key this process never had is still removed from the file by the next save.
-    if (mark) {
-      Set(key, 0, true);
-      Remove(key, true);
-    }
+    // It takes no place: a save removes many such keys (a printer's empty fields),
+    // and places would grow the index for keys no read finds.
+    if (mark) _removedUnheld.emplace_back(key);
     return 0;
   }
   State& s = _states[at];
@@ -187,6 +189,7 @@ int ZAVSettingValues::Remove(std::string_view key, bool mark) {
 
 void ZAVSettingValues::Clear() {
   _items.clear();
+  _removedUnheld.clear();
   _states.clear();
   _index.clear();
   _entries.clear();
@@ -195,6 +198,7 @@ void ZAVSettingValues::Clear() {
 }
 
 void ZAVSettingValues::ClearMarks() {
+  _removedUnheld.clear();
   for (State& s : _states) s.marked = false;
   Compact();
 }
