@@ -116,7 +116,14 @@ private:
   std::vector<std::string> _removedUnheld;  // marked keys removed while they had no place
   // 1 when _entries holds a key of the entry `name`, whose hash is given.
   bool FindEntry(std::string_view name, size_t hash) const;
-  mutable std::vector<uint64_t> _entries;  // HasEntry's index of the live keys' entries, alike
+  // The entry of the item at that place: its key up to the last ".".
+  std::string_view EntryOf(size_t place) const;
+  // HasEntry's index, made on demand: the place of one live key of each entry, in
+  // the items' order, and an index of those like _index (a cell holds a place in
+  // _entryKeys). The entry after the one found last is tried first.
+  mutable std::vector<uint32_t> _entryKeys;
+  mutable std::vector<uint64_t> _entries;
+  mutable size_t _nextEntry = 0;
   mutable bool _entriesStale = true;
 };
 

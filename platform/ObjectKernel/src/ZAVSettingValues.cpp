@@ -190,6 +190,7 @@ int ZAVSettingValues::Remove(std::string_view key, bool mark) {
 void ZAVSettingValues::Clear() {
   _items.clear();
   _removedUnheld.clear();
+  _entryKeys.clear();
   _states.clear();
   _index.clear();
   _entries.clear();
@@ -221,49 +222,53 @@ void ZAVSettingValues::Compact() {
   _entriesStale = true;
 }
 
+std::string_view ZAVSettingValues::EntryOf(size_t place) const {
+  const std::string_view key = _items[place].first;
+  return key.substr(0, EntryEnd(key));
+}
+
 bool ZAVSettingValues::FindEntry(std::string_view name, size_t hash) const {
+  // Entries asked for in the items' order are found here, without the index.
+  if (_nextEntry < _entryKeys.size() && EntryOf(_entryKeys[_nextEntry]) == name) return ++_nextEntry, true;
   const size_t mask = _entries.size() - 1;
   for (size_t at = hash & mask; _entries[at] != 0; at = (at + 1) & mask) {
     if (!Agrees(_entries[at], hash)) continue;
-    const std::string_view key = _items[PlaceOf(_entries[at]) - 1].first;
-    if (EntryEnd(key) == name.size() && key.substr(0, name.size()) == name) return true;
+    const size_t k = PlaceOf(_entries[at]) - 1;
+    if (EntryOf(_entryKeys[k]) == name) return _nextEntry = k + 1, true;
   }
   return false;
 }
 
 int ZAVSettingValues::HasEntry(std::string_view name) const {
   if (_entriesStale) {
-    size_t capacity = 16;
-    while (capacity < 2 * _live) capacity *= 2;
-    _entries.assign(capacity, 0);
-    const size_t mask = capacity - 1;
     // An entry's keys mostly come in one run: a key of the entry before it is not
-    // indexed again, so the index is made of one key per entry, read in order.
+    // taken again, so the entries are made of one key each, read in order.
+    _entryKeys.clear();
     Hashes hashes;
     std::string_view previous;
-    bool hasPrevious = false;
     for (size_t i = 0; i < _items.size(); ++i) {
-      const std::string_view key = _items[i].first;
-      const size_t end = EntryEnd(key);
-      if (!_states[i].live || end == std::string_view::npos) continue;
-      const std::string_view entry = key.substr(0, end);
-      if (hasPrevious && entry == previous) continue;
-      previous = entry, hasPrevious = true;
-      hashes.emplace_back(HashOf(entry), static_cast<uint32_t>(i));
+      if (!_states[i].live || EntryEnd(_items[i].first) == std::string_view::npos) continue;
+      const std::string_view entry = EntryOf(i);
+      if (!_entryKeys.empty() && entry == previous) continue;
+      previous = entry;
+      hashes.emplace_back(HashOf(entry), static_cast<uint32_t>(_entryKeys.size()));
+      _entryKeys.push_back(static_cast<uint32_t>(i));
     }
+    size_t capacity = 16;
+    while (capacity < 2 * hashes.size()) capacity *= 2;
+    _entries.assign(capacity, 0);
+    const size_t mask = capacity - 1;
     // An entry met again out of its run is indexed once; its key is read only when a
     // cell's hash agrees, as the keys are not read in the index's order.
-    auto entryOf = [this](size_t place) {
-      const std::string_view key = _items[place].first;
-      return key.substr(0, EntryEnd(key));
-    };
-    for (const auto& [hash, i] : CellOrder(hashes, mask)) {
+    for (const auto& [hash, k] : CellOrder(hashes, mask)) {
       size_t at = hash & mask;
       bool known = false;
       for (; _entries[at] != 0 && !known; at = (at + 1) & mask)
-        known = Agrees(_entries[at], hash) && entryOf(PlaceOf(_entries[at]) - 1) == entryOf(i);
-      if (!known) _entries[at] = Cell(i, hash);
+        known = Agrees(_entries[at], hash) &&
+                EntryOf(_entryKeys[PlaceOf(_entries[at]) - 1]) == EntryOf(_entryKeys[k]);
+      if (!known) _entries[at] = Cell(k, hash);
     }
+    _nextEntry = 0;
     _entriesStale = false;
   }
   return FindEntry(name, HashOf(name)) ? 1 : 0;
