@@ -52,7 +52,9 @@ private:
   void PenSelected();
   void ColorChosen();
   void OpenPicker(int pen);
-  void Reset();
+  // The Reset button: the default pens (named apart from ZAVCommand::Reset, which
+  // drops what a command shows and is not this).
+  void ResetPens();
 
   ZAVDialog* _parent = nullptr;
   std::vector<Pen> _pens;  // as many as the record holds
