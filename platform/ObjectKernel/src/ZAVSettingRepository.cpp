@@ -269,7 +269,9 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
   }
   const bool withLocks = line == kHeader2;
   std::vector<ZAVSettingValues::Item> items;
-  items.reserve(text.size() / 48);  // about the length of a printer's line
+  // One item a line at most: counted first, so that the items are never moved to a
+  // larger block (twice their size) while the file is read.
+  items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::string key, value;
   while (nextLine(line)) {
     if (!ended) {  // what followed may be lost: a cut number or text would read as another
