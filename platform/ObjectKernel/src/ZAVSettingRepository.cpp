@@ -271,7 +271,9 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
   std::vector<ZAVSettingValues::Item> items;
   // One item a line at most: counted first, so that the items are never moved to a
   // larger block (twice their size) while the file is read.
-  items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  size_t lines = 1;
+  for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+  items.reserve(lines);
   std::string key, value;
   while (nextLine(line)) {
     if (!ended) {  // what followed may be lost: a cut number or text would read as another
