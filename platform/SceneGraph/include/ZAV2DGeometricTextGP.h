@@ -24,3 +24,4 @@ private:
   float _height;
   const ZAVFont* _font;
 };
+
