@@ -16,7 +16,7 @@
 #include "ZAVPrintSheetVariable.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterFilterDialog.h"
-#include "ZAVPlaceIndex.h"
+#include "ZAVFirstPlaces.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVWinSpooler.h"
 #include <vector>
@@ -208,21 +208,21 @@ void ZAVPrinterDialog::Layout() {
 // ---------------------------------------------------------------- lists
 
 void ZAVPrinterDialog::UpdateFilteredPrinterIndexTab() {
-  // Each kept name goes to the first printer of that device name. The printers are
-  // indexed in one pass over them, with no node per printer, so a long filtered list
-  // costs no more than the printers do.
-  const int count = ZAVPrinterManager::GetPrinterCount();
-  auto nameOf = [](size_t index) -> const std::string& {
-    return ZAVPrinterManager::GetPrinterFromIndex(static_cast<int>(index))->GetDeviceName().Str();
-  };
-  ZAVPlaceIndex firstIndex(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) firstIndex.Add(nameOf(static_cast<size_t>(i)), static_cast<size_t>(i), nameOf);
+  // Each kept name goes to the first printer of that device name: the printers'
+  // names then the filter's, the first place of each name found at once, so a long
+  // filtered list costs no more than the printers do.
+  const size_t count = static_cast<size_t>(ZAVPrinterManager::GetPrinterCount());
+  const std::vector<uint32_t> first =
+      ZAVFirstPlaces(count + static_cast<size_t>(_filteredPrinterNameList.Size()), [&](size_t k) -> const std::string& {
+        return k < count ? ZAVPrinterManager::GetPrinterFromIndex(static_cast<int>(k))->GetDeviceName().Str()
+                         : _filteredPrinterNameList[static_cast<int>(k - count) + 1].Str();
+      });
   _filterTable.RemoveAll();
   ZAVListValZAVUnicodeString kept;
-  for (const ZAVUnicodeString& name : _filteredPrinterNameList) {
-    if (const size_t found = firstIndex.Find(name.Str(), nameOf); found != ZAVPlaceIndex::npos) {
+  for (int n = 1; n <= _filteredPrinterNameList.Size(); ++n) {
+    if (const size_t found = first[count + static_cast<size_t>(n) - 1]; found < count) {
       _filterTable.Append(static_cast<int>(found));
-      kept.Append(name);
+      kept.Append(_filteredPrinterNameList[n]);
     }
   }
   _filteredPrinterNameList = kept;

@@ -477,9 +477,11 @@ TEST_F(PrinterManager, EntriesWhoseNamesNestThroughDotsAreReadEachWithItsOwnFiel
     }
     ZAVPrintCoreTestControl::SetPrinters(printers);
     ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
-    // A value stored as a number is read as its text.
+    // A value stored as a number is read as its text; a field stored later, after
+    // the other printers, is still its entry's.
     auto store = Store();
     store->WriteSetting("Setting : Office.Hall.External", 1);
+    store->WriteSetting("Setting : Office.IconName", ZAVUnicodeString("Plotter"));
     ASSERT_EQ(store->SaveRepository(), S_OK);
   }
   Restart();
@@ -493,6 +495,7 @@ TEST_F(PrinterManager, EntriesWhoseNamesNestThroughDotsAreReadEachWithItsOwnFiel
     EXPECT_EQ(p->GetLanguage().Str(), r.language);
     EXPECT_EQ(p->GetDefaultForm().GetUnicodeName().Str(), r.form);
     EXPECT_EQ(p->IsExternal(), std::string(r.name) == "Office.Hall" ? 1 : 0);
+    EXPECT_EQ(p->GetIconName().Str(), std::string(r.name) == "Office" ? "Plotter" : "");
   }
   EXPECT_TRUE(ZAVGetCheckFailures().empty());
 }

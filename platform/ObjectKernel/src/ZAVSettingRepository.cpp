@@ -269,7 +269,11 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
   }
   const bool withLocks = line == kHeader2;
   std::vector<ZAVSettingValues::Item> items;
-  items.reserve(text.size() / 48);  // about the length of a printer's line
+  // One item a line at most: counted first, so that the items are never moved to a
+  // larger block (twice their size) while the file is read.
+  size_t lines = 1;
+  for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+  items.reserve(lines);
   std::string key, value;
   while (nextLine(line)) {
     if (!ended) {  // what followed may be lost: a cut number or text would read as another

@@ -4,7 +4,7 @@
 #include "ZAVPrintersStore.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVCheckFailure.h"
-#include "ZAVPlaceIndex.h"
+#include "ZAVFirstPlaces.h"
 #include "ZAVSettingRepository.h"
 
 #include <algorithm>
@@ -353,25 +353,19 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     bool ordered = false;
     bool removed = false;
   };
-  // A printer's keys are written together, so they mostly come in one run: the entry
-  // of the key read last is tried first, the index of entries by name after it.
+  // A printer's keys are written together, so they mostly come in one run: each run
+  // is an entry here, and the runs of one name are joined after the walk.
   std::vector<Entry> entries;
   entries.reserve(values.size() / kFieldCount + 1);
-  ZAVPlaceIndex byName(values.size() / kFieldCount + 1);
-  auto entryName = [&entries](size_t at) { return entries[at].name; };
   std::deque<std::string> numbers;  // the texts of values stored as numbers (seldom)
-  size_t current = 0;               // the entry of the key read last
   for (const auto& [key, value] : values) {
     const size_t dot = key.rfind('.');
     if (dot == std::string::npos || dot == 0) continue;
     const size_t field = StoreFieldIndex(std::string_view(key).substr(dot + 1));
     if (field == kNotStoreField) continue;
     std::string_view name = std::string_view(key).substr(0, dot);
-    if (current == entries.size() || entries[current].name != name) {
-      current = byName.Add(name, entries.size(), entryName);
-      if (current == entries.size()) entries.emplace_back().name = name;
-    }
-    Entry& e = entries[current];
+    if (entries.empty() || entries.back().name != name) entries.emplace_back().name = name;
+    Entry& e = entries.back();
     if (field == kOrder) {
       if (const int* i = std::get_if<int>(&value)) e.order = *i, e.ordered = true;
       else e.ordered = ParseInt(AsText(value), e.order);
@@ -385,12 +379,27 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
       e.hasFields = true;
     }
   }
+  // A key is stored once, so the runs of one entry hold distinct fields: joined, the
+  // first run takes the others' fields.
+  const std::vector<uint32_t> firstRun = ZAVFirstPlaces(entries.size(), [&](size_t k) { return entries[k].name; });
+  std::vector<const Entry*> sorted;
+  sorted.reserve(entries.size());
+  for (size_t k = 0; k < entries.size(); ++k) {
+    if (firstRun[k] == k) {
+      sorted.push_back(&entries[k]);
+      continue;
+    }
+    Entry& into = entries[firstRun[k]];
+    const Entry& run = entries[k];
+    for (size_t f = 0; f < kFieldCount; ++f)
+      if (run.texts[f]) into.texts[f] = run.texts[f];
+    into.hasFields = into.hasFields || run.hasFields;
+    if (run.ordered) into.order = run.order, into.ordered = true;
+    into.removed = into.removed || run.removed;
+  }
   // Sorted through pointers: an entry is moved once, not at every step of the sort.
   // Entry names are distinct, so the order is total. A save writes the printers in
   // their order, so the list read back is mostly sorted already.
-  std::vector<const Entry*> sorted;
-  sorted.reserve(entries.size());
-  for (const Entry& e : entries) sorted.push_back(&e);
   auto before = [](const Entry* a, const Entry* b) {
     if (a->ordered != b->ordered) return a->ordered;
     if (a->order != b->order) return a->order < b->order;
@@ -398,18 +407,20 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   };
   if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::sort(sorted.begin(), sorted.end(), before);
 
-  std::vector<ZAVPrinter_var> printers;
-  printers.reserve(sorted.size());
-  ZAVPlaceIndex descriptions(sorted.size());  // of the printers kept
-  auto descriptionOf = [&printers](size_t at) -> const std::string& { return printers[at]->GetDescription().Str(); };
+  // The printers that can be used, each with the end of its problems in `problems`.
+  struct Read {
+    ZAVPrinter_var printer;
+    size_t problemsEnd;
+  };
+  std::vector<Read> read;
+  read.reserve(sorted.size());
   std::vector<std::string> problems;
-  size_t problemCount = 0;
   ZAVFormsListCache cache;
   std::vector<std::string> refused;
   for (const Entry* e : sorted) {
     if (e->removed) continue;  // the user removed a printer of the reference level
     if (HasBadChar(e->name)) {
-      ++problemCount, problems.push_back("an entry name holding NUL or a carriage return");
+      problems.push_back("an entry name holding NUL or a carriage return");
       continue;
     }
     const ZAVUnicodeString name(e->name);
@@ -427,17 +438,27 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
       usable = FromFields(e->texts, *printer.get(), refused, &cache);
       if (!usable) refused.emplace_back("Description");
     }
-    for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + name.Str() + "\" " + field);
-    if (!usable) continue;
-    if (descriptions.Add(printer->GetDescription().Str(), printers.size(), descriptionOf) != printers.size()) {
-      ++problemCount;
-      problems.push_back("\"" + name.Str() + "\" repeats the description \"" + printer->GetDescription().Str() +
-                         "\" (kept once)");
-      continue;
-    }
-    printers.push_back(std::move(printer));
+    for (const std::string& field : refused) problems.push_back("\"" + name.Str() + "\" " + field);
+    if (usable) read.push_back({std::move(printer), problems.size()});
   }
-  Report(problems, problemCount);
+  // A description is kept once, by the first printer in the list's order; the
+  // problems are named in that order too.
+  const std::vector<uint32_t> firstHolder =
+      ZAVFirstPlaces(read.size(), [&](size_t k) -> const std::string& { return read[k].printer->GetDescription().Str(); });
+  std::vector<ZAVPrinter_var> printers;
+  printers.reserve(read.size());
+  std::vector<std::string> named;
+  size_t from = 0;
+  for (size_t k = 0; k < read.size(); ++k) {
+    for (; from < read[k].problemsEnd; ++from) named.push_back(std::move(problems[from]));
+    const ZAVPrinter& p = *read[k].printer.get();
+    if (firstHolder[k] == k) printers.push_back(std::move(read[k].printer));
+    else
+      named.push_back("\"" + p.GetDeviceName().Str() + "\" repeats the description \"" + p.GetDescription().Str() +
+                      "\" (kept once)");
+  }
+  for (; from < problems.size(); ++from) named.push_back(std::move(problems[from]));
+  Report(named, named.size());
   return printers;
 }
 
