@@ -1,5 +1,7 @@
 // The vector writers on cairo: PDF, PostScript / EPS and SVG. Each page is the
-// paper of its placement, in points, drawn by the one painter.
+// paper of its placement, in points, drawn by the one painter. PostScript or EPS is
+// the record's choice (ZAVPrintEPSProperties), never the page count's.
+#include "ZAVPrintEPSProperties.h"
 #include "ZAVPrintPainter.h"
 #include "ZAVPrintWriter.h"
 
@@ -22,12 +24,18 @@ enum class Format { Pdf, PostScript, Svg };
 class CairoWriter : public ZAVPrintWriter {
 public:
   explicit CairoWriter(Format format) : _format(format) {}
-  int HoldsSeveralPages() const override { return _format != Format::Svg; }
+  // An EPS file, as an SVG one, holds one image.
+  int HoldsSeveralPages() const override { return _format != Format::Svg && !_encapsulated; }
+
+  void SetDriverProperties(const ZAVBaseUnknown* record) override {
+    const auto* eps = dynamic_cast<const ZAVPrintEPSProperties*>(record);
+    _encapsulated = _format == Format::PostScript && eps && eps->GetEPSF() != 0;
+  }
 
   bool Write(const std::vector<ZAVPrintPage>& pages, const ZAVPrintParameters& parameters, const ZAVPrintSink& sink,
              ZAVPrintWriteProblem& problem) override {
-    if (pages.empty() || (_format == Format::Svg && pages.size() != 1)) {
-      problem = {1, "An SVG file holds exactly one image."};
+    if (pages.empty() || (!HoldsSeveralPages() && pages.size() != 1)) {
+      problem = {1, _encapsulated ? "An EPS file holds exactly one image." : "An SVG file holds exactly one image."};
       return false;
     }
     const ZAVPrintPlacement& first = pages.front().placement;
@@ -38,7 +46,9 @@ public:
       case Format::Pdf: surface = cairo_pdf_surface_create_for_stream(WriteToSink, closure, w, h); break;
       case Format::PostScript:
         surface = cairo_ps_surface_create_for_stream(WriteToSink, closure, w, h);
-        if (pages.size() == 1) cairo_ps_surface_set_eps(surface, 1);
+        // Level 2 is the lowest cairo writes: the record's levels 1 and 2 both get it.
+        cairo_ps_surface_restrict_to_level(surface, CAIRO_PS_LEVEL_2);
+        cairo_ps_surface_set_eps(surface, _encapsulated ? 1 : 0);
         break;
       case Format::Svg:
         surface = cairo_svg_surface_create_for_stream(WriteToSink, closure, w, h);
@@ -68,6 +78,7 @@ public:
 
 private:
   Format _format;
+  bool _encapsulated = false;
 };
 
 }  // namespace
