@@ -1,10 +1,12 @@
 // PNG through libpng's row writer: 8-bit RGB, deflated at zlib's default level, the
 // resolution in pHYs (dots per metre).
 //
-// Row filters: libpng's adaptive choice of the five filters for each row. Measured on
-// drawings (bench/bench_Raster.cpp): no filter made files about 8% larger than
-// cairo's own PNG output (which is libpng's adaptive choice) for the same time to
-// within a few percent, so the adaptive choice stands.
+// Row filters: the "up" filter on every row. Measured on a band of an A0 drawing at
+// 1200 DPI (bench/bench_Raster.cpp, the same pixels): libpng's adaptive choice of
+// the five filters, which cairo's own PNG writer uses, gives cairo's size at about
+// 27 megapixels a second; "up" alone is within 0.2% of that size at about 55; no
+// filter is as fast but 39% larger. Drawings repeat from one row to the next,
+// which is what "up" takes away.
 #include "ZAVMMediaImageWriters.h"
 
 #include <png.h>
@@ -29,7 +31,7 @@ public:
     png_set_IHDR(_png, _info, spec.width, spec.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_pHYs(_png, _info, perMetre, perMetre, PNG_RESOLUTION_METER);
-    png_set_filter(_png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+    png_set_filter(_png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
     png_write_info(_png, _info);
     return true;
   }
