@@ -201,4 +201,26 @@ TEST_F(RasterFiles, AFormatOrOptionTheRasterWriterDoesNotWriteIsRefusedAndNoFile
   }
 }
 
+// A side past cairo's 32767 pixels is written in bands that meet: a strip 5 mm wide
+// and 900 mm long at 1200 DPI is 236 x 42520 pixels (eleven bands), with a line
+// across it 5 mm above its foot, in the last band.
+TEST_F(RasterFiles, ASideLongerThanCairosImagesIsWrittenInBandsThatMeet) {
+  ZAVSmartPtr<ZAVPrintImage> image = ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("Strip", 5, 900));
+  image->AddLine(0, 5, 5, 5, {0, 0, 0, 0.5f});
+  ZAVPrintParameters p;
+  p.SetCurrentForm(ZAVPrintForm("USER", 5, 900));
+  p.SetMapToPaper(0);
+  Record().SetDpi(1200);
+  ZAVPrinterDevice device(ZAVPrinter("Pictures", "Setting : Pictures", "RASTER", 1), Path("strip.png"));
+  ASSERT_EQ(device.Print(image.get(), p), 1) << testing::PrintToString(Problems());
+  const Raster r = ReadPng(Path("strip.png"));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.width, 236u);
+  EXPECT_EQ(r.height, 42520u);
+  const size_t line = static_cast<size_t>(895 / 25.4 * 1200);  // 895 mm below the top
+  EXPECT_LT(r.rows[line][3 * 100], 20);
+  EXPECT_GT(r.rows[line - 40][3 * 100], 235);
+  EXPECT_GT(r.rows[line - 4096][3 * 100], 235);
+}
+
 }  // namespace
