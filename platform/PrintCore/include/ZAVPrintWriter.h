@@ -1,13 +1,15 @@
 #pragma once
 // ZAVPrintWriter: writes placed print images as one document of an output language.
 // The devices (ZAVPrinterDevice.h) choose the writer by the printer's language:
-//   "PDF"                      PDF, one page per image (cairo)
+//   "PDF"                      PDF, one page per image (cairo); its record's
+//                              version, PDF/A-1b and text choices are followed
 //   "EPS"                      PostScript, one page per image in one file, or with
 //                              the record's encapsulated flag Encapsulated
 //                              PostScript, one image per file (cairo; language
 //                              level 2, the lowest cairo writes, for the record's
 //                              levels 1 and 2)
-//   "SVG"                      SVG, one image per file (cairo, sizes in points)
+//   "SVG"                      SVG, one image per file (cairo, sizes in points);
+//                              text as its record says: shapes or system fonts
 //   "RASTER"                   an image file of the record's format, resolution,
 //                              compression and quality (without a record a PNG at
 //                              the parameters' resolution), one image per file,

@@ -6,19 +6,42 @@
 
 #include "../../PrintCore/src/ZAVPrintPainterClip.h"
 #include "ZAVPrintPlacement.h"
+#include "ZAVPrintPropertiesManager.h"
+#include "ZAVVizDisplayContext.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrint2DRepSupportImage, ZAVPrintImage, "PrintEngine")
 
+ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& parameters,
+                             ZAVVizDisplayContext* context, const void* repProperties)
+    : ZAVPrint2DRep(context ? nullptr : image, parameters, repProperties) {
+  if (!context || !image) return;
+  _image = image;
+  _image->AddRef();
+  _context = context;
+  _context->AddRef();
+  for (int page = 1; page <= image->GetPageCount(); ++page) {
+    auto child = std::make_unique<ZAVPrint2DRep>(image->GetPage(page), parameters);
+    child->_context = context;
+    context->AddRef();
+    AddChild(std::move(child));
+  }
+}
+
 ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& parameters, const void*)
-    : _image(image) {
+    : _image(image), _parameters(parameters) {
   // A viewer draws the drawing's lines in black.
   SetColor(255);
   SetColorRGBA(0, 0, 0, 255);
   if (!_image) return;
   _image->AddRef();
+  std::string problem;
   const std::optional<ZAVPrintPlacement> placement =
-      ZAVComputePrintPlacement(parameters, _image->GetWidth(), _image->GetHeight());
-  if (!placement) return;
+      ZAVComputePrintPlacement(parameters, _image->GetWidth(), _image->GetHeight(), &problem);
+  if (!placement) {
+    // Whoever collects the problems of a print (or preview) under way hears why.
+    if (ZAVPrintPropertiesManager::GetOnErrorAction()) ZAVPrintPropertiesManager::AddInfo(1, problem);
+    return;
+  }
   const ZAVPrintPrimitiveList primitives = _image->GetPrimitives();
   _placed.reserve(primitives.size());
   for (const ZAVPrintPrimitiveView view : primitives) {
@@ -36,17 +59,33 @@ ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& par
 
 ZAVPrint2DRep::~ZAVPrint2DRep() {
   if (_image) _image->Release();
+  if (_context) _context->Release();
 }
 
 void ZAVPrint2DRep::DrawShading(ZAVRender& render, int pass) {
   ZAV2DBag::DrawShading(render, pass);
+  const ZAVGraphicAttributes* current = render.GetCurrentAttributes();
+  ZAVGraphicAttributes attributes = current ? *current : GetAttributes();
   for (const ZAVPrintPrimitive& primitive : _placed) {
-    if (primitive.kind == ZAVPrintPrimitive::Text || primitive.points.size() < 2) continue;
-    const auto& pts = primitive.points;
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-      render.DrawLine({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y});
-    if (primitive.closed || primitive.kind == ZAVPrintPrimitive::Polygon)
-      render.DrawLine({pts.back().x, pts.back().y}, {pts.front().x, pts.front().y});
+    std::vector<ZAVMathPoint2Df> points;
+    points.reserve(primitive.points.size() + 1);
+    for (const ZAVPrintPoint& p : primitive.points) points.push_back({p.x, p.y});
+    if (primitive.kind == ZAVPrintPrimitive::Text) {
+      if (!points.empty()) render.DrawText(points.front(), primitive.text.Str(), primitive.size, 0);
+      continue;
+    }
+    if (points.size() < 2) continue;
+    if (primitive.kind == ZAVPrintPrimitive::Polygon) {
+      render.DrawPolygon(std::move(points));
+      continue;
+    }
+    if (primitive.closed) points.push_back(points.front());
+    if (_context) {
+      attributes.thickness = _context->GetPixelThicknessOfWidth(primitive.pen.width);
+      render.PushAttributes(attributes);
+    }
+    render.DrawPolyline(std::move(points));
+    if (_context) render.PopAttributes();
   }
 }
 

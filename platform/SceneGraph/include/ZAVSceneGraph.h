@@ -2,12 +2,16 @@
 // The flat scene graph: 2D representations that a render draws.
 //
 // - ZAV2DBoundingBox: an axis-aligned box, given as (xmin, xmax, ymin, ymax).
-// - ZAVGraphicPrimitive: what a representation draws (ZAV2DMarkerGP, ZAV2DRectangleGP);
-//   made with new, destroyed only with ZAVGraphicPrimitive::Destroy.
+// - ZAVGraphicPrimitive: what a representation draws (ZAV2DMarkerGP, ZAV2DRectangleGP,
+//   ZAV2DPolygonGP, ZAV2DPolylineGP); made with new, destroyed only with
+//   ZAVGraphicPrimitive::Destroy.
 // - ZAV2DRep: a representation with its graphic attributes (colour, line type,
 //   thickness, show mode, attribute set) and its bounding element.
-// - ZAV2DBag (also named ZAV2DBagRep): a representation that owns a list of
-//   representations and draws them.
+// - ZAV2DBag (also named ZAV2DBagRep): a representation that draws a list of
+//   representations through its matrix: children it owns, and shared children that
+//   another owner keeps (one page drawn under every cell of a grid).
+// - ZAV2DCustomRep: a representation of one primitive of its own.
+// - ZAV3x3Matrix: where a bag draws its children; only translations are needed here.
 // - ZAV2DLineRep, ZAV2DArcCircleRep, ZAV2DTextRep: a segment, a circular arc and a
 //   line of text, each its own representation (no primitive object), with the
 //   bounding box of what they draw.
@@ -34,6 +38,17 @@ struct ZAV_EXPORT ZAV2DBoundingBox {
 
 class ZAVRender;
 class ZAV2DRep;
+
+// The matrix of a bag: its children are drawn moved by the translation.
+struct ZAV_EXPORT ZAV3x3Matrix {
+  double tx = 0., ty = 0.;
+  ZAV3x3Matrix() = default;
+  explicit ZAV3x3Matrix(const ZAVMathVector2D& translation) : tx(translation.x), ty(translation.y) {}
+  ZAVMathPoint2Df Apply(const ZAVMathPoint2Df& p) const {
+    return {static_cast<float>(p.x + tx), static_cast<float>(p.y + ty)};
+  }
+  friend bool operator==(const ZAV3x3Matrix&, const ZAV3x3Matrix&) = default;
+};
 
 // Symbol codes of markers.
 using ZAVSymbolType = int;
@@ -87,6 +102,29 @@ private:
   int _fill;
 };
 
+// A filled polygon or an open polyline through points, copied from the caller's
+// array (count points; fewer than 2 draw nothing). The last argument is kept for the
+// callers' form.
+class ZAV_EXPORT ZAV2DPolygonGP : public ZAVGraphicPrimitive {
+public:
+  ZAV2DPolygonGP(const ZAVMathPoint2Df* points, int count, int flag);
+  void Draw(ZAVRender& render) const override;
+  const std::vector<ZAVMathPoint2Df>& GetPoints() const { return _points; }
+
+private:
+  std::vector<ZAVMathPoint2Df> _points;
+};
+
+class ZAV_EXPORT ZAV2DPolylineGP : public ZAVGraphicPrimitive {
+public:
+  ZAV2DPolylineGP(const ZAVMathPoint2Df* points, int count, int flag);
+  void Draw(ZAVRender& render) const override;
+  const std::vector<ZAVMathPoint2Df>& GetPoints() const { return _points; }
+
+private:
+  std::vector<ZAVMathPoint2Df> _points;
+};
+
 struct ZAV_EXPORT ZAVColorRGBA {
   uint8_t red = 255, green = 255, blue = 255, alpha = 255;
   friend bool operator==(const ZAVColorRGBA&, const ZAVColorRGBA&) = default;
@@ -128,6 +166,9 @@ public:
   // box is never culled.
   void SetBoundingElement(const ZAV2DBoundingBox& box) { _bounding = box; }
   const std::optional<ZAV2DBoundingBox>& GetBoundingElement() const { return _bounding; }
+  // The box of the representation with what it holds: its bounding element, or for a
+  // bag the union of its children's boxes moved by its matrix (none when no part has one).
+  virtual std::optional<ZAV2DBoundingBox> GetBoundingBox() const { return _bounding; }
 
   // Draws the representation into the render (the integer is the draw pass; 0).
   virtual void DrawShading(ZAVRender& render, int pass) = 0;
@@ -139,22 +180,45 @@ private:
   std::optional<ZAV2DBoundingBox> _bounding;
 };
 
-// Owns its children and draws them in the order they were added.
+// Draws its children in the order they were added, moved by its matrix.
 class ZAV_EXPORT ZAV2DBag : public ZAV2DRep {
 public:
   // Takes the child; returns it for the caller to keep as an observer (null for null).
   ZAV2DRep* AddChild(std::unique_ptr<ZAV2DRep> child);
-  // Destroys the child; 1 when it was one of the bag's, else 0.
+  // A child another owner keeps: drawn here, never destroyed here. The owner keeps it
+  // alive while the bag holds it (or removes it first). Null does nothing.
+  void AddSharedChild(ZAV2DRep* child);
+  // Destroys an owned child, forgets a shared one; 1 when it was one of the bag's, else 0.
   int RemoveChild(const ZAV2DRep* child);
   int GetChildCount() const { return static_cast<int>(_children.size()); }
   ZAV2DRep* GetChild(int index) const;
+  void SetMatrix(const ZAV3x3Matrix& matrix) { _matrix = matrix; }
+  const ZAV3x3Matrix& GetMatrix() const { return _matrix; }
+  std::optional<ZAV2DBoundingBox> GetBoundingBox() const override;
   void DrawShading(ZAVRender& render, int pass) override;
 
 private:
-  std::vector<std::unique_ptr<ZAV2DRep>> _children;
+  struct Child {
+    std::unique_ptr<ZAV2DRep> owned;
+    ZAV2DRep* rep;
+  };
+  std::vector<Child> _children;
+  ZAV3x3Matrix _matrix;
 };
 
 using ZAV2DBagRep = ZAV2DBag;
+
+// One primitive of its own, drawn with the representation's attributes; its
+// bounding element is the box of what the primitive draws.
+class ZAV_EXPORT ZAV2DCustomRep : public ZAV2DRep {
+public:
+  explicit ZAV2DCustomRep(ZAVGraphicPrimitivePtr primitive);
+  const ZAVGraphicPrimitive* GetPrimitive() const { return _primitive.get(); }
+  void DrawShading(ZAVRender& render, int pass) override;
+
+private:
+  ZAVGraphicPrimitivePtr _primitive;
+};
 
 // A segment from one point to another.
 class ZAV_EXPORT ZAV2DLineRep : public ZAV2DRep {
@@ -210,10 +274,11 @@ private:
 
 // What one primitive drew, with the attributes of its representation.
 struct ZAV_EXPORT ZAVRenderedItem {
-  enum Kind { Marker, Rectangle, Line, Arc, Text } kind = Rectangle;
+  enum Kind { Marker, Rectangle, Line, Arc, Text, Polygon, Polyline } kind = Rectangle;
   // A marker's point is corner1; a line runs from corner1 to corner2; an arc's
-  // centre is corner1.
+  // centre is corner1; a polygon (filled) and a polyline run through points.
   ZAVMathPoint2Df corner1, corner2;
+  std::vector<ZAVMathPoint2Df> points;
   int fill = 0;
   ZAVSymbolType symbol = 0;
   float radius = 0.f, startAngle = 0.f, endAngle = 0.f;  // an arc
@@ -236,6 +301,16 @@ public:
 
   // Draws a representation with its attributes (a hidden one is skipped).
   void Draw(ZAV2DRep& rep);
+  // What is drawn from here on until the pop is moved by the matrix (bags).
+  void PushMatrix(const ZAV3x3Matrix& matrix);
+  void PopMatrix();
+  // The attributes of what is drawn until the pop (a representation that draws parts
+  // in attributes of their own).
+  void PushAttributes(const ZAVGraphicAttributes& attributes) { _attributeStack.push_back(attributes); }
+  void PopAttributes() { if (!_attributeStack.empty()) _attributeStack.pop_back(); }
+  const ZAVGraphicAttributes* GetCurrentAttributes() const {
+    return _attributeStack.empty() ? nullptr : &_attributeStack.back();
+  }
 
   // Called by the primitives.
   void DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol);
@@ -243,12 +318,18 @@ public:
   void DrawLine(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2);
   void DrawArc(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle);
   void DrawText(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor);
+  void DrawPolygon(std::vector<ZAVMathPoint2Df> points);
+  void DrawPolyline(std::vector<ZAVMathPoint2Df> points);
   const std::vector<ZAVRenderedItem>& GetItems() const { return _items; }
+  // The box of everything drawn (a text counts by its point); none when nothing was.
+  std::optional<ZAV2DBoundingBox> GetExtent() const;
 
 private:
   void Add(ZAVRenderedItem item);
+  ZAVMathPoint2Df Moved(const ZAVMathPoint2Df& p) const;
   std::optional<ZAV2DBoundingBox> _viewport;
   std::vector<ZAVRenderedItem> _items;
   std::vector<ZAVGraphicAttributes> _attributeStack;
+  std::vector<ZAV3x3Matrix> _matrices;  // accumulated: the last is the whole move
   int _cullingTests = 0;
 };
