@@ -12,7 +12,8 @@
 //                              text as its record says: shapes or system fonts
 //   "RASTER"                   an image file of the record's format, resolution,
 //                              compression and quality (without a record a PNG at
-//                              the parameters' resolution), one image per file,
+//                              the parameters' resolution; a custom quality of the
+//                              parameters gives its DPI), one image per file,
 //                              rendered in bands (see ZAVPrintRasterLimits)
 //   "CGM"                      binary CGM, one picture per image (our own writer)
 //   "HPGL"                     HP-GL pen-plotter commands, one image per file

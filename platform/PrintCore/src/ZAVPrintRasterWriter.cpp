@@ -1,6 +1,8 @@
 // The raster writer: one image file per page, of the format, resolution,
 // compression and quality of the driver's record (ZAVPrintRastProperties; without
-// one a PNG at the parameters' resolution). The page is rendered by the one painter
+// one a PNG at the parameters' resolution). A job whose parameters ask a custom
+// quality (the print options' DPI) is written at that DPI: the job's choice over the
+// printer's. The page is rendered by the one painter
 // in bands of tiles (cairo's image surfaces stop at 32767 pixels a side), each band's
 // rows going straight to the file's writer (ZAVMMediaImageFileWriter.h), so memory
 // stays bounded by one band whatever the page's size.
@@ -44,7 +46,7 @@ public:
     }
     const ZAVPrintPage& page = pages.front();
     ZAVMMediaImageFileSpec spec = _record.value_or(ZAVMMediaImageFileSpec{});
-    if (!_record) spec.dpi = ZAVPrintRasterDpi(parameters);
+    if (!_record || parameters.GetUseCustomQuality()) spec.dpi = ZAVPrintRasterDpi(parameters);
     const int dpi = spec.dpi;
     if (dpi < ZAVPrintRasterLimits::kMinDpi || dpi > ZAVPrintRasterLimits::kMaxDpi) {
       problem = {1, "The resolution of " + std::to_string(dpi) + " DPI is outside " +

@@ -2,7 +2,7 @@
 // ZAV2DGeometricTextGP: a line of text as a graphic primitive, in a font of the
 // platform's font table (ZAVFont.h) or, without one, the render's default face. Its
 // lower-left corner is at the point; it draws through ZAVRender::DrawText.
-// ZAV2DCustomRep: a representation that owns one primitive and draws it.
+// A representation that owns it is a ZAV2DCustomRep (ZAVSceneGraph.h).
 #include "ZAVFont.h"
 #include "ZAVSceneGraph.h"
 
@@ -26,12 +26,3 @@ private:
   const ZAVFont* _font;
 };
 
-class ZAV_EXPORT ZAV2DCustomRep : public ZAV2DRep {
-public:
-  explicit ZAV2DCustomRep(ZAVGraphicPrimitivePtr primitive) : _primitive(std::move(primitive)) {}
-  const ZAVGraphicPrimitive* GetPrimitive() const { return _primitive.get(); }
-  void DrawShading(ZAVRender& render, int pass) override;
-
-private:
-  ZAVGraphicPrimitivePtr _primitive;
-};

@@ -10,8 +10,3 @@ void ZAV2DGeometricTextGP::Get(ZAV2DBoundingBox& box) const {
   const float width = 0.6f * _height * static_cast<float>(_text.size());
   box = ZAV2DBoundingBox(_point.x, _point.x + width, _point.y, _point.y + _height);
 }
-
-void ZAV2DCustomRep::DrawShading(ZAVRender& render, int) {
-  if (_primitive && render.IsToDraw2D(GetBoundingElement() ? &*GetBoundingElement() : nullptr, this, 0))
-    _primitive->Draw(render);
-}
