@@ -52,7 +52,7 @@ private:
   void PenSelected();
   void ColorChosen();
   void OpenPicker(int pen);
-  void Reset();
+  void ResetPens();  // the "Reset" button
 
   ZAVDialog* _parent = nullptr;
   std::vector<Pen> _pens;  // as many as the record holds
