@@ -2,7 +2,6 @@
 // ZAV2DGeometricTextGP: a line of text as a graphic primitive, in a font of the
 // platform's font table (ZAVFont.h) or, without one, the render's default face. Its
 // lower-left corner is at the point; it draws through ZAVRender::DrawText.
-// A representation that owns it is a ZAV2DCustomRep (ZAVSceneGraph.h).
 #include "ZAVFont.h"
 #include "ZAVSceneGraph.h"
 
