@@ -4,8 +4,8 @@
 // memory of one row: 8-bit RGB rows, top first. The file's resolution is the given
 // dots per inch (PNG pHYs, JFIF density, TIFF resolution in inches).
 //
-// Sizes: every format takes up to ZAVMMediaImageMaxSide pixels a side (JPEG's own
-// limit is 65,535); a TIFF of more than 2 GiB of pixels is written as a BigTIFF. A TIFF
+// Sizes: every format takes up to ZAVMMediaImageMaxSide pixels a side (libjpeg's own
+// limit); a TIFF of more than 2 GiB of pixels is written as a BigTIFF. A TIFF
 // needs an output that can go back (seek): its directory is linked from its header.
 #include "ZAVMMediaImageFileFormatList.h"
 #include <functional>
@@ -40,7 +40,7 @@ public:
   // Ends the file once every row is written. False when it could not be written.
   virtual bool Finish() = 0;
 
-  // The writer of the spec's file, or null with the reason in why: a type the
+  // The writer of the file it describes, or null with the reason in why: a type the
   // platform does not write, a compression that is not one of the format's options,
   // a size of 0 or above ZAVMMediaImageMaxSide, a TIFF on an output that cannot go
   // back, or a header that could not be written.

@@ -1,4 +1,4 @@
-// JPEG (JFIF) through libjpeg: RGB scanlines at the spec's quality, the resolution
+// JPEG (JFIF) through libjpeg: RGB scanlines at the given quality, the resolution
 // as the JFIF density in dots per inch.
 #include "ZAVMMediaImageWriters.h"
 

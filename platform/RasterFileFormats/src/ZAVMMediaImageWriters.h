@@ -1,6 +1,6 @@
 #pragma once
 // The makers of the format writers, one per file, for ZAVMMediaImageFileWriter::Make,
-// which has checked the spec (type, option, size, an output that can seek for TIFF).
+// which has checked what is asked (type, option, size, an output that can seek for TIFF).
 #include "ZAVMMediaImageFileWriter.h"
 
 std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakePngWriter(const ZAVMMediaImageFileSpec& spec,
