@@ -39,6 +39,9 @@
 //   connect <queue>|cancel    the next connect-to-printer dialog connects that queue
 //                             ("\\server\name"; quoted, any name) or is cancelled
 //   # ...                     a comment
+// The print preview, for instance: "press General/Buttons/Preview", "window
+// ViewerDialog", "picture Viewer preview.png" saves the sheet as the preview shows it
+// (tests/data/scenarios/print-preview.zavscenario).
 // Paths are names below the window, separated by "/". The lines are read by
 // ZAVHostParseAction (ZAVHostAction.h), which refuses what cannot be played.
 #include <functional>

@@ -27,11 +27,12 @@ class Previews : public PrintDialogTest {
 protected:
   void SetUp() override {
     PrintDialogTest::SetUp();
-    for (ZAVCallbackEvent event : {ZAVViewer::VIEWER_BEGIN_PUBLISH, ZAVViewer::VIEWER_END_PUBLISH})
+    for (auto [event, label] : {std::pair{ZAVViewer::VIEWER_BEGIN_PUBLISH, "begin"},
+                                std::pair{ZAVViewer::VIEWER_END_PUBLISH, "end"}})
       _viewer.GetCallbackManager().AddCallback(
           &_events, event,
-          [this](ZAVCallbackEvent e, void*, ZAVNotification*, void*, ZAVCallbackId) {
-            _events.push_back(e == ZAVViewer::VIEWER_BEGIN_PUBLISH ? "begin" : "end");
+          [this, label = label](ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId) {
+            _events.push_back(label);
           },
           nullptr);
   }
