@@ -195,7 +195,7 @@ constexpr double kA4Fitted5Width = 200, kA4Fitted5Height = 200 * 297.0 / 420;
 // the width inside the margins, centred up the sheet) ends below the long side.
 constexpr FilePrinter kFilePrinters[] = {
     {"PDF file", "pdf", ReadPdf, 210, 297},
-    {"PostScript file", "ps", ReadPostScript, kA4Fitted5Width, kA4Fitted5Height},  // one page: an EPS
+    {"PostScript file", "ps", ReadPostScript, 210, 297},  // PostScript: the page is the paper
     {"Encapsulated PostScript file", "eps", ReadPostScript, kA4Fitted5Width, kA4Fitted5Height},
     {"SVG file", "svg", ReadSvg, 210, 297},
     {"CGM file", "cgm", ReadCgm, 297, 420},
@@ -308,6 +308,17 @@ TEST_F(HostPrintFiles, AllSheetsInOneFileMakeOneDocumentOfAPagePerSheet) {
   ExpectPages(cgm, "all.cgm", 3);
   const ZAVProgramRun text = ZAVRunProgram(SettingFolder(), {"pdftotext", "-f", "3", "-l", "3", Out("all.pdf"), "-"});
   EXPECT_THAT(text.out, HasSubstr("Sheet 3 / 3"));
+}
+
+// The two PostScript printers of the default set share their language but not their
+// options: a one-page job on "PostScript file" is PostScript, on "Encapsulated
+// PostScript file" EPS, each at language level 2.
+TEST_F(HostPrintFiles, ThePostScriptPrinterWritesPostScriptAndTheEpsPrinterEps) {
+  const std::string out = Host(1, PrintTo(kFilePrinters[1], "one.ps") + PrintTo(kFilePrinters[2], "one.eps"));
+  const std::string ps = ZAVReadFile(Out("one.ps")), eps = ZAVReadFile(Out("one.eps"));
+  EXPECT_EQ(ps.substr(0, ps.find('\n')), "%!PS-Adobe-3.0");
+  EXPECT_EQ(eps.substr(0, eps.find('\n')), "%!PS-Adobe-3.0 EPSF-3.0");
+  for (const std::string* file : {&ps, &eps}) EXPECT_THAT(*file, HasSubstr("%%LanguageLevel: 2"));
 }
 
 // "All sheets in one file" asked of a printer whose files hold one image: the

@@ -73,7 +73,7 @@ TEST_F(FilePathEditors, TheProposedExtensionFollowsTheDefaultPrintersDriver) {
     if (c.rasterFormat > 0)
       ZAVSysDynamicCast<ZAVPrintRastProperties>(
           ZAVPrintFileGenerator::GetGenerator(ZAVUnicodeString("RASTER"))->GetDriverProperties())
-          ->SetFormat(c.rasterFormat);
+          ->SetFormat(ZAVMMediaImageFileType{c.rasterFormat});
     ZAVEditorProbe<ZAVVidCtlTweakerZAVPrtFilePathPrintToFile> editor;
     EXPECT_EQ(editor->GetExtentionFromCurrentPrinter().Str(), c.extension);
     ZAVResetClassState();

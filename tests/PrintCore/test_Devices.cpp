@@ -4,7 +4,9 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
+#include "ZAVPrintEPSProperties.h"
 #include "ZAVPrintHPGL2Properties.h"
+#include "ZAVPrintRastProperties.h"
 #include "ZAVPrintLogManager.h"
 #include "ZAVPrintWriter.h"
 #include "ZAVPrintPainter.h"
@@ -142,6 +144,11 @@ protected:
     p.SetCurrentForm(ZAVPrintForm("A4", 0, 0, 0, 2));
     p.SetMargins(5, 5, 5, 5);
     return p;
+  }
+
+  // The raster driver's record, which its files follow.
+  static ZAVPrintRastProperties& RasterRecord() {
+    return *static_cast<ZAVPrintRastProperties*>(ZAVPrintFileGenerator::GetGenerator("RASTER")->GetDriverProperties());
   }
 
   std::string Path(const std::string& file) const { return SettingFolder() + "/" + file; }
@@ -335,10 +342,22 @@ TEST_F(Devices, PdfHoldsOnePageOfItsOwnSizePerImage) {
   EXPECT_EQ(Files(), std::vector<std::string>{"two.pdf"});  // no temporary file left
 }
 
-TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
+// PostScript or EPS is the record's choice: one page is PostScript on the paper
+// unless the record asks for EPS, which is the drawing's box; several pages with EPS
+// asked make one EPS file each.
+TEST_F(Devices, PostScriptOrEpsAsTheRecordSays) {
+  auto* record = static_cast<ZAVPrintEPSProperties*>(ZAVPrintFileGenerator::GetGenerator("EPS")->GetDriverProperties());
+  ASSERT_EQ(PrintTo("EPS", "one.ps", {Image("One", 400, 200)}), 1);
+  const std::string ps = ZAVReadFile(Path("one.ps"));
+  EXPECT_THAT(ps, testing::StartsWith("%!PS-Adobe-3.0\n"));
+  EXPECT_THAT(ps, testing::HasSubstr("%%LanguageLevel: 2"));
+  EXPECT_THAT(ps, testing::HasSubstr("%%Pages: 1"));
+
+  record->SetEPSF(1);
   ASSERT_EQ(PrintTo("EPS", "one.eps", {Image("One", 400, 200)}), 1);
   const std::string eps = ZAVReadFile(Path("one.eps"));
   EXPECT_THAT(eps, testing::StartsWith("%!PS-Adobe-3.0 EPSF-3.0"));
+  EXPECT_THAT(eps, testing::HasSubstr("%%LanguageLevel: 2"));
   const ZAVProgramRun box = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("one.eps")});
   ASSERT_EQ(box.status, 0) << box.err;
   // The drawing fills the landscape A4 inside its 5 mm margins: 400 x 200 scaled to 287 wide.
@@ -348,6 +367,11 @@ TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
   EXPECT_NEAR(std::stod(m[3]), 292 * kPt, 2);
   EXPECT_NEAR(std::stod(m[4]) - std::stod(m[2]), 143.5 * kPt, 2);
 
+  ASSERT_EQ(PrintTo("EPS", "each.eps", {Image("A", 400, 200), Image("B", 100, 300)}), 1);
+  for (const char* name : {"each.eps", "each_2.eps"})
+    EXPECT_THAT(ZAVReadFile(Path(name)), testing::StartsWith("%!PS-Adobe-3.0 EPSF-3.0")) << name;
+
+  record->SetEPSF(0);
   ASSERT_EQ(PrintTo("EPS", "three.ps", {Image("A", 400, 200), Image("B", 100, 300), Image("C", 100, 100)}), 1);
   const ZAVProgramRun pages = Run({"gs", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=bbox", Path("three.ps")});
   ASSERT_EQ(pages.status, 0) << pages.err;
@@ -355,9 +379,9 @@ TEST_F(Devices, EpsForOneImageAndPostScriptPagesForSeveral) {
   for (size_t at = pages.err.find("%%BoundingBox"); at != std::string::npos; at = pages.err.find("%%BoundingBox", at + 1))
     ++count;
   EXPECT_EQ(count, 3u);
-  const std::string ps = ZAVReadFile(Path("three.ps"));
-  EXPECT_THAT(ps, testing::HasSubstr("%%Pages: 3"));
-  EXPECT_THAT(ps, testing::HasSubstr("%%PageMedia"));  // each page its own size
+  const std::string three = ZAVReadFile(Path("three.ps"));
+  EXPECT_THAT(three, testing::HasSubstr("%%Pages: 3"));
+  EXPECT_THAT(three, testing::HasSubstr("%%PageMedia"));  // each page its own size
 }
 
 TEST_F(Devices, SvgIsOneImageInPoints) {
@@ -380,8 +404,7 @@ TEST_F(Devices, RasterIsAPngOfThePaperAtTheResolution) {
   p.SetCurrentForm(ZAVPrintForm("A4", 0, 0));
   p.SetMapToPaper(0);
   p.SetRotation(1);
-  p.SetUseCustomQuality(1);
-  p.SetDPI(254);
+  RasterRecord().SetDpi(254);
   ASSERT_EQ(PrintTo("RASTER", "turned.png", {Image("Turned", 100, 50)}, p), 1);
   PngInfo info;
   ReadPng(Path("turned.png").c_str(), true, info);
@@ -404,7 +427,7 @@ TEST_F(Devices, AHugeTextIsStillDrawn) {
   ZAVPrintParameters p;
   p.SetCurrentForm(ZAVPrintForm("A4", 0, 0));
   p.SetMapToPaper(0);
-  p.SetQuality(0);  // 72 DPI
+  RasterRecord().SetDpi(72);
   auto* image = new ZAVPrintImage("Block", 210, 297);
   image->AddText(0, 0, 1500, "\u2588");
   ASSERT_EQ(PrintTo("RASTER", "block.png", {image}, p), 1);
@@ -421,8 +444,7 @@ TEST_F(Devices, ALargeRasterIsRenderedInBandsThatMeetExactly) {
   ZAVPrintParameters p;
   p.SetCurrentForm(ZAVPrintForm("A3", 0, 0, 0, 1));
   p.SetMapToPaper(0);
-  p.SetUseCustomQuality(1);
-  p.SetDPI(300);
+  RasterRecord().SetDpi(300);
   auto* image = new ZAVPrintImage("Line", 420, 297);
   image->AddLine(0, 100, 420, 100, {0, 0, 0, 1});
   ASSERT_EQ(PrintTo("RASTER", "a3.png", {image}, p), 1);
@@ -437,14 +459,15 @@ TEST_F(Devices, ALargeRasterIsRenderedInBandsThatMeetExactly) {
   EXPECT_EQ(info.rows[row - 30][3 * 4096], 255);
 }
 
-TEST_F(Devices, ARasterBeyondTheCapIsRefusedAsNotEnoughMemory) {
+TEST_F(Devices, ARasterBeyondTheCapIsRefusedAsNotEnoughMemoryNamingTheCap) {
   ZAVPrintParameters p;
   p.SetCurrentForm(ZAVPrintForm("A0", 0, 0));
-  p.SetUseCustomQuality(1);
-  p.SetDPI(1200);  // 39732 x 56173 pixels
+  RasterRecord().SetDpi(2400);  // 79465 x 112346 pixels
   EXPECT_EQ(PrintTo("RASTER", "a0.png", {Image("A0", 841, 1189)}, p), 0);
   ASSERT_EQ(Problems().size(), 1u);
-  EXPECT_THAT(Problems()[0], testing::StartsWith("2 The raster image of 39732 x 56173 pixels at 1200 DPI"));
+  EXPECT_EQ(Problems()[0],
+            "2 The raster image of 79465 x 112346 pixels at 2400 DPI is larger than the printing core writes: at most "
+            "65500 pixels a side and 4294967296 pixels.");
   EXPECT_TRUE(Files().empty());
   EXPECT_TRUE(ZAVPrintDevice::GetJournal().empty());
 }

@@ -2,10 +2,13 @@
 // and round trip, the HP-GL pens, and the generator of each language with its record.
 #include "ZAVClassReset.h"
 #include "ZAVPrintCGMProperties.h"
+#include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDriverManager.h"
+#include "ZAVPrintEPSProperties.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrintHP4000Properties.h"
 #include "ZAVPrintRastProperties.h"
+#include "ZAVPrinterManager.h"
 #include "ZAVTestSupport.h"
 
 #include <cmath>
@@ -288,6 +291,39 @@ TEST_F(OptionRecords, EachLanguagesGeneratorOwnsARecordOfItsKindThatTheResetRene
   ZAVResetClassState();
   raster = static_cast<ZAVPrintRastProperties*>(ZAVPrintFileGenerator::GetGenerator("RASTER")->GetDriverProperties());
   EXPECT_EQ(raster->GetDpi(), 150);
+}
+
+// The two PostScript printers of the default set share their language but each
+// has its options: "PostScript file" writes PostScript, "Encapsulated PostScript
+// file" EPS, and what the user sets on one leaves the other alone, whichever copy of
+// the printer the manager reads next. Any other PostScript printer has the
+// language's options.
+TEST_F(OptionRecords, EachPostScriptPrinterOfTheDefaultSetHasOptionsOfItsOwn) {
+  auto record = [](const char* name) {
+    ZAVPrinter* printer = ZAVPrinterManager::GetPrinterFromName(name);
+    return printer ? static_cast<ZAVPrintEPSProperties*>(printer->GetGenerator()->GetDriverProperties()) : nullptr;
+  };
+  ZAVPrintEPSProperties* ps = record("PostScript file");
+  ZAVPrintEPSProperties* eps = record("Encapsulated PostScript file");
+  ASSERT_TRUE(ps && eps);
+  EXPECT_NE(ps, eps);
+  EXPECT_EQ(ps->GetEPSF(), 0);
+  EXPECT_EQ(eps->GetEPSF(), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromName("PostScript file")->GetGenerator()->CanSaveInOneFile(), 1);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromName("Encapsulated PostScript file")->GetGenerator()->CanSaveInOneFile(), 0);
+  eps->SetLevel(1);
+  EXPECT_EQ(ps->GetLevel(), 2);
+
+  ZAVPrintCoreTestControl::ResetPrinterManager();
+  EXPECT_EQ(record("Encapsulated PostScript file"), eps);
+  EXPECT_EQ(eps->GetLevel(), 1);
+  ZAVPrinter other("My PostScript", "Setting : My PostScript", "EPS", 1);
+  EXPECT_EQ(other.GetGenerator(), ZAVPrintFileGenerator::GetGenerator("EPS"));
+
+  ZAVResetClassState();
+  eps = record("Encapsulated PostScript file");
+  EXPECT_EQ(eps->GetLevel(), 2);
+  EXPECT_EQ(eps->GetEPSF(), 1);
 }
 
 }  // namespace

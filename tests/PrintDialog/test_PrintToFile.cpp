@@ -135,9 +135,9 @@ TEST_F(PrinterPanelTest, TheExtensionOfTheCurrentPrinter) {
   auto* raster = static_cast<ZAVPrintRastProperties*>(
       ZAVPrinterManager::GetDefaultPrinter()->GetGenerator()->GetDriverProperties());
   ASSERT_NE(raster, nullptr);
-  raster->SetFormat(9);
+  raster->SetFormat(ZAVMMediaImageFileJPEG);
   EXPECT_EQ(panel->GetExtentionFromCurrentPrinter().Str(), ".jpg");
-  raster->SetFormat(13);
+  raster->SetFormat(ZAVMMediaImageFileType{13});
   EXPECT_EQ(panel->GetExtentionFromCurrentPrinter().Str(), ".*");
   raster->SetFormat(ZAVPrintRastProperties::kPng);
 }

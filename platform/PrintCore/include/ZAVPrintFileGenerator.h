@@ -18,8 +18,9 @@ public:
 
   // A short text for the language's line of a combo, such as "PDF (Portable Document Format)".
   const ZAVUnicodeString& GetDescription() const { return _description; }
-  // Non-zero when the driver writes several images into one file.
-  int CanSaveInOneFile() const { return _oneFile; }
+  // Non-zero when the driver writes several images into one file (PostScript does,
+  // EPS, as its record's EPSF asks, does not).
+  int CanSaveInOneFile() const;
   // The driver's option record, the generator's own (borrowed; edited in place), of
   // the language's kind: "PDF" ZAVPrintPDFProperties, "EPS" ZAVPrintEPSProperties,
   // "SVG" ZAVPrintSVGProperties, "CGM" ZAVPrintCGMProperties, "HPGL"

@@ -18,6 +18,7 @@
 // reaches the file system is checked where it is used.
 #include "ZAVBaseUnknown.h"
 #include "ZAVCollections.h"
+#include "ZAVMMediaImageFileFormatList.h"
 #include "ZAVString.h"
 #include "ZAVUnicodeString.h"
 #include <cmath>
@@ -129,11 +130,12 @@ enum ZAVPrintHP4000Resolution : int { ZAVPrintHP4000Dpi300 = 0, ZAVPrintHP4000Dp
   X(uint8_t, MaxDetail, 0)
 
 // Raster files: the image-file kind (ZAVPrintRastProperties.h lists the codes),
-// dots per inch, the compression option and the quality 1..100.
-#define ZAV_PRINT_RAST_FIELDS(X) \
-  X(int, Format, 34)             \
-  X(int, Dpi, 150)               \
-  X(int, Compression, 0)         \
+// dots per inch, the compression option (ZAVMMediaImageFileFormatList.h) and the
+// quality 1..100.
+#define ZAV_PRINT_RAST_FIELDS(X)                                        \
+  X(ZAVMMediaImageFileType, Format, ZAVMMediaImageFilePNG)              \
+  X(int, Dpi, 150)                                                      \
+  X(ZAVMMediaImageFileCompression, Compression, ZAVMMediaImageNoCompression) \
   X(float, Quality, 75.f)
 
 // ---------------------------------------------------------------------------------

@@ -8,13 +8,15 @@
 // 18 iss, 19 ico, 20 iff, 21 clp, 22 img, 23 brk, 24 msp, 25 cut, 26 ccitt, 27 xpm,
 // 28 xwd, 29 ras, 30 ascii, 32 psd, 33 imt, 34 png, 35 dib, 38 g4, 39 pcl, 40 fxr,
 // 41 pdf, 42 sct, 43 mag, 44 dcs, 45 ncr, 46 wbmp, 47 jp2, 48 cod. Any int is kept:
-// readers decide what an unknown code means. The dots per inch are kept as given
-// (the dialogs bound them to 50..1200); the quality is 1..100.
+// readers decide what an unknown code means: the raster writer writes the formats of
+// ZAVMMediaImageFileFormatList.h and refuses the others. The dots per inch are kept
+// as given (the dialogs bound them to 50..1200) and are the resolution the files
+// declare; the quality is 1..100.
 #include "ZAVPrintOptionRecord.h"
 
 class ZAV_EXPORT ZAVPrintRastProperties : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPrintRastProperties)
   ZAV_PRINT_OPTION_FIELDS(ZAV_PRINT_RAST_FIELDS)
 public:
-  static constexpr int kPng = 34;
+  static constexpr ZAVMMediaImageFileType kPng = ZAVMMediaImageFilePNG;
 };

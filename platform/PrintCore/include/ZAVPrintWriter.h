@@ -3,12 +3,18 @@
 // The devices (ZAVPrinterDevice.h) choose the writer by the printer's language:
 //   "PDF"                      PDF, one page per image (cairo); its record's
 //                              version, PDF/A-1b and text choices are followed
-//   "EPS"                      Encapsulated PostScript for one image, PostScript
-//                              with one page per image for several (cairo)
+//   "EPS"                      PostScript, one page per image in one file, or with
+//                              the record's encapsulated flag Encapsulated
+//                              PostScript, one image per file (cairo; language
+//                              level 2, the lowest cairo writes, for the record's
+//                              levels 1 and 2)
 //   "SVG"                      SVG, one image per file (cairo, sizes in points);
 //                              text as its record says: shapes or system fonts
-//   "RASTER"                   PNG at the parameters' resolution, one image per
-//                              file, rendered in bands (see ZAVPrintRasterLimits)
+//   "RASTER"                   an image file of the record's format, resolution,
+//                              compression and quality (without a record a PNG at
+//                              the parameters' resolution; a custom quality of the
+//                              parameters gives its DPI), one image per file,
+//                              rendered in bands (see ZAVPrintRasterLimits)
 //   "CGM"                      binary CGM, one picture per image (our own writer)
 //   "HPGL"                     HP-GL pen-plotter commands, one image per file
 //   "HPGL2", "HP1000GL2", "HP4000GL2"
@@ -27,6 +33,7 @@
 // same pens (ZAVPrintOutputPen).
 #include "ZAVPrintImage.h"
 #include "ZAVPrintPlacement.h"
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,13 +53,19 @@ struct ZAVPrintWriteProblem {
 
 // Where a writer puts its bytes; answers false when they could not be written.
 using ZAVPrintSink = std::function<bool(const unsigned char* data, size_t size)>;
+// Moves the place where the sink's next bytes go to an offset from the start of the
+// file; false when it cannot.
+using ZAVPrintSeek = std::function<bool(uint64_t offset)>;
 
-// A raster is rendered in bands of at most this many pixels a side (cairo's image
-// surfaces stop at 32767), and refused beyond the caps, as not enough memory.
+// A raster is rendered in bands of tiles of at most this many pixels a side (cairo's
+// image surfaces stop at 32767), so that memory stays within one band (tens of MB)
+// whatever the page: A0 at 1200 DPI (39732 x 56173 pixels) is written. Beyond the
+// caps (65,500 pixels a side, JPEG's limit, and 2^32 pixels) it is refused as not
+// enough memory, with a message that names them.
 struct ZAVPrintRasterLimits {
   static constexpr int kBandPixels = 4096;
-  static constexpr long long kMaxSidePixels = 100000;
-  static constexpr long long kMaxPixels = 1ll << 30;
+  static constexpr long long kMaxSidePixels = 65500;
+  static constexpr long long kMaxPixels = 1ll << 32;
   static constexpr int kMinDpi = 1, kMaxDpi = 9600;
 };
 
@@ -69,6 +82,9 @@ public:
   // The printer's option record for the writes to come, borrowed (null: none). The
   // HP-GL writers draw with its pens when it holds some (ZAVPrintHPGLWriterPens).
   virtual void SetDriverProperties(const ZAVBaseUnknown* record) { (void)record; }
+  // How the writes to come may go back in their file (a TIFF links its directory
+  // from its header); empty, as without this call: they cannot.
+  virtual void SetSeek(ZAVPrintSeek seek) { (void)seek; }
 
   // The writer of a language (see the header comment); null for any other.
   static std::unique_ptr<ZAVPrintWriter> Make(const ZAVUnicodeString& language);

@@ -58,8 +58,9 @@ public:
   void SetExternal(int e) { _external = e; }
 
   // The printer's generator, borrowed (the printer keeps it): the one given by
-  // SetGenerator, else, for an own-driver printer, the platform's generator of its
-  // language; null otherwise.
+  // SetGenerator, else, for an own-driver printer, the one the driver manager gives
+  // it (ZAVPrintDriverManager::GetPrinterGenerator: its language's, or its own);
+  // null otherwise.
   ZAVPrintFileGenerator* GetGenerator() const;
   // The printer takes a reference of its own; null goes back to its language's.
   void SetGenerator(ZAVPrintFileGenerator* generator);

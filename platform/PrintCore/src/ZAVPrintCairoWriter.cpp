@@ -1,5 +1,6 @@
 // The vector writers on cairo: PDF, PostScript / EPS and SVG. Each page is the
-// paper of its placement, in points, drawn by the one painter.
+// paper of its placement, in points, drawn by the one painter. PostScript or EPS is
+// the record's choice (ZAVPrintEPSProperties), never the page count's.
 //
 // The PDF and SVG writers follow their driver's record (ZAVPrintPDFProperties,
 // ZAVPrintSVGProperties) where it says what becomes of the text: tessellated text,
@@ -13,6 +14,7 @@
 //        its version, in an update appended to cairo's file (ZAVPrintPdfUpdate.h).
 //   SVG  with system fonts each text is a <text> element in its family (after the
 //        drawing, as cairo leaves no place inside it); tessellated, it is geometry.
+#include "ZAVPrintEPSProperties.h"
 #include "ZAVPrintPDFProperties.h"
 #include "ZAVPrintPainter.h"
 #include "ZAVPrintPdfUpdate.h"
@@ -90,13 +92,19 @@ std::string SvgText(const ZAVPrintPlacedText& t, const std::string& family) {
 class CairoWriter : public ZAVPrintWriter {
 public:
   explicit CairoWriter(Format format) : _format(format) {}
-  int HoldsSeveralPages() const override { return _format != Format::Svg; }
-  void SetDriverProperties(const ZAVBaseUnknown* record) override { _record = record; }
+  // An EPS file, as an SVG one, holds one image.
+  int HoldsSeveralPages() const override { return _format != Format::Svg && !_encapsulated; }
+
+  void SetDriverProperties(const ZAVBaseUnknown* record) override {
+    _record = record;
+    const auto* eps = dynamic_cast<const ZAVPrintEPSProperties*>(record);
+    _encapsulated = _format == Format::PostScript && eps && eps->GetEPSF() != 0;
+  }
 
   bool Write(const std::vector<ZAVPrintPage>& pages, const ZAVPrintParameters& parameters, const ZAVPrintSink& sink,
              ZAVPrintWriteProblem& problem) override {
-    if (pages.empty() || (_format == Format::Svg && pages.size() != 1)) {
-      problem = {1, "An SVG file holds exactly one image."};
+    if (pages.empty() || (!HoldsSeveralPages() && pages.size() != 1)) {
+      problem = {1, _encapsulated ? "An EPS file holds exactly one image." : "An SVG file holds exactly one image."};
       return false;
     }
     const ZAVPrintPlacement& first = pages.front().placement;
@@ -137,7 +145,9 @@ public:
         break;
       case Format::PostScript:
         surface = cairo_ps_surface_create_for_stream(WriteToSink, closure, w, h);
-        if (pages.size() == 1) cairo_ps_surface_set_eps(surface, 1);
+        // Level 2 is the lowest cairo writes: the record's levels 1 and 2 both get it.
+        cairo_ps_surface_restrict_to_level(surface, CAIRO_PS_LEVEL_2);
+        cairo_ps_surface_set_eps(surface, _encapsulated ? 1 : 0);
         break;
       case Format::Svg:
         surface = cairo_svg_surface_create_for_stream(WriteToSink, closure, w, h);
@@ -179,6 +189,7 @@ public:
 private:
   Format _format;
   const ZAVBaseUnknown* _record = nullptr;
+  bool _encapsulated = false;
 };
 
 }  // namespace

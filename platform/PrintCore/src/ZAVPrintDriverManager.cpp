@@ -3,10 +3,13 @@
 #include "ZAVPrintDriverManager.h"
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVClassReset.h"
+#include "ZAVPrintOptionRecord.h"
+#include "ZAVPrintersStore.h"
 
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +37,19 @@ constexpr DriverRow kDrivers[] = {
     {"RASTER", "Raster image file", 0, "ZAVPrintRastProperties", "ZAVPrintRastDialog"},
 };
 
+// The printers of the default set that print with options of their own, and the
+// record field whose default differs from the language's.
+struct OwnOptionsRow {
+  const char* description;
+  const char* language;
+  const char* field;
+  int value;
+};
+constexpr OwnOptionsRow kOwnOptions[] = {
+    {"PostScript file", "EPS", "EPSF", 0},
+    {"Encapsulated PostScript file", "EPS", "EPSF", 1},
+};
+
 const DriverRow* Find(const ZAVUnicodeString& language) {
   for (const DriverRow& row : kDrivers)
     if (language.Str() == row.language) return &row;
@@ -52,10 +68,26 @@ std::set<std::string>& Withheld() {
   return *withheld;
 }
 
+// The own generators of the printers of kOwnOptions, by device name.
+std::map<std::string, std::pair<const OwnOptionsRow*, ZAVPrintFileGenerator*>>& OwnGenerators() {
+  static auto* generators = new std::map<std::string, std::pair<const OwnOptionsRow*, ZAVPrintFileGenerator*>>;
+  return *generators;
+}
+
+void ResetOwnOptions(const OwnOptionsRow& row, ZAVPrintFileGenerator& generator) {
+  generator.ResetDriverProperties();
+  ZAVBaseUnknown* record = generator.GetDriverProperties();
+  const ZAVPrintOptionRecordInfo* info = record ? ZAVFindPrintOptionRecord(record->IsA()) : nullptr;
+  if (!info) return;
+  for (const ZAVPrintOptionField& field : *info->fields)
+    if (std::string_view(field.name) == row.field) field.set(*record, row.value);
+}
+
 // The generators stay, but their option records start again from the defaults.
 const ZAVClassReset s_reset("ZAVPrintDriverManager", [] {
   Withheld().clear();
   for (auto& [language, generator] : Generators()) generator->ResetDriverProperties();
+  for (auto& [deviceName, own] : OwnGenerators()) ResetOwnOptions(*own.first, *own.second);
 });
 
 }  // namespace
@@ -79,6 +111,23 @@ ZAVPrintFileGenerator* ZAVPrintDriverManager::GetGenerator(const ZAVUnicodeStrin
     generator = new ZAVPrintFileGenerator(row->language, row->description, row->oneFile, row->record, row->dialog);
   generator->AddRef();
   return generator;
+}
+
+ZAVPrintFileGenerator* ZAVPrintDriverManager::GetPrinterGenerator(const ZAVUnicodeString& deviceName,
+                                                                  const ZAVUnicodeString& language) {
+  const DriverRow* driver = Find(language);
+  if (!driver || Withheld().count(driver->language)) return nullptr;
+  for (const OwnOptionsRow& row : kOwnOptions) {
+    if (language.Str() != row.language || !(deviceName == ZAVPrinterSettingName(row.description))) continue;
+    auto& own = OwnGenerators()[deviceName.Str()];
+    if (!own.second) {
+      own = {&row, new ZAVPrintFileGenerator(driver->language, driver->description, driver->oneFile, driver->record,
+                                             driver->dialog)};
+      ResetOwnOptions(row, *own.second);
+    }
+    return own.second;
+  }
+  return ZAVPrintFileGenerator::GetGenerator(language);
 }
 
 void ZAVPrintCoreTestControl::WithholdDriver(const ZAVUnicodeString& language) {

@@ -2,6 +2,7 @@
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVDictionary.h"
 #include "ZAVPrintDriverManager.h"
+#include "ZAVPrintEPSProperties.h"
 #include "ZAVPrintOptionRecord.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrintGenerator, ZAVBaseUnknown, "PrintCore")
@@ -15,6 +16,11 @@ ZAVPrintFileGenerator::ZAVPrintFileGenerator(const ZAVUnicodeString& language, c
       _oneFile(oneFile),
       _dialogLateType(dialogLateType) {
   ResetDriverProperties();
+}
+
+int ZAVPrintFileGenerator::CanSaveInOneFile() const {
+  const auto* eps = dynamic_cast<const ZAVPrintEPSProperties*>(_properties.get());
+  return eps && eps->GetEPSF() != 0 ? 0 : _oneFile;
 }
 
 void ZAVPrintFileGenerator::ResetDriverProperties() {

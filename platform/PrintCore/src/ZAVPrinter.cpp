@@ -3,6 +3,7 @@
 // description file).
 #include "ZAVPrinter.h"
 #include "ZAVCheckFailure.h"
+#include "ZAVPrintDriverManager.h"
 #include "ZAVPrintFileGenerator.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVPrinterXml.h"
@@ -62,7 +63,7 @@ ZAVPrinter::~ZAVPrinter() {
 
 ZAVPrintFileGenerator* ZAVPrinter::GetGenerator() const {
   if (_generator) return _generator;
-  return _driverUnix ? ZAVPrintFileGenerator::GetGenerator(_language) : nullptr;
+  return _driverUnix ? ZAVPrintDriverManager::GetPrinterGenerator(_deviceName, _language) : nullptr;
 }
 
 void ZAVPrinter::SetGenerator(ZAVPrintFileGenerator* generator) {

@@ -92,6 +92,13 @@ public:
     _buffer.insert(_buffer.end(), data, data + size);
     return true;
   }
+  // The next bytes go at that offset from the start (the temporary file's).
+  bool Seek(uint64_t offset) {
+    if (_error != 0 || !Flush()) return false;
+    if (lseek(_fd, static_cast<off_t>(offset), SEEK_SET) == static_cast<off_t>(offset)) return true;
+    _error = errno;
+    return false;
+  }
   bool Commit(std::string& error) {
     Flush();
     const int closed = close(_fd);
@@ -260,6 +267,7 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
     if (!file.Open(path, error)) return Report(1, error);
     ZAVPrintWriteProblem problem;
     const ZAVPrintSink sink = [&file](const unsigned char* data, size_t size) { return file.Write(data, size); };
+    writer->SetSeek([&file](uint64_t offset) { return file.Seek(offset); });
     if (!writer->Write(filePages, parameters, sink, problem)) {
       // The file's own reason (a full disk, say) tells the user more than the writer's.
       if (file.WriteFailed(error)) return Report(1, error);
