@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 using testing::ElementsAre;
 
 namespace {
@@ -31,7 +33,9 @@ protected:
       _viewer.GetCallbackManager().AddCallback(
           &_events, event,
           [this](ZAVCallbackEvent e, void*, ZAVNotification*, void*, ZAVCallbackId) {
-            _events.push_back(e == ZAVViewer::VIEWER_BEGIN_PUBLISH ? "begin" : "end");
+            // Event names are compared as texts: the same name may sit at other
+            // addresses in other libraries.
+            _events.push_back(std::string_view(e) == ZAVViewer::VIEWER_BEGIN_PUBLISH ? "begin" : "end");
           },
           nullptr);
   }
