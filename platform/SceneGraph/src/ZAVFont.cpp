@@ -37,8 +37,7 @@ std::optional<uint16_t> TypeOfFormat(const std::string& format, int outline) {
 
 std::vector<ZAVFontEntry> SystemFonts() {
   std::vector<ZAVFontEntry> fonts;
-  // A configuration of its own, given back once read: the library-wide one that
-  // FcInit keeps is never released.
+  // A configuration of its own, released once read: nothing of it stays behind.
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return fonts;
   FcPattern* pattern = FcPatternCreate();
