@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 using testing::ElementsAre;
 
 namespace {
