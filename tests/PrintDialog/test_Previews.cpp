@@ -19,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 using testing::ElementsAre;
 
 namespace {
@@ -31,7 +33,8 @@ protected:
       _viewer.GetCallbackManager().AddCallback(
           &_events, event,
           [this](ZAVCallbackEvent e, void*, ZAVNotification*, void*, ZAVCallbackId) {
-            _events.push_back(e == ZAVViewer::VIEWER_BEGIN_PUBLISH ? "begin" : "end");
+            // By text: the same event name may sit at another address in each library.
+            _events.push_back(std::string_view(e) == ZAVViewer::VIEWER_BEGIN_PUBLISH ? "begin" : "end");
           },
           nullptr);
   }
