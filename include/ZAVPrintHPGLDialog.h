@@ -52,8 +52,7 @@ private:
   void PenSelected();
   void ColorChosen();
   void OpenPicker(int pen);
-  // The Reset button: the default pens (named apart from ZAVCommand::Reset, which
-  // drops what a command shows and is not this).
+  // "ResetButton": the record's default pens, shown as the dialog opens.
   void ResetPens();
 
   ZAVDialog* _parent = nullptr;
