@@ -2,12 +2,16 @@
 // The flat scene graph: 2D representations that a render draws.
 //
 // - ZAV2DBoundingBox: an axis-aligned box, given as (xmin, xmax, ymin, ymax).
-// - ZAVGraphicPrimitive: what a representation draws (ZAV2DMarkerGP, ZAV2DRectangleGP);
-//   made with new, destroyed only with ZAVGraphicPrimitive::Destroy.
+// - ZAVGraphicPrimitive: what a representation draws (ZAV2DMarkerGP, ZAV2DRectangleGP,
+//   ZAV2DPolygonGP, ZAV2DPolylineGP); made with new, destroyed only with
+//   ZAVGraphicPrimitive::Destroy.
 // - ZAV2DRep: a representation with its graphic attributes (colour, line type,
 //   thickness, show mode, attribute set) and its bounding element.
-// - ZAV2DBag (also named ZAV2DBagRep): a representation that owns a list of
-//   representations and draws them.
+// - ZAV2DBag (also named ZAV2DBagRep): a representation that holds a list of
+//   representations and draws them, moved by its matrix (a translation). A child may
+//   be shared by several bags (each holds a reference), so one sheet can be drawn in
+//   every cell of a grid.
+// - ZAV2DCustomRep: a representation of one primitive it owns.
 // - ZAV2DLineRep, ZAV2DArcCircleRep, ZAV2DTextRep: a segment, a circular arc and a
 //   line of text, each its own representation (no primitive object), with the
 //   bounding box of what they draw.
@@ -44,6 +48,8 @@ public:
   static void Destroy(ZAVGraphicPrimitive* primitive);
   // Hands the primitive to the render with the render's current attributes.
   virtual void Draw(ZAVRender& render) const = 0;
+  // The box of what it draws (none for a primitive without extent).
+  virtual std::optional<ZAV2DBoundingBox> GetBox() const { return std::nullopt; }
   // How many primitives exist now (leak checks in tests).
   static int GetLiveCount();
 
@@ -78,6 +84,7 @@ class ZAV_EXPORT ZAV2DRectangleGP : public ZAVGraphicPrimitive {
 public:
   ZAV2DRectangleGP(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill);
   void Draw(ZAVRender& render) const override;
+  std::optional<ZAV2DBoundingBox> GetBox() const override;
   const ZAVMathPoint2Df& GetCorner1() const { return _corner1; }
   const ZAVMathPoint2Df& GetCorner2() const { return _corner2; }
   int GetFill() const { return _fill; }
@@ -85,6 +92,41 @@ public:
 private:
   ZAVMathPoint2Df _corner1, _corner2;
   int _fill;
+};
+
+// A filled polygon (ZAV2DPolygonGP) or an open polyline (ZAV2DPolylineGP) through
+// `count` points, copied; the flag is kept for the callers' form. A negative count
+// counts as none.
+class ZAV_EXPORT ZAV2DPointsGP : public ZAVGraphicPrimitive {
+public:
+  const std::vector<ZAVMathPoint2Df>& GetPoints() const { return _points; }
+  std::optional<ZAV2DBoundingBox> GetBox() const override;
+
+protected:
+  ZAV2DPointsGP(const ZAVMathPoint2Df* points, int count);
+
+private:
+  std::vector<ZAVMathPoint2Df> _points;
+};
+
+class ZAV_EXPORT ZAV2DPolygonGP : public ZAV2DPointsGP {
+public:
+  ZAV2DPolygonGP(const ZAVMathPoint2Df* points, int count, int flag) : ZAV2DPointsGP(points, count) { (void)flag; }
+  void Draw(ZAVRender& render) const override;
+};
+
+class ZAV_EXPORT ZAV2DPolylineGP : public ZAV2DPointsGP {
+public:
+  ZAV2DPolylineGP(const ZAVMathPoint2Df* points, int count, int flag) : ZAV2DPointsGP(points, count) { (void)flag; }
+  void Draw(ZAVRender& render) const override;
+};
+
+// A translation of a bag's children (the only transformation the scene uses).
+struct ZAV_EXPORT ZAV3x3Matrix {
+  ZAVMathVector2Df translation;
+  ZAV3x3Matrix() = default;
+  explicit ZAV3x3Matrix(const ZAVMathVector2Df& t) : translation(t) {}
+  friend bool operator==(const ZAV3x3Matrix&, const ZAV3x3Matrix&) = default;
 };
 
 struct ZAV_EXPORT ZAVColorRGBA {
@@ -124,10 +166,10 @@ public:
   uint32_t GetGraphicAttributeSet(int word = 0) const { return _attributeSet[word == 0 ? 0 : 1]; }
   int IsInert() const { return (_attributeSet[0] & 1u) ? 1 : 0; }
 
-  // The box the render culls by. A fresh representation has none, and one without a
-  // box is never culled.
+  // The box the render culls by, in the coordinates of the representation's parent.
+  // A fresh representation has none, and one without a box is never culled.
   void SetBoundingElement(const ZAV2DBoundingBox& box) { _bounding = box; }
-  const std::optional<ZAV2DBoundingBox>& GetBoundingElement() const { return _bounding; }
+  virtual std::optional<ZAV2DBoundingBox> GetBoundingElement() const { return _bounding; }
 
   // Draws the representation into the render (the integer is the draw pass; 0).
   virtual void DrawShading(ZAVRender& render, int pass) = 0;
@@ -139,22 +181,45 @@ private:
   std::optional<ZAV2DBoundingBox> _bounding;
 };
 
-// Owns its children and draws them in the order they were added.
+// Holds its children and draws them in the order they were added, moved by its matrix.
 class ZAV_EXPORT ZAV2DBag : public ZAV2DRep {
 public:
   // Takes the child; returns it for the caller to keep as an observer (null for null).
   ZAV2DRep* AddChild(std::unique_ptr<ZAV2DRep> child);
-  // Destroys the child; 1 when it was one of the bag's, else 0.
+  // Adds a reference to a child that others may hold too.
+  ZAV2DRep* AddSharedChild(std::shared_ptr<ZAV2DRep> child);
+  // Lets the child go (it is destroyed when no bag or owner holds it any more); 1 when
+  // it was one of the bag's, else 0.
   int RemoveChild(const ZAV2DRep* child);
   int GetChildCount() const { return static_cast<int>(_children.size()); }
   ZAV2DRep* GetChild(int index) const;
+  std::shared_ptr<ZAV2DRep> GetSharedChild(int index) const;
+
+  void SetMatrix(const ZAV3x3Matrix& matrix) { _matrix = matrix; }
+  const ZAV3x3Matrix& GetMatrix() const { return _matrix; }
+  // The box set on the bag; else the union of its children's boxes moved by the
+  // matrix (none when it has no child or a child has no box).
+  std::optional<ZAV2DBoundingBox> GetBoundingElement() const override;
   void DrawShading(ZAVRender& render, int pass) override;
 
 private:
-  std::vector<std::unique_ptr<ZAV2DRep>> _children;
+  std::vector<std::shared_ptr<ZAV2DRep>> _children;
+  ZAV3x3Matrix _matrix;
 };
 
 using ZAV2DBagRep = ZAV2DBag;
+
+// One primitive, owned (destroyed with the representation); its bounding element is
+// the primitive's box.
+class ZAV_EXPORT ZAV2DCustomRep : public ZAV2DRep {
+public:
+  explicit ZAV2DCustomRep(ZAVGraphicPrimitive* primitive);
+  const ZAVGraphicPrimitive* GetPrimitive() const { return _primitive.get(); }
+  void DrawShading(ZAVRender& render, int pass) override;
+
+private:
+  ZAVGraphicPrimitivePtr _primitive;
+};
 
 // A segment from one point to another.
 class ZAV_EXPORT ZAV2DLineRep : public ZAV2DRep {
@@ -210,7 +275,7 @@ private:
 
 // What one primitive drew, with the attributes of its representation.
 struct ZAV_EXPORT ZAVRenderedItem {
-  enum Kind { Marker, Rectangle, Line, Arc, Text } kind = Rectangle;
+  enum Kind { Marker, Rectangle, Line, Arc, Text, Polygon, Polyline } kind = Rectangle;
   // A marker's point is corner1; a line runs from corner1 to corner2; an arc's
   // centre is corner1.
   ZAVMathPoint2Df corner1, corner2;
@@ -219,6 +284,7 @@ struct ZAV_EXPORT ZAVRenderedItem {
   float radius = 0.f, startAngle = 0.f, endAngle = 0.f;  // an arc
   std::string text;                                     // a text: at corner1, radius high
   int anchor = 0;
+  std::vector<ZAVMathPoint2Df> points;  // a polygon or a polyline
   ZAVGraphicAttributes attributes;
 };
 
@@ -229,8 +295,9 @@ public:
   explicit ZAVRender(const ZAV2DBoundingBox& viewport) : _viewport(viewport) {}
   virtual ~ZAVRender() = default;
 
-  // The culling test: non-zero when a representation with this box is to be drawn.
-  // A hidden representation is not; a box that misses the viewport is not.
+  // The culling test: non-zero when a representation with this box (in the
+  // coordinates of the bag being drawn) is to be drawn. A hidden representation is
+  // not; a box that misses the viewport is not.
   virtual int IsToDraw2D(const ZAV2DBoundingBox* box, const ZAV2DRep* rep, int flag);
   int GetCullingTestCount() const { return _cullingTests; }
 
@@ -243,12 +310,21 @@ public:
   void DrawLine(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2);
   void DrawArc(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle);
   void DrawText(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor);
+  void DrawPolygon(const std::vector<ZAVMathPoint2Df>& points);
+  void DrawPolyline(const std::vector<ZAVMathPoint2Df>& points);
+  // What was drawn, moved by the translations of the bags it was drawn in.
   const std::vector<ZAVRenderedItem>& GetItems() const { return _items; }
+
+  // The bags' translations, applied to what is drawn until popped.
+  void PushTranslation(const ZAVMathVector2Df& translation);
+  void PopTranslation();
 
 private:
   void Add(ZAVRenderedItem item);
   std::optional<ZAV2DBoundingBox> _viewport;
   std::vector<ZAVRenderedItem> _items;
   std::vector<ZAVGraphicAttributes> _attributeStack;
+  std::vector<ZAVMathVector2Df> _translations;
+  ZAVMathVector2Df _offset;
   int _cullingTests = 0;
 };

@@ -26,15 +26,67 @@ void ZAV2DMarkerGP::Draw(ZAVRender& render) const { render.DrawMarker(_point, _s
 ZAV2DRectangleGP::ZAV2DRectangleGP(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill)
     : _corner1(corner1), _corner2(corner2), _fill(fill) {}
 void ZAV2DRectangleGP::Draw(ZAVRender& render) const { render.DrawRectangle(_corner1, _corner2, _fill); }
+std::optional<ZAV2DBoundingBox> ZAV2DRectangleGP::GetBox() const {
+  return ZAV2DBoundingBox(std::min(_corner1.x, _corner2.x), std::max(_corner1.x, _corner2.x),
+                          std::min(_corner1.y, _corner2.y), std::max(_corner1.y, _corner2.y));
+}
+
+ZAV2DPointsGP::ZAV2DPointsGP(const ZAVMathPoint2Df* points, int count) {
+  if (points && count > 0) _points.assign(points, points + count);
+}
+std::optional<ZAV2DBoundingBox> ZAV2DPointsGP::GetBox() const {
+  if (_points.empty()) return std::nullopt;
+  ZAV2DBoundingBox box(_points[0].x, _points[0].x, _points[0].y, _points[0].y);
+  for (const ZAVMathPoint2Df& p : _points) {
+    box.xmin = std::min(box.xmin, p.x), box.xmax = std::max(box.xmax, p.x);
+    box.ymin = std::min(box.ymin, p.y), box.ymax = std::max(box.ymax, p.y);
+  }
+  return box;
+}
+void ZAV2DPolygonGP::Draw(ZAVRender& render) const { render.DrawPolygon(GetPoints()); }
+void ZAV2DPolylineGP::Draw(ZAVRender& render) const { render.DrawPolyline(GetPoints()); }
+
+ZAV2DCustomRep::ZAV2DCustomRep(ZAVGraphicPrimitive* primitive) : _primitive(primitive) {
+  if (_primitive)
+    if (const auto box = _primitive->GetBox()) SetBoundingElement(*box);
+}
+void ZAV2DCustomRep::DrawShading(ZAVRender& render, int pass) {
+  (void)pass;
+  const auto box = GetBoundingElement();
+  if (_primitive && render.IsToDraw2D(box ? &*box : nullptr, this, 0)) _primitive->Draw(render);
+}
 
 void ZAV2DRep::SetColorRGBA(int red, int green, int blue, int alpha) {
   _attributes.color = {Component(red), Component(green), Component(blue), Component(alpha)};
 }
 
-ZAV2DRep* ZAV2DBag::AddChild(std::unique_ptr<ZAV2DRep> child) {
+ZAV2DRep* ZAV2DBag::AddChild(std::unique_ptr<ZAV2DRep> child) { return AddSharedChild(std::move(child)); }
+
+ZAV2DRep* ZAV2DBag::AddSharedChild(std::shared_ptr<ZAV2DRep> child) {
   if (!child) return nullptr;
   _children.push_back(std::move(child));
   return _children.back().get();
+}
+
+std::shared_ptr<ZAV2DRep> ZAV2DBag::GetSharedChild(int index) const {
+  return index >= 0 && index < GetChildCount() ? _children[static_cast<size_t>(index)] : nullptr;
+}
+
+std::optional<ZAV2DBoundingBox> ZAV2DBag::GetBoundingElement() const {
+  if (auto own = ZAV2DRep::GetBoundingElement()) return own;
+  if (_children.empty()) return std::nullopt;
+  std::optional<ZAV2DBoundingBox> all;
+  for (const auto& child : _children) {
+    const auto box = child->GetBoundingElement();
+    if (!box) return std::nullopt;
+    if (!all) all = box;
+    else {
+      all->xmin = std::min(all->xmin, box->xmin), all->xmax = std::max(all->xmax, box->xmax);
+      all->ymin = std::min(all->ymin, box->ymin), all->ymax = std::max(all->ymax, box->ymax);
+    }
+  }
+  const ZAVMathVector2Df& t = _matrix.translation;
+  return ZAV2DBoundingBox(all->xmin + t.x, all->xmax + t.x, all->ymin + t.y, all->ymax + t.y);
 }
 
 int ZAV2DBag::RemoveChild(const ZAV2DRep* child) {
@@ -50,17 +102,51 @@ ZAV2DRep* ZAV2DBag::GetChild(int index) const {
 
 void ZAV2DBag::DrawShading(ZAVRender& render, int pass) {
   (void)pass;
-  const auto& box = GetBoundingElement();
+  const auto box = GetBoundingElement();
   if (!render.IsToDraw2D(box ? &*box : nullptr, this, 0)) return;
+  render.PushTranslation(_matrix.translation);
   for (const auto& child : _children) render.Draw(*child);
+  render.PopTranslation();
 }
 
 int ZAVRender::IsToDraw2D(const ZAV2DBoundingBox* box, const ZAV2DRep* rep, int flag) {
   (void)flag;
   ++_cullingTests;
   if (rep && rep->GetShowMode() != 0) return 0;
-  if (box && _viewport && !box->Intersects(*_viewport)) return 0;
+  if (box && _viewport) {
+    const ZAV2DBoundingBox moved(box->xmin + _offset.x, box->xmax + _offset.x, box->ymin + _offset.y,
+                                 box->ymax + _offset.y);
+    if (!moved.Intersects(*_viewport)) return 0;
+  }
   return 1;
+}
+
+void ZAVRender::PushTranslation(const ZAVMathVector2Df& translation) {
+  _translations.push_back(_offset);
+  _offset.x += translation.x;
+  _offset.y += translation.y;
+}
+
+void ZAVRender::PopTranslation() {
+  if (_translations.empty()) return;
+  _offset = _translations.back();
+  _translations.pop_back();
+}
+
+void ZAVRender::DrawPolygon(const std::vector<ZAVMathPoint2Df>& points) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Polygon;
+  item.points = points;
+  if (!points.empty()) item.corner1 = item.corner2 = points.front();
+  Add(std::move(item));
+}
+
+void ZAVRender::DrawPolyline(const std::vector<ZAVMathPoint2Df>& points) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Polyline;
+  item.points = points;
+  if (!points.empty()) item.corner1 = item.corner2 = points.front();
+  Add(std::move(item));
 }
 
 void ZAVRender::Draw(ZAV2DRep& rep) {
@@ -72,7 +158,13 @@ void ZAVRender::Draw(ZAV2DRep& rep) {
 
 void ZAVRender::Add(ZAVRenderedItem item) {
   if (!_attributeStack.empty()) item.attributes = _attributeStack.back();
-  _items.push_back(item);
+  if (_offset.x != 0.f || _offset.y != 0.f) {
+    auto move = [this](ZAVMathPoint2Df& p) { p.x += _offset.x, p.y += _offset.y; };
+    move(item.corner1);
+    move(item.corner2);
+    for (ZAVMathPoint2Df& p : item.points) move(p);
+  }
+  _items.push_back(std::move(item));
 }
 
 void ZAVRender::DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol) {
@@ -119,7 +211,7 @@ void ZAV2DLineRep::Modify(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& 
 
 void ZAV2DLineRep::DrawShading(ZAVRender& render, int pass) {
   (void)pass;
-  const auto& box = GetBoundingElement();
+  const auto box = GetBoundingElement();
   if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawLine(_point1, _point2);
 }
 
@@ -133,7 +225,7 @@ void ZAV2DArcCircleRep::Modify(const ZAVMathPoint2Df& centre, float radius, floa
 
 void ZAV2DArcCircleRep::DrawShading(ZAVRender& render, int pass) {
   (void)pass;
-  const auto& box = GetBoundingElement();
+  const auto box = GetBoundingElement();
   if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawArc(_centre, _radius, _start, _end);
 }
 

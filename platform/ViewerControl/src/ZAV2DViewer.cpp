@@ -103,6 +103,18 @@ void AddItem(ZAVPrintImage& image, const ZAVRenderedItem& item) {
       if (item.radius > 0.f && !item.text.empty()) image.AddText(x, y, item.radius, item.text.c_str(), pen);
       break;
     }
+    case ZAVRenderedItem::Polygon: {
+      std::vector<ZAVPrintPoint> points;
+      for (const ZAVMathPoint2Df& v : item.points) points.push_back({v.x, v.y});
+      if (points.size() >= 3) image.AddPolygon(std::move(points), pen);
+      break;
+    }
+    case ZAVRenderedItem::Polyline: {
+      std::vector<ZAVPrintPoint> points;
+      for (const ZAVMathPoint2Df& v : item.points) points.push_back({v.x, v.y});
+      if (points.size() >= 2) AddPolyline(image, points, pen, dashed);
+      break;
+    }
     case ZAVRenderedItem::Arc: {
       const double sweep = std::clamp(static_cast<double>(item.endAngle) - item.startAngle, -2 * std::numbers::pi,
                                       2 * std::numbers::pi);
@@ -135,6 +147,8 @@ bool Hit(const ZAVRenderedItem& item, float x, float y) {
     case ZAVRenderedItem::Arc:
       return std::hypot(x - p.x, y - p.y) <= item.radius + kPickTolerancePx;
     case ZAVRenderedItem::Text:
+    case ZAVRenderedItem::Polygon:
+    case ZAVRenderedItem::Polyline:
       return false;
   }
   return false;
@@ -196,6 +210,7 @@ void RenderViewpoint(const ZAV2DViewpoint& viewpoint, std::vector<ZAVRenderedIte
   for (ZAVRenderedItem item : render.GetItems()) {
     toViewer(item.corner1);
     toViewer(item.corner2);
+    for (ZAVMathPoint2Df& p : item.points) toViewer(p);
     item.radius = static_cast<float>(item.radius * zoom);
     out.push_back(std::move(item));
   }
