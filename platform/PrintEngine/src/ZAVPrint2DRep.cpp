@@ -9,18 +9,43 @@
 
 ZAV_IMPLEMENT_CLASS(ZAVPrint2DRepSupportImage, ZAVPrintImage, "PrintEngine")
 
+namespace {
+// One page of a print representation: its placed primitives, drawn as lines. It
+// shares them with its representation, so that either may outlive the other.
+class ZAVPrint2DPageRep : public ZAV2DRep {
+public:
+  explicit ZAVPrint2DPageRep(std::shared_ptr<const std::vector<ZAVPrintPrimitive>> placed) : _placed(std::move(placed)) {}
+  void DrawShading(ZAVRender& render, int) override {
+    if (!render.IsToDraw2D(nullptr, this, 0)) return;
+    for (const ZAVPrintPrimitive& primitive : *_placed) {
+      if (primitive.kind == ZAVPrintPrimitive::Text || primitive.points.size() < 2) continue;
+      const auto& pts = primitive.points;
+      for (size_t i = 0; i + 1 < pts.size(); ++i)
+        render.DrawLine({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y});
+      if (primitive.closed || primitive.kind == ZAVPrintPrimitive::Polygon)
+        render.DrawLine({pts.back().x, pts.back().y}, {pts.front().x, pts.front().y});
+    }
+  }
+
+private:
+  std::shared_ptr<const std::vector<ZAVPrintPrimitive>> _placed;
+};
+}  // namespace
+
 ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& parameters, const void*)
     : _image(image) {
   // A viewer draws the drawing's lines in black.
   SetColor(255);
   SetColorRGBA(0, 0, 0, 255);
+  auto placed = std::make_shared<std::vector<ZAVPrintPrimitive>>();
+  _placed = placed;
   if (!_image) return;
   _image->AddRef();
   const std::optional<ZAVPrintPlacement> placement =
       ZAVComputePrintPlacement(parameters, _image->GetWidth(), _image->GetHeight());
   if (!placement) return;
   const ZAVPrintPrimitiveList primitives = _image->GetPrimitives();
-  _placed.reserve(primitives.size());
+  placed->reserve(primitives.size());
   for (const ZAVPrintPrimitiveView view : primitives) {
     ZAVPrintPrimitive primitive{view.kind, {}, view.closed, view.pen, view.size * static_cast<float>(placement->scale),
                                 view.text};
@@ -30,25 +55,19 @@ ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& par
       placement->transform.Apply(p.x, p.y, x, y);
       primitive.points.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
-    _placed.push_back(std::move(primitive));
+    placed->push_back(std::move(primitive));
   }
+  auto page = std::make_shared<ZAVPrint2DPageRep>(_placed);
+  page->SetColor(255);
+  page->SetColorRGBA(0, 0, 0, 255);
+  AddSharedChild(std::move(page));
 }
 
 ZAVPrint2DRep::~ZAVPrint2DRep() {
   if (_image) _image->Release();
 }
 
-void ZAVPrint2DRep::DrawShading(ZAVRender& render, int pass) {
-  ZAV2DBag::DrawShading(render, pass);
-  for (const ZAVPrintPrimitive& primitive : _placed) {
-    if (primitive.kind == ZAVPrintPrimitive::Text || primitive.points.size() < 2) continue;
-    const auto& pts = primitive.points;
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-      render.DrawLine({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y});
-    if (primitive.closed || primitive.kind == ZAVPrintPrimitive::Polygon)
-      render.DrawLine({pts.back().x, pts.back().y}, {pts.front().x, pts.front().y});
-  }
-}
+const std::vector<ZAVPrintPrimitive>& ZAVPrint2DRep::GetPlacedPrimitives() const { return *_placed; }
 
 ZAVPrint2DRepSupportImage::ZAVPrint2DRepSupportImage(ZAV2DBagRep* representation, float xmin, float xmax,
                                                      float ymin, float ymax, int flag)
