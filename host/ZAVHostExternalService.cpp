@@ -10,7 +10,7 @@
 int ZAVHostInstallExternalService() {
   auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVExternalPrinters"));
   if (!repo) return 0;
-  const int count = std::min(repo->ReadInt("Count", 0), static_cast<int>(repo->GetKeys().size()));
+  const int count = std::min(repo->ReadInt("Count", 0), static_cast<int>(repo->GetValues().size()));
   auto service = ZAVSmartPtr<ZAVIPrinterManager>::Adopt(new ZAVIPrinterManager);
   int served = 0;
   for (int i = 0; i < count; ++i) {
@@ -30,7 +30,7 @@ int ZAVHostInstallExternalService() {
     auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository("ZAVExternalPrinters"));
     if (!repo) return;
     // The first free place (the stored count is not trusted), bounded by what is there.
-    const size_t limit = repo->GetKeys().size() + 1;
+    const size_t limit = repo->GetValues().size() + 1;
     size_t free = 0;
     while (free < limit && repo->HasSetting(("Printer." + std::to_string(free) + ".DeviceName").c_str())) ++free;
     const std::string prefix = "Printer." + std::to_string(free) + ".";

@@ -110,7 +110,11 @@ bool ZAVHostScenario::Play(const std::string& line) {
 ZAVDlgDialog* ZAVHostScenario::FindWindow(const std::string& name) const {
   // A top-level window, or a window opened inside the current one (a box, a sub-dialog).
   if (ZAVDlgDialog* top = ZAVDlgUser::FindWindow(name)) return top;
-  ZAVDialog* inner = Window() ? ZAVDlgUser::Find(Window(), name) : nullptr;
+  // A sub-dialog may share its name with the button that opens it ("PageSetup"): a
+  // window of that name is looked for first.
+  ZAVDialog* inner = nullptr;
+  if (Window() && name.find(':') == std::string::npos) inner = ZAVDlgUser::Find(Window(), name + ":Window");
+  if (!inner && Window()) inner = ZAVDlgUser::Find(Window(), name);
   return inner && inner->IsAKindOf(ZAVDlgDialog::ClassName()) ? static_cast<ZAVDlgDialog*>(inner) : nullptr;
 }
 

@@ -1,5 +1,6 @@
 // zavprint: the host application. It stands for the platform's interactive
-// application: it loads a document, opens the print dialog on it, and plays a
+// application: it loads a document, opens the print dialog on it (the drawing's
+// dialog, on the sheets of the sample drawing), and plays a
 // scenario of user actions from a file, from standard input ("-"), or the built-in
 // demo when run with no arguments. "--sheets N" gives the sample drawing N sheets; with
 // --printer-manager the window is the printer manager instead, where the scenario
@@ -8,8 +9,9 @@
 #include "ZAVDlgUser.h"
 #include "ZAVHostScenario.h"
 #include "ZAVHostSession.h"
-#include "ZAVPrintDialog.h"
 #include "ZAVPrintDocument.h"
+#include "ZAVPrintDraftingDialog.h"
+#include "ZAVPrintDrawingSheet.h"
 #include "ZAVPrinterManagerDialog.h"
 
 #include <cstdlib>
@@ -81,16 +83,21 @@ int main(int argc, char** argv) {
   ZAVInteractiveApplication application("zavprint");
   // Boxes nobody scripted get the safe answer of their style; the report says so.
   ZAVPrintDocument* document = nullptr;
+  ZAVListValZAVBaseUnknown_var drawingSheets;
   ZAVHostOpening opening;
-  opening.open = [&application, &document, sheets, printerManager]() -> ZAVDlgDialog* {
+  opening.open = [&application, &document, &drawingSheets, sheets, printerManager]() -> ZAVDlgDialog* {
     document = ZAVPrintDocument::CreateSampleDrawing(sheets);
+    // The sample drawing prints through the drawing's own dialog, on its first sheet.
+    drawingSheets = ZAVPrintDrawingSheet::SampleDrawingSheets(*document);
     ZAVDlgDialog* dialog =
-        printerManager ? static_cast<ZAVDlgDialog*>(new ZAVPrinterManagerDialog(&application, "PrinterManagerDialog", 0))
-                       : new ZAVPrintDialog(&application, "PrintDialog", document, 0);
+        printerManager
+            ? static_cast<ZAVDlgDialog*>(new ZAVPrinterManagerDialog(&application, "PrinterManagerDialog", 0))
+            : new ZAVPrintDraftingDialog(nullptr, "PrintDialog", &drawingSheets, 1, document, 0, 0);
     dialog->SetVisibility(ZAVDlgShow);
     return dialog;
   };
-  opening.close = [&document] {
+  opening.close = [&document, &drawingSheets] {
+    drawingSheets.RemoveAll();
     if (document) document->Release();
     document = nullptr;
   };

@@ -78,10 +78,11 @@ public:
   // spooler's block of its queue, ZAVGetPrinterDevMode) for the form chosen: the
   // paper size; for a user form (code 256) the code 256, or 0 when the variable
   // "ZAVDMPAPERSIZE_ZERO" is set, and its width and length in whole tenths of a
-  // millimetre; the orientation for a portrait (1) or landscape (2) form, an
+  // millimetre, truncated (a side longer than the block holds, 3276.7 mm, is written
+  // as that length); the orientation for a portrait (1) or landscape (2) form, an
   // automatic one leaving it as it is. 1 when written; 0 when the printer has no
-  // block, or when a user form's size does not fit in the block (not a finite size
-  // from 0 to 3276.7 mm), which is then left as it was and the refusal reported.
+  // block, or when a user form's size is negative or not finite, which is then left
+  // as it was and the refusal reported.
   static int WriteFormToDevMode(const ZAVPrinter& printer, const ZAVPrintForm& form);
 
   // The short help texts (English defaults when the catalog has none).

@@ -22,6 +22,7 @@
 #include "ZAVVidCtl2DViewer.h"
 
 #include <memory>
+#include <vector>
 
 class ZAVPrint2DRep;
 
@@ -72,5 +73,8 @@ private:
   ZAVMathPoint2Df _imageAreaMin, _imageAreaMax;
   std::shared_ptr<ZAVPrint2DRep> _printRep;
   std::shared_ptr<ZAV2DBagRep> _sheetRep, _pagesGroup, _sheetsGroup, _printableFrameGroup, _marginFrameGroup;
+  // What the sheet and the frame groups draw (bags hold their children unowned).
+  std::vector<std::shared_ptr<ZAV2DRep>> _sheetShapes;
+  std::shared_ptr<ZAV2DRep> _printableFrame, _marginFrame;
   ZAVSmartPtr<ZAVVidCtl2DViewer> _viewer;
 };

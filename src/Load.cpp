@@ -17,6 +17,8 @@ void ZAVPrintDriverDialogsModuleLoad();
 void ZAVPrintDriverDialogsModuleUnload();
 void ZAVPrintPanelModelModuleLoad();
 void ZAVPrintPanelModelModuleUnload();
+void ZAVPrintPanelEditorsModuleLoad();
+void ZAVPrintPanelEditorsModuleUnload();
 
 namespace {
 
@@ -43,7 +45,8 @@ constexpr Module kModules[] = {
     // adapter and builder late type, the boxing classes, and the panel enumerations'
     // labels and tables after the banner items (src/PanelModel/ZAVPrtPanelModelList.h).
     {"PanelModel", &ZAVPrintPanelModelModuleLoad, &ZAVPrintPanelModelModuleUnload},
-    // {"PanelEditors", ...}: the value editors' builder late types.
+    // The value editors' builder late types (src/PanelEditors/ZAVVidPanelEditorsList.h).
+    {"PanelEditors", &ZAVPrintPanelEditorsModuleLoad, &ZAVPrintPanelEditorsModuleUnload},
 };
 constexpr int kModuleCount = static_cast<int>(std::size(kModules));
 

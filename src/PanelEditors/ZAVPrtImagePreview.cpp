@@ -88,12 +88,16 @@ ZAVVidCtl2DViewer* ZAVPrtImagePreview::ComputeViewer() {
 }
 
 void ZAVPrtImagePreview::Reset() {
-  // The viewer lets go of what this preview showed; cells that shared the sheet and
-  // the pages go with their groups.
-  for (auto* group : {&_printableFrameGroup, &_marginFrameGroup, &_sheetRep, &_pagesGroup, &_sheetsGroup}) {
+  // The viewer lets go of what this preview showed, and the grid's cells, which draw
+  // the shared sheet and pages, go before them.
+  for (auto* group : {&_printableFrameGroup, &_marginFrameGroup, &_pagesGroup, &_sheetsGroup}) {
     if (*group && _viewer) _viewer->RemoveRep(group->get());
     group->reset();
   }
+  _sheetRep.reset();
+  _sheetShapes.clear();
+  _printableFrame.reset();
+  _marginFrame.reset();
   _printRep.reset();
 }
 
@@ -162,24 +166,33 @@ void ZAVPrtImagePreview::CreateFormRep() {
       points[i + 1] = top ? ZAVMathPoint2Df(i * W / 49, H + wave) : ZAVMathPoint2Df(W + wave, i * H / 49);
     }
     points[kTearPoints - 1] = top ? ZAVMathPoint2Df(W, H - a) : ZAVMathPoint2Df(W - a, H);
-    tornPaper = Coloured(std::make_shared<ZAV2DCustomRep>(new ZAV2DPolygonGP(points, kTearPoints, 1)), 255, 255, 255, 255);
-    tearLine = Coloured(std::make_shared<ZAV2DCustomRep>(new ZAV2DPolylineGP(points, kTearPoints, 1)), 0, 0, 0, 255);
+    auto custom = [](ZAVGraphicPrimitive* primitive) {
+      return std::make_shared<ZAV2DCustomRep>(ZAVGraphicPrimitivePtr(primitive));
+    };
+    tornPaper = Coloured(custom(new ZAV2DPolygonGP(points, kTearPoints, 1)), 255, 255, 255, 255);
+    tearLine = Coloured(custom(new ZAV2DPolylineGP(points, kTearPoints, 1)), 0, 0, 0, 255);
     for (ZAVMathPoint2Df& p : points) p = {p.x + d, p.y - d};
-    tearShadow = Coloured(std::make_shared<ZAV2DCustomRep>(new ZAV2DPolygonGP(points, kTearPoints, 1)), 0, 0, 0, 255);
+    tearShadow = Coloured(custom(new ZAV2DPolygonGP(points, kTearPoints, 1)), 0, 0, 0, 255);
   }
 
   const float pl = _physicalMargins[0], pr = _physicalMargins[1], pt = _physicalMargins[2], pb = _physicalMargins[3];
   auto printable = Rectangle(pl, pb, W - pr - pl, H - pt - pb, 0, 183, 2, 138);
   printable->SetLineType(kFrameLineType);
-  _printableFrameGroup->AddSharedChild(printable);
+  _printableFrame = printable;
+  _printableFrameGroup->AddSharedChild(printable.get());
   _parameters.GetMargins(l, rr, t, b);
   auto margin = Rectangle(l, b, W - rr - l, H - t - b, 0, 255, 150, 150);
   margin->SetLineType(kFrameLineType);
-  _marginFrameGroup->AddSharedChild(margin);
+  _marginFrame = margin;
+  _marginFrameGroup->AddSharedChild(margin.get());
 
   auto bag = std::make_shared<ZAV2DBagRep>();
+  _sheetShapes.clear();
   for (const auto& rep : {shadow, tearShadow, sheet, outline, tornPaper, tearLine})
-    if (rep) bag->AddSharedChild(rep);
+    if (rep) {
+      _sheetShapes.push_back(rep);
+      bag->AddSharedChild(rep.get());
+    }
 
   float x, y, width, height;
   if (_parameters.GetMapToPaper() == 1) {
@@ -209,22 +222,24 @@ void ZAVPrtImagePreview::CreateImageRep() {
   _printableFrameGroup = std::make_shared<ZAV2DBagRep>();
   _marginFrameGroup = std::make_shared<ZAV2DBagRep>();
   CreateFormRep();
-  const std::optional<ZAV2DBoundingBox> box = _sheetRep->GetBoundingElement();
+  const std::optional<ZAV2DBoundingBox> box = _sheetRep->GetBoundingBox();
   const float px = box ? 0.9f * (box->xmax - box->xmin) : 0.f, py = box ? 0.9f * (box->ymax - box->ymin) : 0.f;
   _pagesGroup = std::make_shared<ZAV2DBagRep>();
   _sheetsGroup = std::make_shared<ZAV2DBagRep>();
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(_pageCount))));
   if (_printRep) {
     for (int i = 0; i < _pageCount; ++i) {
-      const ZAV3x3Matrix move(ZAVMathVector2Df(float(i % side) * px, -float(i / side) * py));
-      auto sheetCell = std::make_shared<ZAV2DBagRep>();
-      sheetCell->AddSharedChild(_sheetRep);
+      const ZAV3x3Matrix move(ZAVMathVector2D(double(float(i % side) * px), double(-float(i / side) * py)));
+      auto sheetCell = std::make_unique<ZAV2DBagRep>();
+      sheetCell->AddSharedChild(_sheetRep.get());
       sheetCell->SetMatrix(move);
-      _sheetsGroup->AddSharedChild(sheetCell);
-      auto pageCell = std::make_shared<ZAV2DBagRep>();
-      if (auto page = _printRep->GetSharedChild(i)) pageCell->AddSharedChild(page);
+      _sheetsGroup->AddChild(std::move(sheetCell));
+      // A print representation without pages is the one page itself.
+      auto pageCell = std::make_unique<ZAV2DBagRep>();
+      ZAV2DRep* page = _printRep->GetChildCount() ? _printRep->GetChild(i) : i == 0 ? _printRep.get() : nullptr;
+      if (page) pageCell->AddSharedChild(page);
       pageCell->SetMatrix(move);
-      _pagesGroup->AddSharedChild(pageCell);
+      _pagesGroup->AddChild(std::move(pageCell));
     }
   }
   if (!_viewer) return;

@@ -28,6 +28,7 @@
 #include <cfloat>
 #include <cmath>
 #include <new>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -258,17 +259,13 @@ ZAVBaseUnknown* ZAVPrtCreateItem() {
   return new (std::nothrow) Item;
 }
 
-// The builder factory: the three groups in the order boxed, int, text, each with its
-// records in display order; then the meta-class with the creation function, no base.
-template <class Item, class Adapter, size_t N>
-void* ZAVPrtCreateBuilder(const ZAVPrtPropertyRow (&rows)[N]) {
-  auto* builder = new (std::nothrow) ZAVSYPMetaClassBuilder(Item::ClassName(), "", "");
-  if (!builder) return nullptr;
-  Adapter::MetaObject();
+// Declares the rows on the builder in three groups, boxed, int, text, each with its
+// records in the rows' order; a group without rows is not declared.
+inline void ZAVPrtDeclareProperties(ZAVSYPMetaClassBuilder& builder, const ZAVPrtPropertyRow* rows, size_t count) {
   std::vector<ZAVSYPMetaClassBuilderPropertyStruct> boxed;
   std::vector<ZAVSYPMetaClassBuilderPropertyStruct_int> ints;
   std::vector<ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString> texts;
-  for (const ZAVPrtPropertyRow& r : rows) {
+  for (const ZAVPrtPropertyRow& r : std::span(rows, count)) {
     switch (r.group) {
       case ZAVSYPPropertyGroup::Boxed:
         boxed.push_back({r.name, "", r.storage, 0, r.tag, r.published, r.getter, r.setter, 0});
@@ -281,9 +278,19 @@ void* ZAVPrtCreateBuilder(const ZAVPrtPropertyRow (&rows)[N]) {
         break;
     }
   }
-  if (int n = static_cast<int>(boxed.size())) builder->SetProperties(n, boxed.data());
-  if (int n = static_cast<int>(ints.size())) builder->SetProperties_int(n, ints.data());
-  if (int n = static_cast<int>(texts.size())) builder->SetProperties_ZAVUnicodeString(n, texts.data());
+  if (int n = static_cast<int>(boxed.size())) builder.SetProperties(n, boxed.data());
+  if (int n = static_cast<int>(ints.size())) builder.SetProperties_int(n, ints.data());
+  if (int n = static_cast<int>(texts.size())) builder.SetProperties_ZAVUnicodeString(n, texts.data());
+}
+
+// The builder factory of an item: its properties in display order, then the
+// meta-class with the creation function, no base.
+template <class Item, class Adapter, size_t N>
+void* ZAVPrtCreateBuilder(const ZAVPrtPropertyRow (&rows)[N]) {
+  auto* builder = new (std::nothrow) ZAVSYPMetaClassBuilder(Item::ClassName(), "", "");
+  if (!builder) return nullptr;
+  Adapter::MetaObject();
+  ZAVPrtDeclareProperties(*builder, rows, N);
   builder->CreateMetaClass(&ZAVPrtCreateItem<Item>, nullptr);
   return builder;
 }

@@ -224,24 +224,32 @@ void ZAVPrintPageSetupDialog::RasterCheck() {
 
 // ---------------------------------------------------------------- device mode
 
+namespace {
+// A length (mm) in whole tenths of a millimetre, truncated, as the device-mode block
+// holds it in 16 bits: a longer paper (a roll of several metres) is held at the
+// block's largest length, 32767 tenths. Empty for a length that is negative or not
+// finite. The product is taken in float, as the size is held: in double, the float
+// nearest a typed 297.3 mm gives 2972.99... and so one tenth less than typed.
+std::optional<int> Tenths(float mm) {
+  const float tenths = mm * 10.f;
+  if (!std::isfinite(tenths) || tenths < 0.f) return std::nullopt;
+  constexpr int kMax = std::numeric_limits<int16_t>::max();
+  return tenths >= static_cast<float>(kMax) ? kMax : static_cast<int>(tenths);
+}
+}  // namespace
+
 int ZAVPrintPageSetupDialog::WriteFormToDevMode(const ZAVPrinter& printer, const ZAVPrintForm& form) {
   ZAVDevMode* devMode = ZAVGetPrinterDevMode(printer);
   if (!devMode) return 0;
   const bool user = form.GetCode() == ZAVPrintFormUserCode;
   int16_t width = 0, length = 0;
   if (user) {
-    // Tenths of a millimetre, truncated; the block holds at most 32767 of them. The
-    // product is taken in float, as the size is held: in double, the float nearest a
-    // typed 297.3 mm gives 2972.99... and so one tenth less than typed.
-    const std::optional<int> tenthsWide = ZAVPrintIntFromReal(form.GetWidth(0) * 10.f);
-    const std::optional<int> tenthsLong = ZAVPrintIntFromReal(form.GetHeight(0) * 10.f);
-    const auto fits = [](const std::optional<int>& tenths) {
-      return tenths && *tenths >= 0 && *tenths <= std::numeric_limits<int16_t>::max();
-    };
-    if (!fits(tenthsWide) || !fits(tenthsLong)) {
+    const std::optional<int> tenthsWide = Tenths(form.GetWidth(0));
+    const std::optional<int> tenthsLong = Tenths(form.GetHeight(0));
+    if (!tenthsWide || !tenthsLong) {
       ZAVReportCheckFailure("ZAVPrintPageSetupDialog",
-                            "the form " + form.GetUnicodeName().Str() + " does not fit in the device mode of " +
-                                printer.GetDescription().Str() + ": its paper is left as it was");
+                            "the form " + form.GetUnicodeName().Str() + " has no size the device mode of " +
+                                printer.GetDescription().Str() + " can hold: its paper is left as it was");
       return 0;
     }
     width = static_cast<int16_t>(*tenthsWide);

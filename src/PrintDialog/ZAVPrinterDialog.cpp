@@ -16,10 +16,10 @@
 #include "ZAVPrintSheetVariable.h"
 #include "ZAVPrinterConfigureDialog.h"
 #include "ZAVPrinterFilterDialog.h"
+#include "ZAVPlaceIndex.h"
 #include "ZAVPrinterManager.h"
 #include "ZAVWinSpooler.h"
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 ZAV_IMPLEMENT_CLASS(ZAVPrinterDialog, ZAVDlgFrame, "Velorin")
 
@@ -208,16 +208,20 @@ void ZAVPrinterDialog::Layout() {
 // ---------------------------------------------------------------- lists
 
 void ZAVPrinterDialog::UpdateFilteredPrinterIndexTab() {
-  // Each kept name goes to the first printer of that device name; one pass over the
-  // printers first, so a long filtered list costs no more than the printers do.
-  std::unordered_map<std::string, int> firstIndex;
-  for (int i = 0; i < ZAVPrinterManager::GetPrinterCount(); ++i)
-    firstIndex.emplace(ZAVPrinterManager::GetPrinterFromIndex(i)->GetDeviceName().Str(), i);
+  // Each kept name goes to the first printer of that device name. The printers are
+  // indexed in one pass over them, with no node per printer, so a long filtered list
+  // costs no more than the printers do.
+  const int count = ZAVPrinterManager::GetPrinterCount();
+  auto nameOf = [](size_t index) -> const std::string& {
+    return ZAVPrinterManager::GetPrinterFromIndex(static_cast<int>(index))->GetDeviceName().Str();
+  };
+  ZAVPlaceIndex firstIndex(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) firstIndex.Add(nameOf(static_cast<size_t>(i)), static_cast<size_t>(i), nameOf);
   _filterTable.RemoveAll();
   ZAVListValZAVUnicodeString kept;
   for (const ZAVUnicodeString& name : _filteredPrinterNameList) {
-    if (const auto found = firstIndex.find(name.Str()); found != firstIndex.end()) {
-      _filterTable.Append(found->second);
+    if (const size_t found = firstIndex.Find(name.Str(), nameOf); found != ZAVPlaceIndex::npos) {
+      _filterTable.Append(static_cast<int>(found));
       kept.Append(name);
     }
   }
@@ -236,9 +240,16 @@ void ZAVPrinterDialog::ResetFilterToAllPrinters() {
 
 void ZAVPrinterDialog::UpdateSelectedPrinterIndexList() {
   _offered.RemoveAll();
-  const std::unordered_set<int> filter(_filterTable.begin(), _filterTable.end());
+  // The filter's printers as one mark per index: no node per printer.
+  std::vector<bool> filtered;
+  for (int index : _filterTable) {
+    if (index < 0) continue;
+    if (static_cast<size_t>(index) >= filtered.size()) filtered.resize(static_cast<size_t>(index) + 1);
+    filtered[static_cast<size_t>(index)] = true;
+  }
   for (int index : _groupPrinters)
-    if (filter.count(index)) _offered.Append(index);
+    if (index >= 0 && static_cast<size_t>(index) < filtered.size() && filtered[static_cast<size_t>(index)])
+      _offered.Append(index);
 }
 
 void ZAVPrinterDialog::SetFatherOKApply(unsigned long sensitivity) {

@@ -75,6 +75,12 @@ void l_ZAVPrintDialog::BuildWindow(int withSelection) {
   }
 
   if (_manager) {
+    if (_areaFrame) _manager->SetArea(_areaFrame->GetAreaMode());
+    if (_rangePanel) {
+      _manager->SetClipToSheetFormat(_rangePanel->GetClipToSheetFormatState() == ZAVDlgCheck ? 1 : 0);
+      _manager->SetPrintDetailSheets(_rangePanel->GetPrintDetailSheetsState() == ZAVDlgCheck ? 1 : 0);
+      _manager->SetRange(_rangePanel->GetRange());
+    }
     if (visu) _manager->SetPrintRenderMode(visu->GetPrintRenderMode());
     UpdatePrintableObjects();
     UpdateCurrentImage();
@@ -188,6 +194,12 @@ void l_ZAVPrintDialog::CreateControls(int withSelection) {
   _pageSetupButton = new ZAVDlgPushButton(_buttonsFrame, "PageSetup", 0);
   _optionsButton = new ZAVDlgPushButton(_buttonsFrame, "Options", 0);
   _previewButton = new ZAVDlgPushButton(_buttonsFrame, "Preview", 0);
+  AddAnalyseNotificationCB(_pageSetupButton, _pageSetupButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_PageSetup, nullptr);
+  AddAnalyseNotificationCB(_optionsButton, _optionsButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_Options, nullptr);
+  AddAnalyseNotificationCB(_previewButton, _previewButton->GetPushBActivateNotification(),
+                           &l_ZAVPrintDialog::cb_Preview, nullptr);
 
   _copiesFrame = new ZAVDlgFrame(_generalFrame, "CopiesFrame", 0x80000);
   _copiesLabel = new ZAVDlgLabel(_copiesFrame, "Copies", 0);

@@ -22,6 +22,10 @@ class ZAVPrintableObjectManager;
 class ZAVPrintTileParameters;
 class ZAVPrint2DRepSupportImage;
 class ZAVPrintTileDialog;
+class ZAVPrintPageSetupDialog;
+class ZAVPrintOptionsDialog;
+class ZAVPrinter;
+class ZAVPrintForm;
 class ZAVListPtrZAVPrint2DRepSupportImage;
 class ZAVInteractiveApplication;
 class ZAVViewer;
@@ -91,9 +95,24 @@ public:
   // A tile size or grid that is refused (ZAVPrintTileGrid) gives an empty list.
   static ZAVListPtrZAVPrint2DRepSupportImage* BuildTileImages(ZAVPrint2DRepSupportImage* sheetImage, int sheetIndex,
                                                               ZAVPrintTileParameters tileParameters);
+  // The preview request (l_ZAVPrintDialogPreview.cpp): the print preview window, or
+  // the tile preview window with tiling, on the images to print; the viewer hears a
+  // publish begin, and its end when the window closes or is never shown.
+  void cb_Preview(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_PreviewClosed(ZAVCommand* sender, ZAVNotification* n, void* data);
+
   // "Tiling" switched, or the tiling dialog's OK; the tiling dialog request.
   void cb_Tiling(ZAVCommand* sender, ZAVNotification* n, void* data);
   void cb_TilingDialog(ZAVCommand* sender, ZAVNotification* n, void* data);
+  // The page setup request and its OK (l_ZAVPrintDialogRequests.cpp): the page setup
+  // shows the working form and margins; its OK, or its image-format check, applies
+  // them when the margins leave room to print (else "MarginsError", and the page
+  // setup stays open), warning with "FormSizeWarning" of a form larger than the
+  // printer takes. Only the OK closes it.
+  void cb_PageSetup(ZAVCommand* sender, ZAVNotification* n, void* data);
+  void cb_PageSetupOK(ZAVCommand* sender, ZAVNotification* n, void* data);
+  // The options request: the options dialog edits the working parameters in place.
+  void cb_Options(ZAVCommand* sender, ZAVNotification* n, void* data);
 
   // Virtual slots a variant may replace.
   virtual void CreateRangeFrame();
@@ -138,6 +157,8 @@ protected:
   // in (null before the tab pages), and the frame it made there.
   ZAVDlgTabPage* GetSelectionPage() const { return _tabPages ? _tabPages[1] : nullptr; }
   void SetRangeFrame(ZAVPrintRangeDialog* frame) { _rangePanel = frame; }
+  ZAVPrintRangeDialog* GetRangeFrame() const { return _rangePanel; }
+  ZAVPrintAreaDialog* GetAreaFrame() const { return _areaFrame; }
   // For a variant's CreateAreaFrame: the print area frame "PrintArea" in the
   // "General" frame, with the selection line (and capture) and the document-area line
   // when their flags are at least 1.
@@ -156,6 +177,11 @@ private:
   void DetachAreaRectangle();
   void AttachAreaRectangle();
   void Construct(ZAVBaseUnknown* managerObject, bool makeManager);
+  // The printer chosen in the printer panel, the printer manager's own; null without one.
+  ZAVPrinter* CurrentPrinter() const;
+  // The page setup's margin rules and form size warnings, each with its box; 0 when
+  // the margins are refused.
+  int CheckPageSetupForm(const ZAVPrintForm& form, float left, float right, float top, float bottom);
   void ChooseInitialFormAndMargins();
   void StoreDefaultsAfterPrint();
   void TellSettingsNotSaved(const ZAVUnicodeString& path);
@@ -163,6 +189,7 @@ private:
   // on OK, closes.
   void DropTileParameters();
   void cb_ViewerDestroyed(ZAVCallbackEvent, void*, ZAVNotification*, void*, ZAVCallbackId);
+  void DispatchEndPublish();
   void Trace(const char* line) const;
 
   ZAVDlgTabContainer* _tabContainer = nullptr;
@@ -176,6 +203,8 @@ private:
   ZAVPrintParameters _defaultsForCancel;
   ZAVPrintTileParameters* _tileParameters = nullptr;
   ZAVPrintTileDialog* _tileDialog = nullptr;  // the last tiling dialog (may be gone)
+  ZAVPrintPageSetupDialog* _pageSetupDialog = nullptr;  // the last page setup (may be gone)
+  ZAVPrintOptionsDialog* _optionsDialog = nullptr;      // the last options dialog (may be gone)
   ZAVInteractiveApplication* _application = nullptr;
   ZAVDlgLabel* _copiesLabel = nullptr;
   ZAVDlgSpinner* _copiesSpinner = nullptr;

@@ -72,13 +72,17 @@ TEST_F(SettingFiles, TwoProcessesSavingOneRepositoryKeepEachOthersKeys) {
 TEST_F(SettingFiles, ASaveMergesOnlyTheKeysThisProcessChangedOrRemoved) {
   Put(File(), "ZAVSettingRepository 1\ni\tA\t1\ni\tB\t2\ni\tD\t4\n");
   ZAVSettingRepository* repo = Reopen();
-  // Another process saves in between: A changed, C added, D kept.
-  Put(File(), "ZAVSettingRepository 1\ni\tA\t10\ni\tB\t2\ni\tC\t3\ni\tD\t4\n");
+  // Another process saves in between: A changed, C, E and F added, D kept. This one
+  // removes E and F, which it never held, and writes F again.
+  Put(File(), "ZAVSettingRepository 1\ni\tA\t10\ni\tB\t2\ni\tC\t3\ni\tD\t4\ni\tE\t5\ni\tF\t6\n");
   repo->WriteSetting("B", 20);
   repo->RemoveSetting("D");
   repo->RemoveSetting("NeverThere");
+  repo->RemoveSetting("E");
+  repo->RemoveSetting("F");
+  repo->WriteSetting("F", 60);
   ASSERT_EQ(repo->SaveRepository(), S_OK);
-  EXPECT_EQ(Content(File()), "ZAVSettingRepository 1\ni\tA\t10\ni\tB\t20\ni\tC\t3\n");
+  EXPECT_EQ(Content(File()), "ZAVSettingRepository 1\ni\tA\t10\ni\tB\t20\ni\tC\t3\ni\tF\t60\n");
   EXPECT_EQ(repo->ReadInt("A", 0), 10);  // the process now sees the merged file
   EXPECT_EQ(repo->ReadInt("C", 0), 3);
   // A store that is rewritten whole drops what it no longer writes.

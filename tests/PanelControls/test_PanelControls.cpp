@@ -211,4 +211,16 @@ TEST_F(PanelControls, AStyleThatCannotBeBuiltLeavesTheContentAsItWas) {
   }
 }
 
+TEST_F(PanelControls, ElementsNestedTooDeepAreLeftOut) {
+  std::string open, close;
+  for (int i = 0; i < 20000; ++i) {  // far deeper than any stack of calls
+    open += "<GroupBox name=\"Deep" + std::to_string(i) + "\">";
+    close += "</GroupBox>";
+  }
+  auto ctl = ZAVSmartPtr<ProbeCtl>::Adopt(new ProbeCtl);
+  ASSERT_EQ(ctl->SetCustomStyleFromText("<StyleSheet><Style>" + open + close + "</Style></StyleSheet>", ""), 1);
+  EXPECT_NE(ctl->RetrieveSypNamedObject(ZAVString("Deep" + std::to_string(ZAVVidCtl::kMaxStyleDepth - 1))), nullptr);
+  EXPECT_EQ(ctl->RetrieveSypNamedObject(ZAVString("Deep" + std::to_string(ZAVVidCtl::kMaxStyleDepth))), nullptr);
+}
+
 }  // namespace

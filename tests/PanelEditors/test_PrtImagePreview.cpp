@@ -206,7 +206,8 @@ TEST_F(PrtImagePreview, OnePageIsOneSheetCellAndOnePageCellShowingThePage) {
   EXPECT_EQ(static_cast<ZAV2DBagRep*>(sheets->GetChild(0))->GetMatrix(), ZAV3x3Matrix());
   ZAVRender render;
   render.Draw(*pages);
-  EXPECT_EQ(render.GetItems().size(), 4u) << "the image's frame, as four lines on the page";
+  ASSERT_EQ(render.GetItems().size(), 1u) << "the image's frame on the page";
+  EXPECT_EQ(render.GetItems()[0].kind, ZAVRenderedItem::Polyline);
 }
 
 TEST_F(PrtImagePreview, WithoutAnImageTheGivenParametersAreIgnored) {
@@ -220,7 +221,7 @@ TEST_F(PrtImagePreview, WithoutAnImageTheGivenParametersAreIgnored) {
   preview.SetPrintImage(nullptr);
   ZAVRender render;
   render.Draw(*preview.ComputeViewer()->GetRep(1));
-  EXPECT_EQ(render.GetItems().size(), 4u) << "a null image keeps the one set before";
+  EXPECT_EQ(render.GetItems().size(), 1u) << "a null image keeps the one set before";
 
   ZAVPrtImagePreview bare;
   EXPECT_EQ(bare.ComputeViewer(), nullptr);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -183,11 +184,19 @@ TEST_F(Registration, ThePanelBlockIsEnteredWholeInTheOrderOfTheListBetweenTheDia
   // last (the rasterizer widget's builder late type comes before those dialogs).
   ASSERT_NE(first, order.begin());
   EXPECT_EQ(*(first - 1), "ZAVPrintSVGDialog");
-  // Right after it: only the value editors' builder late types, ten once they are all
-  // built.
+  // Right after it: the value editors' builder late types, in their fixed order, and
+  // nothing else.
   const std::vector<std::string> after(first + static_cast<long>(expected.size()), order.end());
-  EXPECT_LE(after.size(), 10u);
-  for (const std::string& e : after) EXPECT_THAT(e, ::testing::EndsWith("SYPMetaClassBuilder"));
+  EXPECT_THAT(after, ElementsAre("ZAVVidCtlTweakerZAVPrtAdvancedConfigurationK7PrintPluginDriverPathSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtFilePathLogoSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtFilePathPrintToFileSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtHPGLThicknessPrintingSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtIconSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtMarginLayoutSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtPaperOrientationSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtPreviewCtlSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtPrinterPropertiesCustomScriptSYPMetaClassBuilder",
+                                 "ZAVVidCtlTweakerZAVPrtSheetRangeSYPMetaClassBuilder"));
 }
 
 TEST_F(Registration, LoadingTheBlockAgainEntersNothingTwice) {

@@ -294,7 +294,10 @@ TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMod
       {"a user form in tenths", ZAVPrintForm("USER", 210.07f, 297.f, 0, 2), false, 1, userSize, 1, 256, 2100, 2970},
       {"paper size zero asked", ZAVPrintForm("USER", 210.07f, 297.f, 0, 0), true, 1, userSize, 1, 0, 2100, 2970},
       {"whole tenths as typed", ZAVPrintForm("USER", 0.7f, 297.3f, 0, 0), false, 1, userSize, 1, 256, 7, 2973},
-      {"too long for the block", ZAVPrintForm("USER", 900.f, 4470.4f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
+      {"a roll longer than the block holds", ZAVPrintForm("USER", 914.4f, 4470.4f, 0, 1), false, 1, userSize, 2, 256,
+       9144, 32767},
+      {"exactly the longest the block holds", ZAVPrintForm("USER", 3276.7f, 3276.8f, 0, 0), false, 1, userSize, 1, 256,
+       32767, 32767},
       {"not a size", ZAVPrintForm("USER", -1.f, 297.f, 0, 1), false, 0, before.dmFields, 1, 9, 1000, 2000},
   };
   for (const Row& row : rows) {
@@ -314,5 +317,5 @@ TEST_F(PageSetupDialogTest, TheChosenFormIsWrittenIntoTheSystemPrintersDeviceMod
     EXPECT_EQ(block->dmCopies, 1);
   }
   ZAVSetEnv("ZAVDMPAPERSIZE_ZERO", nullptr);
-  EXPECT_EQ(ZAVGetCheckFailures().size(), 2u);  // each refusal said why
+  EXPECT_EQ(ZAVGetCheckFailures().size(), 1u);  // the refusal said why
 }

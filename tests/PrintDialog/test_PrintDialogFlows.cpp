@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using testing::IsEmpty;
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(PrintDialogTest, AFailedPrintStoresNothingAndKeepsTheDialogOpen) {
     EXPECT_EQ(father.closes, 0);
     EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetUnicodeName().Str(), "A0");
     EXPECT_FLOAT_EQ(LeftDefaultMargin(), 1.f);
-    EXPECT_THAT(TileKeysOnFile(), ElementsAre("TileMode", "Version"));
+    EXPECT_THAT(TileKeysOnFile(), UnorderedElementsAre("TileMode", "Version"));
     ZAVCommandDeletion(dialog);
   }
 }

@@ -34,9 +34,15 @@ ZAVVidCtl2DViewer* ZAVVidCtl2DViewer::Create2DViewer(ZAVCommand* father, const Z
 
 std::vector<ZAVRenderedItem> ZAVVidCtl2DViewer::Render() const {
   ZAVRender render;
-  render.PushTranslation({-_origin.x, -_origin.y});
   for (int i = 0; i < GetRepCount(); ++i) render.Draw(*GetRep(i));
-  return render.GetItems();
+  std::vector<ZAVRenderedItem> items = render.GetItems();
+  auto move = [this](ZAVMathPoint2Df& p) { p = {p.x - _origin.x, p.y - _origin.y}; };
+  for (ZAVRenderedItem& item : items) {
+    move(item.corner1);
+    move(item.corner2);
+    for (ZAVMathPoint2Df& p : item.points) move(p);
+  }
+  return items;
 }
 
 int32_t ZAVVidCtl2DViewer::RenderPicture(ZAVViewerPicture& picture) const {

@@ -29,10 +29,3 @@ struct ZAV_EXPORT ZAVMathVector2D {
   ZAVMathVector2D(double vx, double vy) : x(vx), y(vy) {}
   friend bool operator==(const ZAVMathVector2D& a, const ZAVMathVector2D& b) { return a.x == b.x && a.y == b.y; }
 };
-
-struct ZAV_EXPORT ZAVMathVector2Df {
-  float x = 0.f, y = 0.f;
-  ZAVMathVector2Df() = default;
-  ZAVMathVector2Df(float vx, float vy) : x(vx), y(vy) {}
-  friend bool operator==(const ZAVMathVector2Df& a, const ZAVMathVector2Df& b) { return a.x == b.x && a.y == b.y; }
-};

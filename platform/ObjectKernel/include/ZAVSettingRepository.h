@@ -135,7 +135,8 @@ public:
   // only what is written after this call. For stores that are rewritten whole.
   void RemoveAllSettings();
   int HasSetting(const char* key) const;
-  // Every key, sorted (a copy of each: walk GetValues where the keys are many).
+  // Every key, in GetValues' order (a copy of each: walk GetValues where the keys
+  // are many, and count them with its size).
   std::vector<std::string> GetKeys() const;
   // Every key with its value, in the order the keys were first written (the file's
   // order; the reference's keys first, the user's values over them), without copies:

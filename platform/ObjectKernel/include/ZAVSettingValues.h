@@ -2,16 +2,20 @@
 // ZAVSettingValues: the typed values of a setting repository by key, in the order
 // their keys were first set (a file's order when read from one).
 //
-// A flat vector of entries with a hash index of their places: reading a file appends
-// each line's value and finds an earlier one of the same key in constant time, and
-// walking every value runs through memory in order. A printers store holds about 14
-// keys per printer; a balanced tree of them costs a node and a logarithmic search per
-// key, and no longer fits the caches at tens of thousands of printers.
+// A flat vector of items, a parallel one of their hashes and states, and a hash index
+// of their places: a file's items are taken over as the reader made them (no copy),
+// an earlier value of the same key is found in constant time, and walking every value
+// runs through memory in order. A look-up first tries the item after the one found
+// last, so that keys asked for in the values' own order (a save writing the printers
+// in the order they were read) touch memory in order too, not the index at random.
+// A printers store holds about 14 keys per printer; a balanced tree of them costs a
+// node and a logarithmic search per key, and no longer fits the caches at tens of
+// thousands of printers.
 //
 // Change marks serve the repository's saves: a key set or removed with `mark` stays
 // marked (a removed one as a hidden entry) until ClearMarks, so that a save applies
 // exactly what this process changed to what the file holds. Removed entries take
-// their place until ClearMarks.
+// their place until ClearMarks (a key removed before it had one is only listed).
 #include "ZAVExport.h"
 
 #include <cstddef>
@@ -24,7 +28,7 @@
 #include <vector>
 
 class ZAV_EXPORT ZAVSettingValues {
-  struct Slot;
+  struct State;
 
 public:
   using Value = std::variant<int, double, std::string>;
@@ -43,9 +47,10 @@ public:
 
   private:
     friend class ZAVSettingValues;
-    Iterator(const Slot* at, const Slot* end);
-    const Slot* _at;
-    const Slot* _end;
+    Iterator(const Item* at, const State* state, const Item* end);
+    const Item* _at;
+    const State* _state;  // the state of *_at
+    const Item* _end;
   };
   Iterator begin() const;
   Iterator end() const;
@@ -70,7 +75,9 @@ public:
   void Assign(std::vector<Item> items);
   void Reserve(size_t count);
 
-  // Calls f(key, value) for each marked key in order, value null for a removed key.
+  // Calls f(key, value) for each marked key, value null for a removed key: first the
+  // keys removed while these values did not hold them, then the others in order (a
+  // key removed so and set again comes in both, the value last).
   template <class F>
   void ForEachMarked(F f) const;
   // Forgets the marks (and the removed keys kept for them).
@@ -80,32 +87,49 @@ public:
   bool operator==(const ZAVSettingValues& other) const;
 
 private:
-  struct Slot {
-    Item item;
+  // What an item's place holds besides the item. A key has one place at most, live
+  // or removed.
+  struct State {
     size_t hash = 0;
     bool live = true;
     bool marked = false;
   };
   static constexpr size_t npos = static_cast<size_t>(-1);
-  // The place of the key in _slots (live or not), or npos.
+  // The place of the key in _items (live or not), or npos.
   size_t Locate(std::string_view key, size_t hash) const;
-  void Index(size_t slot, size_t hash);
-  // Indexes every slot afresh; with merge, a slot whose key an earlier slot has gives
-  // that one its value and is removed.
-  void Rehash(size_t slots, bool merge = false);
+  // The place of an item before `place` (whose key has that hash) holding the same
+  // key, found through the index; npos when there is none indexed.
+  size_t LocateEarlier(size_t place, size_t hash) const;
+  void Index(size_t place, size_t hash);
+  // Adds the key, which has no place yet, after every other.
+  void Append(std::string_view key, size_t hash, Value value, bool mark);
+  // Indexes every place afresh; with merge, an item whose key an earlier item has
+  // gives that one its value and is removed.
+  void Rehash(size_t places, bool merge = false);
   // Drops the removed entries no mark keeps.
   void Compact();
-  std::vector<Slot> _slots;
+  std::vector<Item> _items;
+  std::vector<State> _states;  // one per item
   std::vector<uint64_t> _index;  // open addressing, linear probes (see the source)
   size_t _live = 0;
+  mutable size_t _next = 0;  // the place after the one found last: tried first
+  std::vector<std::string> _removedUnheld;  // marked keys removed while they had no place
   // 1 when _entries holds a key of the entry `name`, whose hash is given.
   bool FindEntry(std::string_view name, size_t hash) const;
-  mutable std::vector<uint64_t> _entries;  // HasEntry's index of the live keys' entries, alike
+  // The entry of the item at that place: its key up to the last ".".
+  std::string_view EntryOf(size_t place) const;
+  // HasEntry's index, made on demand: the place of one live key of each entry, in
+  // the items' order, and an index of those like _index (a cell holds a place in
+  // _entryKeys). The entry after the one found last is tried first.
+  mutable std::vector<uint32_t> _entryKeys;
+  mutable std::vector<uint64_t> _entries;
+  mutable size_t _nextEntry = 0;
   mutable bool _entriesStale = true;
 };
 
 template <class F>
 void ZAVSettingValues::ForEachMarked(F f) const {
-  for (const Slot& s : _slots)
-    if (s.marked) f(s.item.first, s.live ? &s.item.second : static_cast<const Value*>(nullptr));
+  for (const std::string& key : _removedUnheld) f(key, static_cast<const Value*>(nullptr));
+  for (size_t i = 0; i < _items.size(); ++i)
+    if (_states[i].marked) f(_items[i].first, _states[i].live ? &_items[i].second : static_cast<const Value*>(nullptr));
 }

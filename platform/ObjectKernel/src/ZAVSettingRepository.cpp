@@ -413,7 +413,7 @@ bool IsLocking(char lock) { return lock == 'R' || lock == 'r'; }
 // follows the last "." of a key, so a name may hold dots itself: the keys of
 // "Plan v1.2" ("Plan v1.2.Description") are no fields of "Plan v1".
 bool HoldsAny(const ZAVSettingValues& values, const std::string& name) {
-  return values.Has(name) || values.HasEntry(name);
+  return values.HasEntry(name) || values.Has(name);  // mostly an entry, found in the entries' order
 }
 }  // namespace
 
@@ -562,7 +562,6 @@ std::vector<std::string> ZAVSettingRepository::GetKeys() const {
   std::vector<std::string> keys;
   keys.reserve(values.size());
   for (auto& item : values) keys.push_back(item.first);
-  std::sort(keys.begin(), keys.end());
   return keys;
 }
 

@@ -1,5 +1,6 @@
-// Setting values: a vector of slots in the order their keys came, an open-addressing
-// index of the slots by key, and a second one of the entries, made on demand.
+// Setting values: a vector of items in the order their keys came with a parallel one
+// of their states, an open-addressing index of their places by key, and a second one
+// of the entries, made on demand.
 #include "ZAVSettingValues.h"
 
 #include <functional>
@@ -8,9 +9,9 @@ namespace {
 
 size_t HashOf(std::string_view text) { return std::hash<std::string_view>()(text); }
 
-// An index cell: the slot's place + 1 in the low half (0: free), the high half of the
-// key's hash in the other, so that a probe reads a slot only when the hashes agree.
-uint64_t Cell(size_t slot, size_t hash) { return (uint64_t{hash >> 32} << 32) | (slot + 1); }
+// An index cell: the item's place + 1 in the low half (0: free), the high half of the
+// key's hash in the other, so that a probe reads an item only when the hashes agree.
+uint64_t Cell(size_t place, size_t hash) { return (uint64_t{hash >> 32} << 32) | (place + 1); }
 size_t PlaceOf(uint64_t cell) { return static_cast<uint32_t>(cell); }
 bool Agrees(uint64_t cell, size_t hash) { return (cell >> 32) == (uint64_t{hash} >> 32); }
 
@@ -18,7 +19,7 @@ bool Agrees(uint64_t cell, size_t hash) { return (cell >> 32) == (uint64_t{hash}
 // filled in that order is written from its start to its end, not at random places,
 // which matters once it no longer fits the caches. A counting sort by the cell's
 // upper bits gives the order.
-using Hashes = std::vector<std::pair<size_t, uint32_t>>;  // a hash and its slot's place
+using Hashes = std::vector<std::pair<size_t, uint32_t>>;  // a hash and its item's place
 Hashes CellOrder(const Hashes& hashes, size_t mask) {
   int shift = 0;
   while (((mask + 1) >> shift) > 4096) ++shift;
@@ -37,13 +38,11 @@ size_t EntryEnd(std::string_view key) { return key.rfind('.'); }
 
 void ZAVSettingValues::Assign(std::vector<Item> items) {
   Clear();
-  _slots.reserve(items.size());
-  for (Item& item : items) {
-    const size_t hash = HashOf(item.first);
-    _slots.push_back(Slot{std::move(item), hash, true, false});
-  }
-  _live = _slots.size();
-  Rehash(_slots.size(), true);
+  _items = std::move(items);
+  _states.reserve(_items.size());
+  for (const Item& item : _items) _states.push_back(State{HashOf(item.first), true, false});
+  _live = _items.size();
+  Rehash(_items.size(), true);
   Compact();
 }
 
@@ -52,94 +51,114 @@ ZAVSettingValues::ZAVSettingValues(std::initializer_list<Item> items) {
   for (const Item& item : items) Set(item.first, item.second);
 }
 
-ZAVSettingValues::Iterator::Iterator(const Slot* at, const Slot* end) : _at(at), _end(end) {
-  while (_at != _end && !_at->live) ++_at;
+ZAVSettingValues::Iterator::Iterator(const Item* at, const State* state, const Item* end)
+    : _at(at), _state(state), _end(end) {
+  while (_at != _end && !_state->live) ++_at, ++_state;
 }
 
-const ZAVSettingValues::Item& ZAVSettingValues::Iterator::operator*() const { return _at->item; }
+const ZAVSettingValues::Item& ZAVSettingValues::Iterator::operator*() const { return *_at; }
 
 ZAVSettingValues::Iterator& ZAVSettingValues::Iterator::operator++() {
-  do ++_at;
-  while (_at != _end && !_at->live);
+  do ++_at, ++_state;
+  while (_at != _end && !_state->live);
   return *this;
 }
 
 ZAVSettingValues::Iterator ZAVSettingValues::begin() const {
-  return Iterator(_slots.data(), _slots.data() + _slots.size());
+  return Iterator(_items.data(), _states.data(), _items.data() + _items.size());
 }
 
 ZAVSettingValues::Iterator ZAVSettingValues::end() const {
-  return Iterator(_slots.data() + _slots.size(), _slots.data() + _slots.size());
+  const Item* end = _items.data() + _items.size();
+  return Iterator(end, _states.data() + _states.size(), end);
 }
 
 size_t ZAVSettingValues::Locate(std::string_view key, size_t hash) const {
+  // Keys asked for in the items' order are found here, without the index.
+  if (_next < _items.size() && _states[_next].hash == hash && _items[_next].first == key) return _next++;
   if (_index.empty()) return npos;
   const size_t mask = _index.size() - 1;
   for (size_t at = hash & mask;; at = (at + 1) & mask) {
     const uint64_t cell = _index[at];
     if (cell == 0) return npos;
     if (!Agrees(cell, hash)) continue;
-    const Slot& s = _slots[PlaceOf(cell) - 1];
-    if (s.hash == hash && s.item.first == key) return PlaceOf(cell) - 1;
+    const size_t place = PlaceOf(cell) - 1;
+    if (_states[place].hash == hash && _items[place].first == key) {
+      _next = place + 1;
+      return place;
+    }
   }
 }
 
-void ZAVSettingValues::Index(size_t slot, size_t hash) {
+size_t ZAVSettingValues::LocateEarlier(size_t place, size_t hash) const {
+  // Only a cell whose hash agrees reads an item or its state: they are not read in
+  // the index's order, which is no order of theirs.
+  const size_t mask = _index.size() - 1;
+  for (size_t at = hash & mask; _index[at] != 0; at = (at + 1) & mask) {
+    if (!Agrees(_index[at], hash)) continue;
+    const size_t other = PlaceOf(_index[at]) - 1;
+    if (_states[other].hash == hash && _items[other].first == _items[place].first) return other;
+  }
+  return npos;
+}
+
+void ZAVSettingValues::Index(size_t place, size_t hash) {
   const size_t mask = _index.size() - 1;
   size_t at = hash & mask;
   while (_index[at] != 0) at = (at + 1) & mask;
-  _index[at] = Cell(slot, hash);
+  _index[at] = Cell(place, hash);
 }
 
-void ZAVSettingValues::Rehash(size_t slots, bool merge) {
+void ZAVSettingValues::Rehash(size_t places, bool merge) {
   size_t capacity = 16;
-  while (capacity < 2 * slots) capacity *= 2;
+  while (capacity < 2 * places) capacity *= 2;
   _index.assign(capacity, 0);
   Hashes hashes;
-  hashes.reserve(_slots.size());
-  for (size_t i = 0; i < _slots.size(); ++i) hashes.emplace_back(_slots[i].hash, static_cast<uint32_t>(i));
+  hashes.reserve(_states.size());
+  for (size_t i = 0; i < _states.size(); ++i) hashes.emplace_back(_states[i].hash, static_cast<uint32_t>(i));
   for (const auto& [hash, i] : CellOrder(hashes, capacity - 1)) {
-    if (!merge) {
-      Index(i, hash);
-      continue;
-    }
     // A key given twice: the first place keeps the last value (equal keys have equal
-    // cells, and come in their slots' order).
-    const size_t first = Locate(_slots[i].item.first, hash);
+    // cells, and come in their places' order).
+    const size_t first = merge ? LocateEarlier(i, hash) : npos;
     if (first == npos) {
       Index(i, hash);
       continue;
     }
-    _slots[first].item.second = std::move(_slots[i].item.second);
-    _slots[i].live = false;
+    _items[first].second = std::move(_items[i].second);
+    _states[i].live = false;
     --_live;
   }
 }
 
 void ZAVSettingValues::Reserve(size_t count) {
-  _slots.reserve(count);
+  _items.reserve(count);
+  _states.reserve(count);
   if (_index.size() < 2 * count) Rehash(count);
 }
 
 const ZAVSettingValues::Value* ZAVSettingValues::Find(std::string_view key) const {
   const size_t at = Locate(key, HashOf(key));
-  return at != npos && _slots[at].live ? &_slots[at].item.second : nullptr;
+  return at != npos && _states[at].live ? &_items[at].second : nullptr;
+}
+
+void ZAVSettingValues::Append(std::string_view key, size_t hash, Value value, bool mark) {
+  if (_index.size() < 2 * (_items.size() + 1)) Rehash(2 * (_items.size() + 1));  // half full at most
+  Index(_items.size(), hash);
+  _items.emplace_back(std::string(key), std::move(value));
+  _states.push_back(State{hash, true, mark});
+  ++_live;
+  _entriesStale = true;
 }
 
 void ZAVSettingValues::Set(std::string_view key, Value value, bool mark) {
   const size_t hash = HashOf(key);
   size_t at = Locate(key, hash);
   if (at == npos) {
-    if (_index.size() < 2 * (_slots.size() + 1)) Rehash(2 * (_slots.size() + 1));  // half full at most
-    at = _slots.size();
-    _slots.push_back(Slot{Item(std::string(key), std::move(value)), hash, true, mark});
-    Index(at, hash);
-    ++_live;
-    _entriesStale = true;
+    Append(key, hash, std::move(value), mark);
     return;
   }
-  Slot& s = _slots[at];
-  s.item.second = std::move(value);
+  State& s = _states[at];
+  _items[at].second = std::move(value);
   s.marked = s.marked || mark;
   if (!s.live) {
     s.live = true;
@@ -153,24 +172,26 @@ int ZAVSettingValues::Remove(std::string_view key, bool mark) {
   const size_t at = Locate(key, hash);
   if (at == npos) {
     // A key this process never had is still removed from the file by the next save.
-    if (mark) {
-      Set(key, 0, true);
-      Remove(key, true);
-    }
+    // It takes no place: a save removes many such keys (a printer's empty fields),
+    // and places would grow the index for keys no read finds.
+    if (mark) _removedUnheld.emplace_back(key);
     return 0;
   }
-  Slot& s = _slots[at];
+  State& s = _states[at];
   s.marked = s.marked || mark;
   if (!s.live) return 0;
   s.live = false;
-  s.item.second = 0;
+  _items[at].second = 0;
   --_live;
   _entriesStale = true;
   return 1;
 }
 
 void ZAVSettingValues::Clear() {
-  _slots.clear();
+  _items.clear();
+  _removedUnheld.clear();
+  _entryKeys.clear();
+  _states.clear();
   _index.clear();
   _entries.clear();
   _live = 0;
@@ -178,56 +199,76 @@ void ZAVSettingValues::Clear() {
 }
 
 void ZAVSettingValues::ClearMarks() {
-  for (Slot& s : _slots) s.marked = false;
+  _removedUnheld.clear();
+  for (State& s : _states) s.marked = false;
   Compact();
 }
 
 void ZAVSettingValues::Compact() {
-  if (_slots.size() == _live) return;
+  if (_items.size() == _live) return;
   size_t kept = 0;
-  for (size_t i = 0; i < _slots.size(); ++i)
-    if (_slots[i].live || _slots[i].marked) {
-      if (kept != i) _slots[kept] = std::move(_slots[i]);
+  for (size_t i = 0; i < _items.size(); ++i)
+    if (_states[i].live || _states[i].marked) {
+      if (kept != i) {
+        _items[kept] = std::move(_items[i]);
+        _states[kept] = _states[i];
+      }
       ++kept;
     }
-  if (kept == _slots.size()) return;
-  _slots.resize(kept);
+  if (kept == _items.size()) return;
+  _items.resize(kept);
+  _states.resize(kept);
   Rehash(kept);
   _entriesStale = true;
 }
 
+std::string_view ZAVSettingValues::EntryOf(size_t place) const {
+  const std::string_view key = _items[place].first;
+  return key.substr(0, EntryEnd(key));
+}
+
 bool ZAVSettingValues::FindEntry(std::string_view name, size_t hash) const {
+  // Entries asked for in the items' order are found here, without the index.
+  if (_nextEntry < _entryKeys.size() && EntryOf(_entryKeys[_nextEntry]) == name) return ++_nextEntry, true;
   const size_t mask = _entries.size() - 1;
   for (size_t at = hash & mask; _entries[at] != 0; at = (at + 1) & mask) {
     if (!Agrees(_entries[at], hash)) continue;
-    const std::string_view key = _slots[PlaceOf(_entries[at]) - 1].item.first;
-    if (EntryEnd(key) == name.size() && key.substr(0, name.size()) == name) return true;
+    const size_t k = PlaceOf(_entries[at]) - 1;
+    if (EntryOf(_entryKeys[k]) == name) return _nextEntry = k + 1, true;
   }
   return false;
 }
 
 int ZAVSettingValues::HasEntry(std::string_view name) const {
   if (_entriesStale) {
+    // An entry's keys mostly come in one run: a key of the entry before it is not
+    // taken again, so the entries are made of one key each, read in order.
+    _entryKeys.clear();
+    Hashes hashes;
+    std::string_view previous;
+    for (size_t i = 0; i < _items.size(); ++i) {
+      if (!_states[i].live || EntryEnd(_items[i].first) == std::string_view::npos) continue;
+      const std::string_view entry = EntryOf(i);
+      if (!_entryKeys.empty() && entry == previous) continue;
+      previous = entry;
+      hashes.emplace_back(HashOf(entry), static_cast<uint32_t>(_entryKeys.size()));
+      _entryKeys.push_back(static_cast<uint32_t>(i));
+    }
     size_t capacity = 16;
-    while (capacity < 2 * _live) capacity *= 2;
+    while (capacity < 2 * hashes.size()) capacity *= 2;
     _entries.assign(capacity, 0);
     const size_t mask = capacity - 1;
-    Hashes hashes;
-    hashes.reserve(_live);
-    for (size_t i = 0; i < _slots.size(); ++i) {
-      const std::string_view key = _slots[i].item.first;
-      const size_t end = EntryEnd(key);
-      if (_slots[i].live && end != std::string_view::npos)
-        hashes.emplace_back(HashOf(key.substr(0, end)), static_cast<uint32_t>(i));
+    // An entry met again out of its run is indexed once; its key is read only when a
+    // cell's hash agrees, as the keys are not read in the index's order.
+    for (const auto& [hash, k] : CellOrder(hashes, mask)) {
+      size_t at = hash & mask;
+      bool known = false;
+      for (; _entries[at] != 0 && !known; at = (at + 1) & mask)
+        known = Agrees(_entries[at], hash) &&
+                EntryOf(_entryKeys[PlaceOf(_entries[at]) - 1]) == EntryOf(_entryKeys[k]);
+      if (!known) _entries[at] = Cell(k, hash);
     }
-    for (const auto& [hash, i] : CellOrder(hashes, mask)) {
-      const std::string_view key = _slots[i].item.first;
-      if (!FindEntry(key.substr(0, EntryEnd(key)), hash)) {
-        size_t at = hash & mask;
-        while (_entries[at] != 0) at = (at + 1) & mask;
-        _entries[at] = Cell(i, hash);
-      }
-    }
+    _nextEntry = 0;
     _entriesStale = false;
   }
   return FindEntry(name, HashOf(name)) ? 1 : 0;

@@ -20,8 +20,11 @@
 // row, column, rows, columns). Every element may have a name and be visible="0".
 // A Button or CheckBox with raise="Event" raises the introspection event of that name
 // on the control when clicked (ZAVSYPRaiseEvent), which is how a style drives the
-// control's handlers. Unknown elements and attributes are left out.
+// control's handlers. Unknown elements and attributes are left out, and so are
+// elements nested more than kMaxStyleDepth deep.
 #include "ZAVVidGP.h"
+
+#include <string_view>
 
 class ZAV_EXPORT ZAVVidCtl : public ZAVVidGP {
   ZAV_DECLARE_CLASS(ZAVVidCtl)
@@ -35,6 +38,8 @@ public:
   // when built; 0, with the content left as it was, when the sheet is not found, is
   // not a style sheet, is larger than kMaxStyleSheetBytes, or has no such style.
   int SetCustomStyle(const ZAVUnicodeString& sheet, const ZAVUnicodeString& style, const ZAVUnicodeString& extra);
+  // The same from the sheet's text (the sheet's name is left as it was).
+  int SetCustomStyleFromText(std::string_view sheetText, const ZAVUnicodeString& style);
   // The sheet and style last built (empty before).
   const ZAVUnicodeString& GetStyleSheet() const { return _sheet; }
   const ZAVUnicodeString& GetStyleName() const { return _style; }
@@ -57,6 +62,8 @@ public:
   // The path of a style sheet (empty when no resource folder holds it).
   static ZAVUnicodeString FindStyleSheet(const ZAVUnicodeString& sheet);
   static constexpr size_t kMaxStyleSheetBytes = 1u << 20;
+  // Elements nested deeper (group boxes and grids in one another) are left out.
+  static constexpr int kMaxStyleDepth = 32;
 
 private:
   ZAVUnicodeString _sheet, _style;

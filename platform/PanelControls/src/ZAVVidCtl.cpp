@@ -59,6 +59,7 @@ private:
 
 struct ZAVVidStyleBuild {
   ZAVVidCtl* control;  // the control whose style is built
+  int depth;           // of the element being built, 0 for the style's own elements
 };
 
 ZAVVidWidget* BuildElement(const pugi::xml_node& node, ZAVVidWidget* parent, const ZAVVidStyleBuild& build);
@@ -104,14 +105,14 @@ constexpr ElementKind kElementKinds[] = {
      [](const pugi::xml_node& node, ZAVVidWidget* parent, const ZAVString& name, const ZAVVidStyleBuild& build) -> ZAVVidWidget* {
        auto* group = new ZAVVidCtlGroupBox(parent, name);
        if (pugi::xml_node content = node.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; }))
-         group->SetContent(BuildElement(content, group, build));
+         group->SetContent(BuildElement(content, group, {build.control, build.depth + 1}));
        return group;
      }},
     {"Grid",
      [](const pugi::xml_node& node, ZAVVidWidget* parent, const ZAVString& name, const ZAVVidStyleBuild& build) -> ZAVVidWidget* {
        auto* grid = new ZAVVidLayGrid(parent, name);
        for (const pugi::xml_node& cell : node.children())
-         if (ZAVVidWidget* child = BuildElement(cell, grid, build))
+         if (ZAVVidWidget* child = BuildElement(cell, grid, {build.control, build.depth + 1}))
            grid->SetConstraints(child, ZAVVidLayGridConstraints(cell.attribute("column").as_int(0), cell.attribute("row").as_int(0),
                                                                cell.attribute("columns").as_int(1), cell.attribute("rows").as_int(1),
                                                                1, 1, 0, 0));
@@ -119,9 +120,10 @@ constexpr ElementKind kElementKinds[] = {
      }},
 };
 
-// The widget of one element, made in parent (null for an unknown element).
+// The widget of one element, made in parent (null for an unknown element, or one nested
+// deeper than kMaxStyleDepth).
 ZAVVidWidget* BuildElement(const pugi::xml_node& node, ZAVVidWidget* parent, const ZAVVidStyleBuild& build) {
-  if (node.type() != pugi::node_element) return nullptr;
+  if (node.type() != pugi::node_element || build.depth >= ZAVVidCtl::kMaxStyleDepth) return nullptr;
   for (const ElementKind& kind : kElementKinds) {
     if (std::strcmp(node.name(), kind.element) != 0) continue;
     ZAVVidWidget* widget = kind.build(node, parent, ZAVString(node.attribute("name").as_string()), build);
@@ -156,11 +158,17 @@ int ZAVVidCtl::SetCustomStyle(const ZAVUnicodeString& sheet, const ZAVUnicodeStr
     std::cerr << "Style sheet " << path.Str() << " is larger than " << kMaxStyleSheetBytes << " bytes: not read\n";
     return 0;
   }
+  if (!SetCustomStyleFromText(bytes, style)) return 0;
+  _sheet = sheet;
+  return 1;
+}
+
+int ZAVVidCtl::SetCustomStyleFromText(std::string_view sheetText, const ZAVUnicodeString& style) {
+  if (sheetText.size() > kMaxStyleSheetBytes) return 0;
   pugi::xml_document doc;
-  if (!doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_doctype)) return 0;
-  pugi::xml_node styles = doc.child("StyleSheet");
+  if (!doc.load_buffer(sheetText.data(), sheetText.size(), pugi::parse_default & ~pugi::parse_doctype)) return 0;
   pugi::xml_node chosen;
-  for (const pugi::xml_node& s : styles.children("Style"))
+  for (const pugi::xml_node& s : doc.child("StyleSheet").children("Style"))
     if (style.IsEmpty() || style.Str() == s.attribute("name").as_string()) {
       chosen = s;
       break;
@@ -170,10 +178,9 @@ int ZAVVidCtl::SetCustomStyle(const ZAVUnicodeString& sheet, const ZAVUnicodeStr
   // The earlier style's content goes; what the control made itself stays.
   for (int i = GetChildCount() - 1; i >= 0; --i)
     if (ZAVVidWidget* child = GetChild(i); child && child->IsStyleContent()) RemoveChild(child);
-  const ZAVVidStyleBuild build{this};
+  const ZAVVidStyleBuild build{this, 0};
   for (const pugi::xml_node& node : chosen.children())
     if (ZAVVidWidget* widget = BuildElement(node, this, build)) widget->MarkStyleContent();
-  _sheet = sheet;
   _style = ZAVUnicodeString(chosen.attribute("name").as_string());
   return 1;
 }

@@ -12,6 +12,11 @@
 // Every writer of the printing core draws these primitives through one placement
 // transform (ZAVPrintPlacement.h) and one painter (ZAVPrintPainter.h).
 //
+// Pages: an image is one page, its own content, unless further pages are added (a
+// document image of several pages): each further page is an image of its own that
+// the image holds a reference to. The previews lay every page out on its sheet;
+// a device prints the image's own content.
+//
 // The adders refuse what no writer could draw (they answer 0 and add nothing): a
 // coordinate, width, size or colour component that is not finite, a colour outside
 // 0..1, a negative width, a path of fewer than 2 points, a polygon of fewer than 3,
@@ -109,6 +114,7 @@ class ZAV_EXPORT ZAVPrintImage : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPrintImage)
 public:
   ZAVPrintImage(const ZAVUnicodeString& description, float widthMm, float heightMm);
+  ~ZAVPrintImage() override;
 
   const ZAVUnicodeString& GetDescription() const { return _description; }
   void SetDescription(const ZAVUnicodeString& d) { _description = d; }
@@ -130,6 +136,13 @@ public:
   int AddCircle(float cx, float cy, float radius, const ZAVPrintPen& pen, int segments = 72);
   int AddPolygon(std::vector<ZAVPrintPoint> points, const ZAVPrintPen& fill);
   int AddText(float x, float y, float size, const ZAVUnicodeString& text, const ZAVPrintPen& pen = {});
+
+  // The pages, 1-based: page 1 is this image, then the pages added in order (null
+  // outside). AddPage takes a reference; null, this image, or an image that holds
+  // pages itself is refused (0).
+  int AddPage(ZAVPrintImage* page);
+  int GetPageCount() const { return 1 + static_cast<int>(_pages.size()); }
+  ZAVPrintImage* GetPage(int index);
 
   // Prints this image alone on the device (one job of one sheet); non-zero on success.
   virtual int Print(ZAVPrinterDevice* device, const ZAVPrintParameters& parameters);
@@ -153,6 +166,7 @@ private:
 
   ZAVUnicodeString _description;
   float _width, _height;
+  std::vector<ZAVPrintImage*> _pages;  // the further pages, one reference each
   std::vector<ZAVPrintPoint> _points;
   std::vector<Record> _records;
   std::vector<ZAVPrintPen> _pens;

@@ -21,21 +21,44 @@
 // - The paper is painted in the background colour when it is not white, or always
 //   when asked (a raster has no transparent paper).
 // - Text uses the DejaVu Sans face (fonts-dejavu-core's file, read once for the
-//   process), the size being its em height in image mm, turned with the image.
+//   process; ZAVPrintTextFamily), the size being its em height in image mm, turned
+//   with the image. A target may ask for another family (found by fontconfig), for
+//   the glyphs' outlines filled as geometry (no font in the file), or for the texts
+//   to be handed to it instead of drawn (a writer that writes text of its own).
 // The painter changes nothing but the context's state; it checks the context's
 // status and answers it (0 is success, a cairo_status_t otherwise).
 #include "ZAVPrintImage.h"
 #include "ZAVPrintPlacement.h"
+
+#include <functional>
+#include <string>
 
 struct _cairo;
 typedef struct _cairo cairo_t;
 
 inline constexpr double ZAVPrintThinnestLineMm = 0.05;
 
+// The family every text is printed in unless a target asks for another.
+inline constexpr const char* ZAVPrintTextFamily = "DejaVu Sans";
+
+// A text as a target receives it: its line, its colour as printed, and the matrix
+// from the text's own space (origin at the start of its baseline, x along it, y
+// down as in a font, 1 unit the em) to device units: x' = xx x + xy y + x0,
+// y' = yx x + yy y + y0.
+struct ZAVPrintPlacedText {
+  const ZAVUnicodeString* text = nullptr;
+  ZAVPrintPen pen;
+  double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
+};
+
 struct ZAVPrintPainterTarget {
   double unitsPerMm = 72.0 / 25.4;  // device units per paper millimetre (points by default)
   double offsetX = 0, offsetY = 0;  // the device area's top-left corner, in device units of the whole page
   int paintBackground = 0;          // 1: always paint the paper's background
+  int textAsOutlines = 0;           // 1: texts are filled outlines of their glyphs
+  std::string textFamily;           // empty: ZAVPrintTextFamily
+  // When set (and texts are not outlines), texts are handed to it and not drawn.
+  std::function<void(const ZAVPrintPlacedText&)> textSink;
 };
 
 // The pen as it prints: the colour after the colour mode and white pixel, the width

@@ -1,10 +1,12 @@
 #pragma once
 // ZAVPrintWriter: writes placed print images as one document of an output language.
 // The devices (ZAVPrinterDevice.h) choose the writer by the printer's language:
-//   "PDF"                      PDF, one page per image (cairo)
+//   "PDF"                      PDF, one page per image (cairo); its record's
+//                              version, PDF/A-1b and text choices are followed
 //   "EPS"                      Encapsulated PostScript for one image, PostScript
 //                              with one page per image for several (cairo)
-//   "SVG"                      SVG, one image per file (cairo, sizes in points)
+//   "SVG"                      SVG, one image per file (cairo, sizes in points);
+//                              text as its record says: shapes or system fonts
 //   "RASTER"                   PNG at the parameters' resolution, one image per
 //                              file, rendered in bands (see ZAVPrintRasterLimits)
 //   "CGM"                      binary CGM, one picture per image (our own writer)

@@ -10,7 +10,7 @@ enum class FormKind { Sheet, Envelope, Roll };
 
 struct StandardForm {
   int code;
-  const char* name;
+  std::string_view name;  // a view: compared with every name a form is given
   const char* description;
   float widthMm;
   float heightMm;
@@ -143,7 +143,7 @@ int ZAVPrintForm::IsAnEnvelope() const {
 const ZAVListValZAVPrintForm& ZAVPrintForm::GetStandardForms() {
   static const ZAVListValZAVPrintForm forms = [] {
     ZAVListValZAVPrintForm list;
-    for (const StandardForm& form : kStandardForms) list.Append(ZAVPrintForm(form.name, 0.f, 0.f));
+    for (const StandardForm& form : kStandardForms) list.Append(ZAVPrintForm(ZAVUnicodeString(form.name), 0.f, 0.f));
     return list;
   }();
   return forms;

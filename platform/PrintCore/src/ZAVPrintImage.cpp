@@ -37,6 +37,23 @@ bool Drawable(const ZAVPrintPrimitive& p) {
 ZAVPrintImage::ZAVPrintImage(const ZAVUnicodeString& description, float widthMm, float heightMm)
     : _description(description), _width(widthMm), _height(heightMm) {}
 
+ZAVPrintImage::~ZAVPrintImage() {
+  for (ZAVPrintImage* page : _pages) page->Release();
+}
+
+int ZAVPrintImage::AddPage(ZAVPrintImage* page) {
+  // A page holding pages would make a tree that no sheet grid lays out (or a cycle).
+  if (!page || page == this || page->GetPageCount() > 1) return 0;
+  page->AddRef();
+  _pages.push_back(page);
+  return 1;
+}
+
+ZAVPrintImage* ZAVPrintImage::GetPage(int index) {
+  if (index == 1) return this;
+  return index >= 2 && index <= GetPageCount() ? _pages[static_cast<size_t>(index - 2)] : nullptr;
+}
+
 int ZAVPrintImage::IsDrawable(const ZAVPrintPrimitive& primitive) { return Drawable(primitive) ? 1 : 0; }
 
 int ZAVPrintImage::AddPrimitive(ZAVPrintPrimitive primitive) {

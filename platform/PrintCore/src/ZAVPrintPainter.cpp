@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kFontFace = "DejaVu Sans";
+constexpr const char* kFontFace = ZAVPrintTextFamily;
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // Texts printed smaller than this (device units) are not drawn: nothing would show.
@@ -37,6 +37,17 @@ cairo_font_face_t* TextFace() {
     return cairo_toy_font_face_create(kFontFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   }();
   return face;
+}
+
+// The face of a family a target asks for, found by fontconfig and kept for the
+// process (a family fontconfig does not know gets its nearest match).
+cairo_font_face_t* FamilyFace(const std::string& family) {
+  if (family.empty() || family == kFontFace) return TextFace();
+  static std::vector<std::pair<std::string, cairo_font_face_t*>> faces;
+  for (const auto& [name, face] : faces)
+    if (name == family) return face;
+  faces.emplace_back(family, cairo_toy_font_face_create(family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL));
+  return faces.back().second;
 }
 
 bool IsWhite(const ZAVPrintPen& pen) { return pen.red >= 1.f && pen.green >= 1.f && pen.blue >= 1.f; }
@@ -228,10 +239,11 @@ std::optional<std::vector<ZAVPrintClipPoint>> PointsToClip(const ZAVPrintPrimiti
 
 // A text as filled outlines: its glyphs' path at the reference size, placed by the
 // image matrix, filled in the current colour.
-void TextOutlines(cairo_t* cr, const cairo_matrix_t& imageMatrix, const ZAVPrintPrimitiveView& p) {
+void TextOutlines(cairo_t* cr, const cairo_matrix_t& imageMatrix, const ZAVPrintPrimitiveView& p,
+                  cairo_font_face_t* face) {
   cairo_surface_t* scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
   cairo_t* scratch = cairo_create(scratchSurface);
-  cairo_set_font_face(scratch, TextFace());
+  cairo_set_font_face(scratch, face);
   cairo_set_font_size(scratch, kOutlineReferenceSize);
   cairo_move_to(scratch, 0, 0);
   cairo_text_path(scratch, p.text.ConvertToChar());
@@ -315,7 +327,8 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
   const int cap = parameters.GetLineCap();
   cairo_set_line_cap(cr, kCaps[cap >= 0 && cap <= 2 ? cap : 0]);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_font_face(cr, TextFace());
+  cairo_font_face_t* const face = FamilyFace(target.textFamily);
+  cairo_set_font_face(cr, face);
 
   // Geometry far outside the paper is cut to this box first (ZAVPrintPainterClip.h).
   const ZAVPrintClipBox box =
@@ -369,8 +382,14 @@ int ZAVPaintPrintImage(cairo_t* cr, const ZAVPrintImage& image, const ZAVPrintPl
       cairo_fill(cr);
     } else if (!box.Contains(OnPaper(placement, p.points[0]))) {
       // A text anchored outside the box is not drawn.
-    } else if (const double em = p.size * placement.scale * target.unitsPerMm; em > kLargestTextUnits) {
-      TextOutlines(cr, imageMatrix, p);
+    } else if (const double em = p.size * placement.scale * target.unitsPerMm;
+               em > kLargestTextUnits || (target.textAsOutlines && em >= kSmallestTextUnits)) {
+      TextOutlines(cr, imageMatrix, p, face);
+    } else if (em >= kSmallestTextUnits && target.textSink) {
+      cairo_matrix_t text, placed;
+      cairo_matrix_init(&text, p.size, 0, 0, -p.size, p.points[0].x, p.points[0].y);
+      cairo_matrix_multiply(&placed, &text, &imageMatrix);
+      target.textSink({&p.text, pen, placed.xx, placed.yx, placed.xy, placed.yy, placed.x0, placed.y0});
     } else if (em >= kSmallestTextUnits) {
       cairo_matrix_t font;
       cairo_matrix_init_scale(&font, p.size, -p.size);  // upright in a y-up space

@@ -4,6 +4,7 @@
 #include "ZAVPrintersStore.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVCheckFailure.h"
+#include "ZAVPlaceIndex.h"
 #include "ZAVSettingRepository.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 #include <deque>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
-#include <unordered_set>
 #include <sstream>
 
 int ZAVIsPrinterSettingName(const ZAVUnicodeString& deviceName) {
@@ -358,8 +357,8 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
   // of the key read last is tried first, the index of entries by name after it.
   std::vector<Entry> entries;
   entries.reserve(values.size() / kFieldCount + 1);
-  std::unordered_map<std::string_view, size_t> byName;
-  byName.reserve(values.size() / kFieldCount + 1);
+  ZAVPlaceIndex byName(values.size() / kFieldCount + 1);
+  auto entryName = [&entries](size_t at) { return entries[at].name; };
   std::deque<std::string> numbers;  // the texts of values stored as numbers (seldom)
   size_t current = 0;               // the entry of the key read last
   for (const auto& [key, value] : values) {
@@ -369,9 +368,8 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     if (field == kNotStoreField) continue;
     std::string_view name = std::string_view(key).substr(0, dot);
     if (current == entries.size() || entries[current].name != name) {
-      auto [at, added] = byName.emplace(name, entries.size());
-      if (added) entries.emplace_back().name = name;
-      current = at->second;
+      current = byName.Add(name, entries.size(), entryName);
+      if (current == entries.size()) entries.emplace_back().name = name;
     }
     Entry& e = entries[current];
     if (field == kOrder) {
@@ -402,8 +400,8 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
 
   std::vector<ZAVPrinter_var> printers;
   printers.reserve(sorted.size());
-  std::unordered_set<std::string_view> descriptions;  // into the printers kept
-  descriptions.reserve(sorted.size());
+  ZAVPlaceIndex descriptions(sorted.size());  // of the printers kept
+  auto descriptionOf = [&printers](size_t at) -> const std::string& { return printers[at]->GetDescription().Str(); };
   std::vector<std::string> problems;
   size_t problemCount = 0;
   ZAVFormsListCache cache;
@@ -431,7 +429,7 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     }
     for (const std::string& field : refused) ++problemCount, problems.push_back("\"" + name.Str() + "\" " + field);
     if (!usable) continue;
-    if (!descriptions.insert(printer->GetDescription().Str()).second) {
+    if (descriptions.Add(printer->GetDescription().Str(), printers.size(), descriptionOf) != printers.size()) {
       ++problemCount;
       problems.push_back("\"" + name.Str() + "\" repeats the description \"" + printer->GetDescription().Str() +
                          "\" (kept once)");

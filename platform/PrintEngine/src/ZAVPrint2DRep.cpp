@@ -6,46 +6,44 @@
 
 #include "../../PrintCore/src/ZAVPrintPainterClip.h"
 #include "ZAVPrintPlacement.h"
+#include "ZAVPrintPropertiesManager.h"
+#include "ZAVVizDisplayContext.h"
 
 ZAV_IMPLEMENT_CLASS(ZAVPrint2DRepSupportImage, ZAVPrintImage, "PrintEngine")
 
-namespace {
-// One page of a print representation: its placed primitives, drawn as lines. It
-// shares them with its representation, so that either may outlive the other.
-class ZAVPrint2DPageRep : public ZAV2DRep {
-public:
-  explicit ZAVPrint2DPageRep(std::shared_ptr<const std::vector<ZAVPrintPrimitive>> placed) : _placed(std::move(placed)) {}
-  void DrawShading(ZAVRender& render, int) override {
-    if (!render.IsToDraw2D(nullptr, this, 0)) return;
-    for (const ZAVPrintPrimitive& primitive : *_placed) {
-      if (primitive.kind == ZAVPrintPrimitive::Text || primitive.points.size() < 2) continue;
-      const auto& pts = primitive.points;
-      for (size_t i = 0; i + 1 < pts.size(); ++i)
-        render.DrawLine({pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y});
-      if (primitive.closed || primitive.kind == ZAVPrintPrimitive::Polygon)
-        render.DrawLine({pts.back().x, pts.back().y}, {pts.front().x, pts.front().y});
-    }
+ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& parameters,
+                             ZAVVizDisplayContext* context, const void* repProperties)
+    : ZAVPrint2DRep(context ? nullptr : image, parameters, repProperties) {
+  if (!context || !image) return;
+  _image = image;
+  _image->AddRef();
+  _context = context;
+  _context->AddRef();
+  for (int page = 1; page <= image->GetPageCount(); ++page) {
+    auto child = std::make_unique<ZAVPrint2DRep>(image->GetPage(page), parameters);
+    child->_context = context;
+    context->AddRef();
+    AddChild(std::move(child));
   }
-
-private:
-  std::shared_ptr<const std::vector<ZAVPrintPrimitive>> _placed;
-};
-}  // namespace
+}
 
 ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& parameters, const void*)
-    : _image(image) {
+    : _image(image), _parameters(parameters) {
   // A viewer draws the drawing's lines in black.
   SetColor(255);
   SetColorRGBA(0, 0, 0, 255);
-  auto placed = std::make_shared<std::vector<ZAVPrintPrimitive>>();
-  _placed = placed;
   if (!_image) return;
   _image->AddRef();
+  std::string problem;
   const std::optional<ZAVPrintPlacement> placement =
-      ZAVComputePrintPlacement(parameters, _image->GetWidth(), _image->GetHeight());
-  if (!placement) return;
+      ZAVComputePrintPlacement(parameters, _image->GetWidth(), _image->GetHeight(), &problem);
+  if (!placement) {
+    // Whoever collects the problems of a print (or preview) under way hears why.
+    if (ZAVPrintPropertiesManager::GetOnErrorAction()) ZAVPrintPropertiesManager::AddInfo(1, problem);
+    return;
+  }
   const ZAVPrintPrimitiveList primitives = _image->GetPrimitives();
-  placed->reserve(primitives.size());
+  _placed.reserve(primitives.size());
   for (const ZAVPrintPrimitiveView view : primitives) {
     ZAVPrintPrimitive primitive{view.kind, {}, view.closed, view.pen, view.size * static_cast<float>(placement->scale),
                                 view.text};
@@ -55,19 +53,41 @@ ZAVPrint2DRep::ZAVPrint2DRep(ZAVPrintImage* image, const ZAVPrintParameters& par
       placement->transform.Apply(p.x, p.y, x, y);
       primitive.points.push_back({static_cast<float>(x), static_cast<float>(y)});
     }
-    placed->push_back(std::move(primitive));
+    _placed.push_back(std::move(primitive));
   }
-  auto page = std::make_shared<ZAVPrint2DPageRep>(_placed);
-  page->SetColor(255);
-  page->SetColorRGBA(0, 0, 0, 255);
-  AddSharedChild(std::move(page));
 }
 
 ZAVPrint2DRep::~ZAVPrint2DRep() {
   if (_image) _image->Release();
+  if (_context) _context->Release();
 }
 
-const std::vector<ZAVPrintPrimitive>& ZAVPrint2DRep::GetPlacedPrimitives() const { return *_placed; }
+void ZAVPrint2DRep::DrawShading(ZAVRender& render, int pass) {
+  ZAV2DBag::DrawShading(render, pass);
+  const ZAVGraphicAttributes* current = render.GetCurrentAttributes();
+  ZAVGraphicAttributes attributes = current ? *current : GetAttributes();
+  for (const ZAVPrintPrimitive& primitive : _placed) {
+    std::vector<ZAVMathPoint2Df> points;
+    points.reserve(primitive.points.size() + 1);
+    for (const ZAVPrintPoint& p : primitive.points) points.push_back({p.x, p.y});
+    if (primitive.kind == ZAVPrintPrimitive::Text) {
+      if (!points.empty()) render.DrawText(points.front(), primitive.text.Str(), primitive.size, 0);
+      continue;
+    }
+    if (points.size() < 2) continue;
+    if (primitive.kind == ZAVPrintPrimitive::Polygon) {
+      render.DrawPolygon(std::move(points));
+      continue;
+    }
+    if (primitive.closed) points.push_back(points.front());
+    if (_context) {
+      attributes.thickness = _context->GetPixelThicknessOfWidth(primitive.pen.width);
+      render.PushAttributes(attributes);
+    }
+    render.DrawPolyline(std::move(points));
+    if (_context) render.PopAttributes();
+  }
+}
 
 ZAVPrint2DRepSupportImage::ZAVPrint2DRepSupportImage(ZAV2DBagRep* representation, float xmin, float xmax,
                                                      float ymin, float ymax, int flag)

@@ -7,11 +7,11 @@
 //   ZAVGraphicPrimitive::Destroy.
 // - ZAV2DRep: a representation with its graphic attributes (colour, line type,
 //   thickness, show mode, attribute set) and its bounding element.
-// - ZAV2DBag (also named ZAV2DBagRep): a representation that holds a list of
-//   representations and draws them, moved by its matrix (a translation). A child may
-//   be shared by several bags (each holds a reference), so one sheet can be drawn in
-//   every cell of a grid.
-// - ZAV2DCustomRep: a representation of one primitive it owns.
+// - ZAV2DBag (also named ZAV2DBagRep): a representation that draws a list of
+//   representations through its matrix: children it owns, and shared children that
+//   another owner keeps (one page drawn under every cell of a grid).
+// - ZAV2DCustomRep: a representation of one primitive of its own.
+// - ZAV3x3Matrix: where a bag draws its children; only translations are needed here.
 // - ZAV2DLineRep, ZAV2DArcCircleRep, ZAV2DTextRep: a segment, a circular arc and a
 //   line of text, each its own representation (no primitive object), with the
 //   bounding box of what they draw.
@@ -39,6 +39,17 @@ struct ZAV_EXPORT ZAV2DBoundingBox {
 class ZAVRender;
 class ZAV2DRep;
 
+// The matrix of a bag: its children are drawn moved by the translation.
+struct ZAV_EXPORT ZAV3x3Matrix {
+  double tx = 0., ty = 0.;
+  ZAV3x3Matrix() = default;
+  explicit ZAV3x3Matrix(const ZAVMathVector2D& translation) : tx(translation.x), ty(translation.y) {}
+  ZAVMathPoint2Df Apply(const ZAVMathPoint2Df& p) const {
+    return {static_cast<float>(p.x + tx), static_cast<float>(p.y + ty)};
+  }
+  friend bool operator==(const ZAV3x3Matrix&, const ZAV3x3Matrix&) = default;
+};
+
 // Symbol codes of markers.
 using ZAVSymbolType = int;
 
@@ -48,8 +59,6 @@ public:
   static void Destroy(ZAVGraphicPrimitive* primitive);
   // Hands the primitive to the render with the render's current attributes.
   virtual void Draw(ZAVRender& render) const = 0;
-  // The box of what it draws (none for a primitive without extent).
-  virtual std::optional<ZAV2DBoundingBox> GetBox() const { return std::nullopt; }
   // How many primitives exist now (leak checks in tests).
   static int GetLiveCount();
 
@@ -84,7 +93,6 @@ class ZAV_EXPORT ZAV2DRectangleGP : public ZAVGraphicPrimitive {
 public:
   ZAV2DRectangleGP(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill);
   void Draw(ZAVRender& render) const override;
-  std::optional<ZAV2DBoundingBox> GetBox() const override;
   const ZAVMathPoint2Df& GetCorner1() const { return _corner1; }
   const ZAVMathPoint2Df& GetCorner2() const { return _corner2; }
   int GetFill() const { return _fill; }
@@ -94,39 +102,27 @@ private:
   int _fill;
 };
 
-// A filled polygon (ZAV2DPolygonGP) or an open polyline (ZAV2DPolylineGP) through
-// `count` points, copied; the flag is kept for the callers' form. A negative count
-// counts as none.
-class ZAV_EXPORT ZAV2DPointsGP : public ZAVGraphicPrimitive {
+// A filled polygon or an open polyline through points, copied from the caller's
+// array (count points; fewer than 2 draw nothing). The last argument is kept for the
+// callers' form.
+class ZAV_EXPORT ZAV2DPolygonGP : public ZAVGraphicPrimitive {
 public:
+  ZAV2DPolygonGP(const ZAVMathPoint2Df* points, int count, int flag);
+  void Draw(ZAVRender& render) const override;
   const std::vector<ZAVMathPoint2Df>& GetPoints() const { return _points; }
-  std::optional<ZAV2DBoundingBox> GetBox() const override;
-
-protected:
-  ZAV2DPointsGP(const ZAVMathPoint2Df* points, int count);
 
 private:
   std::vector<ZAVMathPoint2Df> _points;
 };
 
-class ZAV_EXPORT ZAV2DPolygonGP : public ZAV2DPointsGP {
+class ZAV_EXPORT ZAV2DPolylineGP : public ZAVGraphicPrimitive {
 public:
-  ZAV2DPolygonGP(const ZAVMathPoint2Df* points, int count, int flag) : ZAV2DPointsGP(points, count) { (void)flag; }
+  ZAV2DPolylineGP(const ZAVMathPoint2Df* points, int count, int flag);
   void Draw(ZAVRender& render) const override;
-};
+  const std::vector<ZAVMathPoint2Df>& GetPoints() const { return _points; }
 
-class ZAV_EXPORT ZAV2DPolylineGP : public ZAV2DPointsGP {
-public:
-  ZAV2DPolylineGP(const ZAVMathPoint2Df* points, int count, int flag) : ZAV2DPointsGP(points, count) { (void)flag; }
-  void Draw(ZAVRender& render) const override;
-};
-
-// A translation of a bag's children (the only transformation the scene uses).
-struct ZAV_EXPORT ZAV3x3Matrix {
-  ZAVMathVector2Df translation;
-  ZAV3x3Matrix() = default;
-  explicit ZAV3x3Matrix(const ZAVMathVector2Df& t) : translation(t) {}
-  friend bool operator==(const ZAV3x3Matrix&, const ZAV3x3Matrix&) = default;
+private:
+  std::vector<ZAVMathPoint2Df> _points;
 };
 
 struct ZAV_EXPORT ZAVColorRGBA {
@@ -166,10 +162,13 @@ public:
   uint32_t GetGraphicAttributeSet(int word = 0) const { return _attributeSet[word == 0 ? 0 : 1]; }
   int IsInert() const { return (_attributeSet[0] & 1u) ? 1 : 0; }
 
-  // The box the render culls by, in the coordinates of the representation's parent.
-  // A fresh representation has none, and one without a box is never culled.
+  // The box the render culls by. A fresh representation has none, and one without a
+  // box is never culled.
   void SetBoundingElement(const ZAV2DBoundingBox& box) { _bounding = box; }
-  virtual std::optional<ZAV2DBoundingBox> GetBoundingElement() const { return _bounding; }
+  const std::optional<ZAV2DBoundingBox>& GetBoundingElement() const { return _bounding; }
+  // The box of the representation with what it holds: its bounding element, or for a
+  // bag the union of its children's boxes moved by its matrix (none when no part has one).
+  virtual std::optional<ZAV2DBoundingBox> GetBoundingBox() const { return _bounding; }
 
   // Draws the representation into the render (the integer is the draw pass; 0).
   virtual void DrawShading(ZAVRender& render, int pass) = 0;
@@ -181,39 +180,39 @@ private:
   std::optional<ZAV2DBoundingBox> _bounding;
 };
 
-// Holds its children and draws them in the order they were added, moved by its matrix.
+// Draws its children in the order they were added, moved by its matrix.
 class ZAV_EXPORT ZAV2DBag : public ZAV2DRep {
 public:
   // Takes the child; returns it for the caller to keep as an observer (null for null).
   ZAV2DRep* AddChild(std::unique_ptr<ZAV2DRep> child);
-  // Adds a reference to a child that others may hold too.
-  ZAV2DRep* AddSharedChild(std::shared_ptr<ZAV2DRep> child);
-  // Lets the child go (it is destroyed when no bag or owner holds it any more); 1 when
-  // it was one of the bag's, else 0.
+  // A child another owner keeps: drawn here, never destroyed here. The owner keeps it
+  // alive while the bag holds it (or removes it first). Null does nothing.
+  void AddSharedChild(ZAV2DRep* child);
+  // Destroys an owned child, forgets a shared one; 1 when it was one of the bag's, else 0.
   int RemoveChild(const ZAV2DRep* child);
   int GetChildCount() const { return static_cast<int>(_children.size()); }
   ZAV2DRep* GetChild(int index) const;
-  std::shared_ptr<ZAV2DRep> GetSharedChild(int index) const;
-
   void SetMatrix(const ZAV3x3Matrix& matrix) { _matrix = matrix; }
   const ZAV3x3Matrix& GetMatrix() const { return _matrix; }
-  // The box set on the bag; else the union of its children's boxes moved by the
-  // matrix (none when it has no child or a child has no box).
-  std::optional<ZAV2DBoundingBox> GetBoundingElement() const override;
+  std::optional<ZAV2DBoundingBox> GetBoundingBox() const override;
   void DrawShading(ZAVRender& render, int pass) override;
 
 private:
-  std::vector<std::shared_ptr<ZAV2DRep>> _children;
+  struct Child {
+    std::unique_ptr<ZAV2DRep> owned;
+    ZAV2DRep* rep;
+  };
+  std::vector<Child> _children;
   ZAV3x3Matrix _matrix;
 };
 
 using ZAV2DBagRep = ZAV2DBag;
 
-// One primitive, owned (destroyed with the representation); its bounding element is
-// the primitive's box.
+// One primitive of its own, drawn with the representation's attributes; its
+// bounding element is the box of what the primitive draws.
 class ZAV_EXPORT ZAV2DCustomRep : public ZAV2DRep {
 public:
-  explicit ZAV2DCustomRep(ZAVGraphicPrimitive* primitive);
+  explicit ZAV2DCustomRep(ZAVGraphicPrimitivePtr primitive);
   const ZAVGraphicPrimitive* GetPrimitive() const { return _primitive.get(); }
   void DrawShading(ZAVRender& render, int pass) override;
 
@@ -277,14 +276,14 @@ private:
 struct ZAV_EXPORT ZAVRenderedItem {
   enum Kind { Marker, Rectangle, Line, Arc, Text, Polygon, Polyline } kind = Rectangle;
   // A marker's point is corner1; a line runs from corner1 to corner2; an arc's
-  // centre is corner1.
+  // centre is corner1; a polygon (filled) and a polyline run through points.
   ZAVMathPoint2Df corner1, corner2;
+  std::vector<ZAVMathPoint2Df> points;
   int fill = 0;
   ZAVSymbolType symbol = 0;
   float radius = 0.f, startAngle = 0.f, endAngle = 0.f;  // an arc
   std::string text;                                     // a text: at corner1, radius high
   int anchor = 0;
-  std::vector<ZAVMathPoint2Df> points;  // a polygon or a polyline
   ZAVGraphicAttributes attributes;
 };
 
@@ -295,14 +294,23 @@ public:
   explicit ZAVRender(const ZAV2DBoundingBox& viewport) : _viewport(viewport) {}
   virtual ~ZAVRender() = default;
 
-  // The culling test: non-zero when a representation with this box (in the
-  // coordinates of the bag being drawn) is to be drawn. A hidden representation is
-  // not; a box that misses the viewport is not.
+  // The culling test: non-zero when a representation with this box is to be drawn.
+  // A hidden representation is not; a box that misses the viewport is not.
   virtual int IsToDraw2D(const ZAV2DBoundingBox* box, const ZAV2DRep* rep, int flag);
   int GetCullingTestCount() const { return _cullingTests; }
 
   // Draws a representation with its attributes (a hidden one is skipped).
   void Draw(ZAV2DRep& rep);
+  // What is drawn from here on until the pop is moved by the matrix (bags).
+  void PushMatrix(const ZAV3x3Matrix& matrix);
+  void PopMatrix();
+  // The attributes of what is drawn until the pop (a representation that draws parts
+  // in attributes of their own).
+  void PushAttributes(const ZAVGraphicAttributes& attributes) { _attributeStack.push_back(attributes); }
+  void PopAttributes() { if (!_attributeStack.empty()) _attributeStack.pop_back(); }
+  const ZAVGraphicAttributes* GetCurrentAttributes() const {
+    return _attributeStack.empty() ? nullptr : &_attributeStack.back();
+  }
 
   // Called by the primitives.
   void DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol);
@@ -310,21 +318,18 @@ public:
   void DrawLine(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& point2);
   void DrawArc(const ZAVMathPoint2Df& centre, float radius, float startAngle, float endAngle);
   void DrawText(const ZAVMathPoint2Df& point, const std::string& text, float height, int anchor);
-  void DrawPolygon(const std::vector<ZAVMathPoint2Df>& points);
-  void DrawPolyline(const std::vector<ZAVMathPoint2Df>& points);
-  // What was drawn, moved by the translations of the bags it was drawn in.
+  void DrawPolygon(std::vector<ZAVMathPoint2Df> points);
+  void DrawPolyline(std::vector<ZAVMathPoint2Df> points);
   const std::vector<ZAVRenderedItem>& GetItems() const { return _items; }
-
-  // The bags' translations, applied to what is drawn until popped.
-  void PushTranslation(const ZAVMathVector2Df& translation);
-  void PopTranslation();
+  // The box of everything drawn (a text counts by its point); none when nothing was.
+  std::optional<ZAV2DBoundingBox> GetExtent() const;
 
 private:
   void Add(ZAVRenderedItem item);
+  ZAVMathPoint2Df Moved(const ZAVMathPoint2Df& p) const;
   std::optional<ZAV2DBoundingBox> _viewport;
   std::vector<ZAVRenderedItem> _items;
   std::vector<ZAVGraphicAttributes> _attributeStack;
-  std::vector<ZAVMathVector2Df> _translations;
-  ZAVMathVector2Df _offset;
+  std::vector<ZAV3x3Matrix> _matrices;  // accumulated: the last is the whole move
   int _cullingTests = 0;
 };

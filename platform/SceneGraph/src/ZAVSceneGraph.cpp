@@ -26,87 +26,79 @@ void ZAV2DMarkerGP::Draw(ZAVRender& render) const { render.DrawMarker(_point, _s
 ZAV2DRectangleGP::ZAV2DRectangleGP(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int fill)
     : _corner1(corner1), _corner2(corner2), _fill(fill) {}
 void ZAV2DRectangleGP::Draw(ZAVRender& render) const { render.DrawRectangle(_corner1, _corner2, _fill); }
-std::optional<ZAV2DBoundingBox> ZAV2DRectangleGP::GetBox() const {
-  return ZAV2DBoundingBox(std::min(_corner1.x, _corner2.x), std::max(_corner1.x, _corner2.x),
-                          std::min(_corner1.y, _corner2.y), std::max(_corner1.y, _corner2.y));
+
+ZAV2DPolygonGP::ZAV2DPolygonGP(const ZAVMathPoint2Df* points, int count, int)
+    : _points(points && count > 0 ? std::vector<ZAVMathPoint2Df>(points, points + count) : std::vector<ZAVMathPoint2Df>()) {}
+void ZAV2DPolygonGP::Draw(ZAVRender& render) const {
+  if (_points.size() >= 2) render.DrawPolygon(_points);
 }
 
-ZAV2DPointsGP::ZAV2DPointsGP(const ZAVMathPoint2Df* points, int count) {
-  if (points && count > 0) _points.assign(points, points + count);
-}
-std::optional<ZAV2DBoundingBox> ZAV2DPointsGP::GetBox() const {
-  if (_points.empty()) return std::nullopt;
-  ZAV2DBoundingBox box(_points[0].x, _points[0].x, _points[0].y, _points[0].y);
-  for (const ZAVMathPoint2Df& p : _points) {
-    box.xmin = std::min(box.xmin, p.x), box.xmax = std::max(box.xmax, p.x);
-    box.ymin = std::min(box.ymin, p.y), box.ymax = std::max(box.ymax, p.y);
-  }
-  return box;
-}
-void ZAV2DPolygonGP::Draw(ZAVRender& render) const { render.DrawPolygon(GetPoints()); }
-void ZAV2DPolylineGP::Draw(ZAVRender& render) const { render.DrawPolyline(GetPoints()); }
-
-ZAV2DCustomRep::ZAV2DCustomRep(ZAVGraphicPrimitive* primitive) : _primitive(primitive) {
-  if (_primitive)
-    if (const auto box = _primitive->GetBox()) SetBoundingElement(*box);
-}
-void ZAV2DCustomRep::DrawShading(ZAVRender& render, int pass) {
-  (void)pass;
-  const auto box = GetBoundingElement();
-  if (_primitive && render.IsToDraw2D(box ? &*box : nullptr, this, 0)) _primitive->Draw(render);
+ZAV2DPolylineGP::ZAV2DPolylineGP(const ZAVMathPoint2Df* points, int count, int)
+    : _points(points && count > 0 ? std::vector<ZAVMathPoint2Df>(points, points + count) : std::vector<ZAVMathPoint2Df>()) {}
+void ZAV2DPolylineGP::Draw(ZAVRender& render) const {
+  if (_points.size() >= 2) render.DrawPolyline(_points);
 }
 
 void ZAV2DRep::SetColorRGBA(int red, int green, int blue, int alpha) {
   _attributes.color = {Component(red), Component(green), Component(blue), Component(alpha)};
 }
 
-ZAV2DRep* ZAV2DBag::AddChild(std::unique_ptr<ZAV2DRep> child) { return AddSharedChild(std::move(child)); }
-
-ZAV2DRep* ZAV2DBag::AddSharedChild(std::shared_ptr<ZAV2DRep> child) {
+ZAV2DRep* ZAV2DBag::AddChild(std::unique_ptr<ZAV2DRep> child) {
   if (!child) return nullptr;
-  _children.push_back(std::move(child));
-  return _children.back().get();
+  ZAV2DRep* rep = child.get();
+  _children.push_back({std::move(child), rep});
+  return rep;
 }
 
-std::shared_ptr<ZAV2DRep> ZAV2DBag::GetSharedChild(int index) const {
-  return index >= 0 && index < GetChildCount() ? _children[static_cast<size_t>(index)] : nullptr;
-}
-
-std::optional<ZAV2DBoundingBox> ZAV2DBag::GetBoundingElement() const {
-  if (auto own = ZAV2DRep::GetBoundingElement()) return own;
-  if (_children.empty()) return std::nullopt;
-  std::optional<ZAV2DBoundingBox> all;
-  for (const auto& child : _children) {
-    const auto box = child->GetBoundingElement();
-    if (!box) return std::nullopt;
-    if (!all) all = box;
-    else {
-      all->xmin = std::min(all->xmin, box->xmin), all->xmax = std::max(all->xmax, box->xmax);
-      all->ymin = std::min(all->ymin, box->ymin), all->ymax = std::max(all->ymax, box->ymax);
-    }
-  }
-  const ZAVMathVector2Df& t = _matrix.translation;
-  return ZAV2DBoundingBox(all->xmin + t.x, all->xmax + t.x, all->ymin + t.y, all->ymax + t.y);
+void ZAV2DBag::AddSharedChild(ZAV2DRep* child) {
+  if (child) _children.push_back({nullptr, child});
 }
 
 int ZAV2DBag::RemoveChild(const ZAV2DRep* child) {
-  auto it = std::find_if(_children.begin(), _children.end(), [child](const auto& c) { return c.get() == child; });
+  auto it = std::find_if(_children.begin(), _children.end(), [child](const Child& c) { return c.rep == child; });
   if (it == _children.end()) return 0;
   _children.erase(it);
   return 1;
 }
 
 ZAV2DRep* ZAV2DBag::GetChild(int index) const {
-  return index >= 0 && index < GetChildCount() ? _children[static_cast<size_t>(index)].get() : nullptr;
+  return index >= 0 && index < GetChildCount() ? _children[static_cast<size_t>(index)].rep : nullptr;
+}
+
+std::optional<ZAV2DBoundingBox> ZAV2DBag::GetBoundingBox() const {
+  std::optional<ZAV2DBoundingBox> box;
+  for (const Child& child : _children) {
+    const std::optional<ZAV2DBoundingBox> b = child.rep->GetBoundingBox();
+    if (!b) continue;
+    const ZAV2DBoundingBox moved(static_cast<float>(b->xmin + _matrix.tx), static_cast<float>(b->xmax + _matrix.tx),
+                                 static_cast<float>(b->ymin + _matrix.ty), static_cast<float>(b->ymax + _matrix.ty));
+    box = box ? ZAV2DBoundingBox(std::min(box->xmin, moved.xmin), std::max(box->xmax, moved.xmax),
+                                 std::min(box->ymin, moved.ymin), std::max(box->ymax, moved.ymax))
+              : moved;
+  }
+  return box;
 }
 
 void ZAV2DBag::DrawShading(ZAVRender& render, int pass) {
   (void)pass;
-  const auto box = GetBoundingElement();
+  const auto& box = GetBoundingElement();
   if (!render.IsToDraw2D(box ? &*box : nullptr, this, 0)) return;
-  render.PushTranslation(_matrix.translation);
-  for (const auto& child : _children) render.Draw(*child);
-  render.PopTranslation();
+  render.PushMatrix(_matrix);
+  for (const Child& child : _children) render.Draw(*child.rep);
+  render.PopMatrix();
+}
+
+ZAV2DCustomRep::ZAV2DCustomRep(ZAVGraphicPrimitivePtr primitive) : _primitive(std::move(primitive)) {
+  if (!_primitive) return;
+  ZAVRender render;
+  _primitive->Draw(render);
+  if (const std::optional<ZAV2DBoundingBox> box = render.GetExtent()) SetBoundingElement(*box);
+}
+
+void ZAV2DCustomRep::DrawShading(ZAVRender& render, int pass) {
+  (void)pass;
+  const auto& box = GetBoundingElement();
+  if (_primitive && render.IsToDraw2D(box ? &*box : nullptr, this, 0)) _primitive->Draw(render);
 }
 
 int ZAVRender::IsToDraw2D(const ZAV2DBoundingBox* box, const ZAV2DRep* rep, int flag) {
@@ -114,39 +106,46 @@ int ZAVRender::IsToDraw2D(const ZAV2DBoundingBox* box, const ZAV2DRep* rep, int 
   ++_cullingTests;
   if (rep && rep->GetShowMode() != 0) return 0;
   if (box && _viewport) {
-    const ZAV2DBoundingBox moved(box->xmin + _offset.x, box->xmax + _offset.x, box->ymin + _offset.y,
-                                 box->ymax + _offset.y);
-    if (!moved.Intersects(*_viewport)) return 0;
+    // The box is in the coordinates of what is drawn, the viewport in the render's.
+    const ZAVMathPoint2Df low = Moved({box->xmin, box->ymin}), high = Moved({box->xmax, box->ymax});
+    if (!ZAV2DBoundingBox(low.x, high.x, low.y, high.y).Intersects(*_viewport)) return 0;
   }
   return 1;
 }
 
-void ZAVRender::PushTranslation(const ZAVMathVector2Df& translation) {
-  _translations.push_back(_offset);
-  _offset.x += translation.x;
-  _offset.y += translation.y;
+void ZAVRender::PushMatrix(const ZAV3x3Matrix& matrix) {
+  ZAV3x3Matrix whole = matrix;
+  if (!_matrices.empty()) {
+    whole.tx += _matrices.back().tx;
+    whole.ty += _matrices.back().ty;
+  }
+  _matrices.push_back(whole);
 }
 
-void ZAVRender::PopTranslation() {
-  if (_translations.empty()) return;
-  _offset = _translations.back();
-  _translations.pop_back();
+void ZAVRender::PopMatrix() {
+  if (!_matrices.empty()) _matrices.pop_back();
 }
 
-void ZAVRender::DrawPolygon(const std::vector<ZAVMathPoint2Df>& points) {
-  ZAVRenderedItem item;
-  item.kind = ZAVRenderedItem::Polygon;
-  item.points = points;
-  if (!points.empty()) item.corner1 = item.corner2 = points.front();
-  Add(std::move(item));
-}
+ZAVMathPoint2Df ZAVRender::Moved(const ZAVMathPoint2Df& p) const { return _matrices.empty() ? p : _matrices.back().Apply(p); }
 
-void ZAVRender::DrawPolyline(const std::vector<ZAVMathPoint2Df>& points) {
-  ZAVRenderedItem item;
-  item.kind = ZAVRenderedItem::Polyline;
-  item.points = points;
-  if (!points.empty()) item.corner1 = item.corner2 = points.front();
-  Add(std::move(item));
+std::optional<ZAV2DBoundingBox> ZAVRender::GetExtent() const {
+  std::optional<ZAV2DBoundingBox> box;
+  const auto add = [&box](float x0, float x1, float y0, float y1) {
+    const ZAV2DBoundingBox b(std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1));
+    box = box ? ZAV2DBoundingBox(std::min(box->xmin, b.xmin), std::max(box->xmax, b.xmax), std::min(box->ymin, b.ymin),
+                                 std::max(box->ymax, b.ymax))
+              : b;
+  };
+  for (const ZAVRenderedItem& item : _items) {
+    const float r = item.kind == ZAVRenderedItem::Arc ? item.radius : 0.f;
+    if (item.kind == ZAVRenderedItem::Polygon || item.kind == ZAVRenderedItem::Polyline) {
+      for (const ZAVMathPoint2Df& p : item.points) add(p.x, p.x, p.y, p.y);
+      continue;
+    }
+    add(std::min(item.corner1.x, item.corner2.x) - r, std::max(item.corner1.x, item.corner2.x) + r,
+        std::min(item.corner1.y, item.corner2.y) - r, std::max(item.corner1.y, item.corner2.y) + r);
+  }
+  return box;
 }
 
 void ZAVRender::Draw(ZAV2DRep& rep) {
@@ -158,13 +157,27 @@ void ZAVRender::Draw(ZAV2DRep& rep) {
 
 void ZAVRender::Add(ZAVRenderedItem item) {
   if (!_attributeStack.empty()) item.attributes = _attributeStack.back();
-  if (_offset.x != 0.f || _offset.y != 0.f) {
-    auto move = [this](ZAVMathPoint2Df& p) { p.x += _offset.x, p.y += _offset.y; };
-    move(item.corner1);
-    move(item.corner2);
-    for (ZAVMathPoint2Df& p : item.points) move(p);
+  if (!_matrices.empty()) {
+    item.corner1 = Moved(item.corner1);
+    item.corner2 = Moved(item.corner2);
+    for (ZAVMathPoint2Df& p : item.points) p = Moved(p);
   }
   _items.push_back(std::move(item));
+}
+
+void ZAVRender::DrawPolygon(std::vector<ZAVMathPoint2Df> points) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Polygon;
+  item.fill = 1;
+  item.points = std::move(points);
+  Add(std::move(item));
+}
+
+void ZAVRender::DrawPolyline(std::vector<ZAVMathPoint2Df> points) {
+  ZAVRenderedItem item;
+  item.kind = ZAVRenderedItem::Polyline;
+  item.points = std::move(points);
+  Add(std::move(item));
 }
 
 void ZAVRender::DrawMarker(const ZAVMathPoint2Df& point, ZAVSymbolType symbol) {
@@ -211,7 +224,7 @@ void ZAV2DLineRep::Modify(const ZAVMathPoint2Df& point1, const ZAVMathPoint2Df& 
 
 void ZAV2DLineRep::DrawShading(ZAVRender& render, int pass) {
   (void)pass;
-  const auto box = GetBoundingElement();
+  const auto& box = GetBoundingElement();
   if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawLine(_point1, _point2);
 }
 
@@ -225,7 +238,7 @@ void ZAV2DArcCircleRep::Modify(const ZAVMathPoint2Df& centre, float radius, floa
 
 void ZAV2DArcCircleRep::DrawShading(ZAVRender& render, int pass) {
   (void)pass;
-  const auto box = GetBoundingElement();
+  const auto& box = GetBoundingElement();
   if (render.IsToDraw2D(box ? &*box : nullptr, this, 0)) render.DrawArc(_centre, _radius, _start, _end);
 }
 

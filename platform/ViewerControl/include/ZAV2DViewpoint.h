@@ -19,6 +19,7 @@
 // announced as VIEWPOINT_MODIFIED through the viewpoint's callback manager.
 #include "ZAVCallbackManager.h"
 #include "ZAVExport.h"
+#include "ZAVMathPoint2Df.h"
 
 #include <array>
 #include <memory>
@@ -55,6 +56,14 @@ public:
   // zoom of the tighter side), within the bounds; an empty box does nothing.
   void FitTo(float xmin, float xmax, float ymin, float ymax);
 
+  // Clipping: a viewpoint with a clipped viewport shows only what lies inside the
+  // rectangle between the two corners (model units); the flag is kept for the
+  // callers' form. Corners that are not finite are refused.
+  void CreateClippedViewport(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int flag);
+  void ResetClippedViewport() { _clip.reset(); }
+  // (xmin, xmax, ymin, ymax), when it clips.
+  const std::optional<std::array<float, 4>>& GetClippedViewport() const { return _clip; }
+
   void AddRep(ZAV2DRep* rep);
   int RemoveRep(const ZAV2DRep* rep);
   int IsEmpty() const { return _reps.empty() ? 1 : 0; }
@@ -81,4 +90,5 @@ private:
   ZAVCallbackManager _callbacks;
   std::vector<ZAV2DRep*> _reps;
   mutable std::optional<Conversion> _last;
+  std::optional<std::array<float, 4>> _clip;
 };

@@ -19,6 +19,7 @@
 #include <optional>
 
 class ZAV2DViewpoint;
+class ZAVVizDisplayContext;
 
 ZAV_DECLARE_NOTIFICATION(ZAV_EXPORT, ZAVViewerResizeNotification)
 
@@ -71,6 +72,11 @@ public:
   void ClearSupport() { _support.reset(); }
   int GetSupport(float& width, float& height, float& third, float& factor) const;
 
+  // The display context the viewer draws with (ZAVVizDisplayContext.h): the viewer
+  // holds a reference to the one set; null takes it away.
+  void SetDisplayContext(ZAVVizDisplayContext* context);
+  ZAVVizDisplayContext* GetDisplayContext() const { return _displayContext; }
+
   static ZAVViewer* GetCurrentViewer();
   static void SetCurrentViewer(ZAVViewer* viewer);
 
@@ -83,6 +89,7 @@ private:
   std::optional<Support> _support;
   float _bg[4] = {1.f, 1.f, 1.f, 1.f};
   int _draws = 0;
+  ZAVVizDisplayContext* _displayContext = nullptr;  // one reference
 };
 
 // The notification a viewer's publish events carry: what is published and how.

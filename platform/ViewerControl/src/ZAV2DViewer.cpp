@@ -12,6 +12,7 @@
 #include "ZAVPrintPainter.h"
 #include "ZAVPrintParameters.h"
 #include "ZAVPrintPlacement.h"
+#include "../../PrintCore/src/ZAVPrintPainterClip.h"
 
 #include <cairo.h>
 
@@ -103,16 +104,13 @@ void AddItem(ZAVPrintImage& image, const ZAVRenderedItem& item) {
       if (item.radius > 0.f && !item.text.empty()) image.AddText(x, y, item.radius, item.text.c_str(), pen);
       break;
     }
-    case ZAVRenderedItem::Polygon: {
-      std::vector<ZAVPrintPoint> points;
-      for (const ZAVMathPoint2Df& v : item.points) points.push_back({v.x, v.y});
-      if (points.size() >= 3) image.AddPolygon(std::move(points), pen);
-      break;
-    }
+    case ZAVRenderedItem::Polygon:
     case ZAVRenderedItem::Polyline: {
       std::vector<ZAVPrintPoint> points;
-      for (const ZAVMathPoint2Df& v : item.points) points.push_back({v.x, v.y});
-      if (points.size() >= 2) AddPolyline(image, points, pen, dashed);
+      points.reserve(item.points.size());
+      for (const ZAVMathPoint2Df& point : item.points) points.push_back({point.x, point.y});
+      if (item.kind == ZAVRenderedItem::Polygon) image.AddPolygon(std::move(points), pen);
+      else AddPolyline(image, points, pen, dashed);
       break;
     }
     case ZAVRenderedItem::Arc: {
@@ -152,6 +150,78 @@ bool Hit(const ZAVRenderedItem& item, float x, float y) {
       return false;
   }
   return false;
+}
+
+std::vector<ZAVPrintClipPoint> ClipPoints(const std::vector<ZAVMathPoint2Df>& points) {
+  std::vector<ZAVPrintClipPoint> out;
+  out.reserve(points.size());
+  for (const ZAVMathPoint2Df& p : points) out.push_back({p.x, p.y});
+  return out;
+}
+
+std::vector<ZAVMathPoint2Df> ViewerPoints(const std::vector<ZAVPrintClipPoint>& points) {
+  std::vector<ZAVMathPoint2Df> out;
+  out.reserve(points.size());
+  for (const ZAVPrintClipPoint& p : points) out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+  return out;
+}
+
+// What of an item lies inside a clipping box (model units), appended to `out`: lines
+// and polylines are cut, polygons and rectangles cut to the box, a text or a marker
+// stays whole when its point is inside, an arc when its centre is.
+void AppendClipped(const ZAVRenderedItem& item, const ZAVPrintClipBox& box, std::vector<ZAVRenderedItem>& out) {
+  const auto inside = [&box](const ZAVMathPoint2Df& p) { return box.Contains({p.x, p.y}); };
+  switch (item.kind) {
+    case ZAVRenderedItem::Marker:
+    case ZAVRenderedItem::Text:
+    case ZAVRenderedItem::Arc:
+      if (inside(item.corner1)) out.push_back(item);
+      return;
+    case ZAVRenderedItem::Rectangle: {
+      ZAVRenderedItem cut = item;
+      const float x0 = std::max(std::min(item.corner1.x, item.corner2.x), static_cast<float>(box.left));
+      const float x1 = std::min(std::max(item.corner1.x, item.corner2.x), static_cast<float>(box.right));
+      const float y0 = std::max(std::min(item.corner1.y, item.corner2.y), static_cast<float>(box.bottom));
+      const float y1 = std::min(std::max(item.corner1.y, item.corner2.y), static_cast<float>(box.top));
+      if (x0 > x1 || y0 > y1) return;
+      if (item.fill) {
+        cut.corner1 = {x0, y0};
+        cut.corner2 = {x1, y1};
+        out.push_back(cut);
+        return;
+      }
+      // An outline keeps only its own sides inside the box.
+      ZAVRenderedItem outline = item;
+      outline.kind = ZAVRenderedItem::Polyline;
+      const ZAVMathPoint2Df &a = item.corner1, &b = item.corner2;
+      outline.points = {a, {b.x, a.y}, b, {a.x, b.y}, a};
+      AppendClipped(outline, box, out);
+      return;
+    }
+    case ZAVRenderedItem::Line:
+      if (const auto segment = ZAVPrintClipSegment({item.corner1.x, item.corner1.y}, {item.corner2.x, item.corner2.y}, box)) {
+        ZAVRenderedItem cut = item;
+        cut.corner1 = {static_cast<float>(segment->first.x), static_cast<float>(segment->first.y)};
+        cut.corner2 = {static_cast<float>(segment->second.x), static_cast<float>(segment->second.y)};
+        out.push_back(cut);
+      }
+      return;
+    case ZAVRenderedItem::Polyline:
+      for (const std::vector<ZAVPrintClipPoint>& piece : ZAVPrintClipPath(ClipPoints(item.points), false, box)) {
+        ZAVRenderedItem cut = item;
+        cut.points = ViewerPoints(piece);
+        out.push_back(std::move(cut));
+      }
+      return;
+    case ZAVRenderedItem::Polygon: {
+      std::vector<ZAVPrintClipPoint> piece = ZAVPrintClipPolygon(ClipPoints(item.points), box);
+      if (piece.size() < 3) return;
+      ZAVRenderedItem cut = item;
+      cut.points = ViewerPoints(piece);
+      out.push_back(std::move(cut));
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -199,15 +269,21 @@ namespace {
 
 // What a viewpoint shows, in viewer units.
 void RenderViewpoint(const ZAV2DViewpoint& viewpoint, std::vector<ZAVRenderedItem>& out) {
-  ZAVRender render;
+  const std::optional<std::array<float, 4>>& clip = viewpoint.GetClippedViewport();
+  ZAVRender render = clip ? ZAVRender(ZAV2DBoundingBox((*clip)[0], (*clip)[1], (*clip)[2], (*clip)[3])) : ZAVRender();
   for (ZAV2DRep* rep : viewpoint.GetReps()) render.Draw(*rep);
+  std::vector<ZAVRenderedItem> clipped;
+  if (clip) {
+    const ZAVPrintClipBox box{(*clip)[0], (*clip)[2], (*clip)[1], (*clip)[3]};
+    for (const ZAVRenderedItem& item : render.GetItems()) AppendClipped(item, box, clipped);
+  }
   double ox, oy;
   viewpoint.GetOrigin(ox, oy);
   const double zoom = viewpoint.GetZoom();
   const auto toViewer = [&](ZAVMathPoint2Df& p) {
     p = ZAVMathPoint2Df(static_cast<float>((p.x - ox) * zoom), static_cast<float>((p.y - oy) * zoom));
   };
-  for (ZAVRenderedItem item : render.GetItems()) {
+  for (ZAVRenderedItem item : clip ? clipped : render.GetItems()) {
     toViewer(item.corner1);
     toViewer(item.corner2);
     for (ZAVMathPoint2Df& p : item.points) toViewer(p);
@@ -224,16 +300,7 @@ void ZAV2DViewer::Reframe() {
   if (!main) return;
   ZAVRender render;
   for (ZAV2DRep* rep : main->GetReps()) render.Draw(*rep);
-  std::optional<ZAV2DBoundingBox> box;
-  for (const ZAVRenderedItem& item : render.GetItems()) {
-    const float r = item.kind == ZAVRenderedItem::Arc ? item.radius : 0.f;
-    const ZAV2DBoundingBox b(std::min(item.corner1.x, item.corner2.x) - r, std::max(item.corner1.x, item.corner2.x) + r,
-                             std::min(item.corner1.y, item.corner2.y) - r, std::max(item.corner1.y, item.corner2.y) + r);
-    if (!box) box = b;
-    else box = ZAV2DBoundingBox(std::min(box->xmin, b.xmin), std::max(box->xmax, b.xmax), std::min(box->ymin, b.ymin),
-                                std::max(box->ymax, b.ymax));
-  }
-  if (box) main->FitTo(box->xmin, box->xmax, box->ymin, box->ymax);
+  if (const std::optional<ZAV2DBoundingBox> box = render.GetExtent()) main->FitTo(box->xmin, box->xmax, box->ymin, box->ymax);
 }
 
 void ZAV2DViewer::AddViewpoint(ZAV2DViewpoint* viewpoint, int) {

@@ -24,6 +24,13 @@ void ZAV2DViewpoint::SetZoom(double zoom) {
   Modified();
 }
 
+void ZAV2DViewpoint::CreateClippedViewport(const ZAVMathPoint2Df& corner1, const ZAVMathPoint2Df& corner2, int) {
+  for (float v : {corner1.x, corner1.y, corner2.x, corner2.y})
+    if (!std::isfinite(v)) return;
+  _clip = std::array<float, 4>{std::min(corner1.x, corner2.x), std::max(corner1.x, corner2.x),
+                               std::min(corner1.y, corner2.y), std::max(corner1.y, corner2.y)};
+}
+
 std::unique_ptr<ZAV2DViewpoint> ZAV2DViewpoint::Copy() const {
   auto copy = std::make_unique<ZAV2DViewpoint>(_viewer);
   copy->CopyValues(*this);

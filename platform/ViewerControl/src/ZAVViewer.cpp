@@ -1,8 +1,10 @@
 // ZAVViewer and the current viewer.
 #include "ZAVViewer.h"
+#include "ZAV3DViewer.h"
 #include "ZAV2DViewpoint.h"
 #include "ZAVCheckFailure.h"
 #include "ZAVClassReset.h"
+#include "ZAVVizDisplayContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +12,7 @@
 ZAV_IMPLEMENT_NOTIFICATION(ZAVViewerResizeNotification, "ViewerControl")
 ZAV_IMPLEMENT_CLASS(ZAVViewer, ZAVDialog, "ViewerControl")
 ZAV_IMPLEMENT_CLASS(ZAVPublishNotification, ZAVNotification, "ViewerControl")
+ZAV_IMPLEMENT_CLASS(ZAV3DViewer, ZAVViewer, "ViewerControl")
 
 namespace {
 
@@ -29,6 +32,12 @@ ZAVViewer::ZAVViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, i
       _height(Side(heightPx)),
       _main2D(std::make_unique<ZAV2DViewpoint>(this)),
       _overlay2D(std::make_unique<ZAV2DViewpoint>(this)) {}
+
+void ZAVViewer::SetDisplayContext(ZAVVizDisplayContext* context) {
+  if (context) context->AddRef();
+  if (_displayContext) _displayContext->Release();
+  _displayContext = context;
+}
 
 void ZAVViewer::SetSupport(float width, float height, float third, float factor) {
   if (!std::isfinite(width) || !std::isfinite(height) || !std::isfinite(third) || !std::isfinite(factor)) {
@@ -50,6 +59,7 @@ int ZAVViewer::GetSupport(float& width, float& height, float& third, float& fact
 ZAVViewer::~ZAVViewer() {
   if (ZAVCallbackManager* callbacks = QueryCallbackManager()) callbacks->DispatchCallbacks(VIEWER_DESTROYED, this, nullptr);
   if (s_current == this) s_current = nullptr;
+  SetDisplayContext(nullptr);
 }
 
 void ZAVViewer::SetGraphicSize(int widthPx, int heightPx) {

@@ -4,8 +4,9 @@
 // control, where it becomes a viewer control of its own (ZAVViewer) of the size it
 // was made with. Reference counted; the viewer control lives with its parent.
 // Until it is created, the background and draws are kept and reach the control at
-// Create. Headless: what it shows is its background colour and its draw count.
-#include "ZAVViewer.h"
+// Create. Its control is a 2D viewer (ZAV2DViewer.h): the representations added
+// to it are drawn by its main viewpoint, and Reframe fits the view to them.
+#include "ZAV2DViewer.h"
 
 class ZAV_EXPORT ZAVViz2DWebViewer : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVViz2DWebViewer)
@@ -24,13 +25,18 @@ public:
   int GetGraduatedBackground() const { return _graduated; }
   // Components 0..1 as ZAVViewer takes them.
   void SetBackgroundColor(float r, float g, float b, float a = 1.f);
-  void Reframe() { ++_reframes; }
+  void Reframe();
   int GetReframeCount() const { return _reframes; }
   void Draw();
+  // A representation the viewer shows, borrowed: whoever adds one removes it before
+  // destroying it. Kept until Create when the viewer is not created yet.
+  void AddRepresentation(ZAV2DRep* rep);
+  void RemoveRepresentation(const ZAV2DRep* rep);
 
 private:
   ZAVString _name;
   int _width, _height, _style, _graduated = 1, _reframes = 0;
   float _bg[4] = {0.f, 0.f, 0.f, 1.f};
-  ZAVViewer* _viewer = nullptr;
+  ZAV2DViewer* _viewer = nullptr;
+  std::vector<ZAV2DRep*> _reps;
 };

@@ -1,0 +1,176 @@
+// The print dialog's page setup and options requests: what the page setup's OK
+// judges and applies (working parameters, the printer, a system printer's
+// device-mode block), and the options dialog editing the working parameters.
+#include "PrintDialogFixture.h"
+#include "ZAVEnvironment.h"
+#include "ZAVPrintCoreTestControl.h"
+#include "ZAVPrintPageSetupDialog.h"
+#include "ZAVPrintVisuParameters.h"
+#include "ZAVWinSpooler.h"
+#include "PrintDialog/l_ZAVPrintDialog.h"
+
+namespace {
+
+class PageSetupRequestTest : public PrintDialogTest {
+protected:
+  // A system printer with a spooler queue (A4 and A3), and an own-driver printer
+  // whose largest paper is A3.
+  void SetUp() override {
+    PrintDialogTest::SetUp();
+    ZAVListValZAVPrintForm forms;
+    forms.Append(ZAVPrintForm("A4", 0.f, 0.f));
+    forms.Append(ZAVPrintForm("A3", 0.f, 0.f));
+    ZAVPrinter office("Office Laser", "Office Laser", "", 0);
+    office.SetFormsList(forms);
+    office.SetDefaultForm(ZAVPrintForm("A4", 0.f, 0.f));
+    ZAVPrinter plotter("Plotter", "Setting : Plotter", "PDF", 1);
+    plotter.SetFormsList(forms);
+    plotter.SetDefaultForm(ZAVPrintForm("A4", 0.f, 0.f));
+    plotter.SetMaxForm(ZAVPrintForm("A3", 0.f, 0.f));
+    ZAVPrintCoreTestControl::SetPrinters({office, plotter}, 0);
+    ZAVWinSpooler::AddQueue("Office Laser");
+  }
+
+  // The print dialog opened on a printer, then its page setup, which the user acts on.
+  ZAVPrintPageSetupDialog* OpenPageSetup(int printer = 0) {
+    ZAVPrinterManager::SetDefaultPrinterIndex(printer);
+    _dialog = Open();
+    EXPECT_TRUE(Press("General/Buttons/PageSetup"));
+    auto* pageSetup = static_cast<ZAVPrintPageSetupDialog*>(ZAVDlgUser::Find(_dialog, "PageSetup:Window"));
+    EXPECT_NE(pageSetup, nullptr);
+    SetWindow(pageSetup);
+    return pageSetup;
+  }
+  const ZAVPrintParameters& Working() const {
+    return static_cast<l_ZAVPrintDialog*>(Implementation(_dialog))->GetParameters();
+  }
+  static std::vector<float> Margins(const ZAVPrintParameters& p) {
+    float l, r, t, b;
+    p.GetMargins(l, r, t, b);
+    return {l, r, t, b};
+  }
+
+  ZAVPrintDialog* _dialog = nullptr;
+};
+
+TEST_F(PageSetupRequestTest, RefusedMarginsSayTheFirstRuleBrokenAndLeaveThePageSetupOpen) {
+  struct Row {
+    const char* name;
+    ZAVPrintForm form;
+    float left, right, top, bottom;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"a negative margin is told before any other", ZAVPrintForm("A4", 0.f, 0.f), -1.f, 500.f, 0.f, 0.f,
+       "Margins cannot be negative."},
+      {"margins as wide as the form", ZAVPrintForm("USER", 20.f, 100.f), 10.f, 10.f, 10.f, 10.f,
+       "Horizontal margins exceed form width."},
+      {"margins as high as the form", ZAVPrintForm("A4", 0.f, 0.f), 5.f, 5.f, 150.f, 147.f,
+       "Vertical margins exceed form height."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZAVPrintPageSetupDialog* pageSetup = OpenPageSetup();
+    const std::vector<float> before = Margins(Working());
+    pageSetup->SetCurrentForm(row.form);
+    pageSetup->SetMargins(row.left, row.right, row.top, row.bottom);
+    Answer("MarginsError", ZAVDlgNotifyOK);
+    ASSERT_TRUE(OK());
+    ASSERT_FALSE(ZAVDlgBoxes::Shown().empty());
+    const ZAVDlgBoxRecord& box = ZAVDlgBoxes::Shown().back();
+    EXPECT_EQ(box.name, "MarginsError");
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text, row.text);
+    EXPECT_TRUE(ZAVCommand::IsAlive(pageSetup));
+    EXPECT_EQ(Margins(Working()), before);
+    EXPECT_EQ(Working().GetCurrentForm().GetUnicodeName().Str(), "A4");
+    ZAVCommandDeletion(_dialog);
+  }
+}
+
+TEST_F(PageSetupRequestTest, OKAppliesAUserFormToTheJobThePrinterAndItsDeviceMode) {
+  ZAVPrintPageSetupDialog* pageSetup = OpenPageSetup();
+  // 210.07 mm is written in whole tenths, truncated; landscape turns the block.
+  pageSetup->SetCurrentForm(ZAVPrintForm("USER", 210.07f, 430.f, 0, 1));
+  pageSetup->SetMargins(3.f, 4.f, 5.f, 6.f);
+  Answer("FormSizeWarning", ZAVDlgNotifyOK);
+  ASSERT_TRUE(OK());
+  EXPECT_FALSE(ZAVCommand::IsAlive(pageSetup));
+  EXPECT_FLOAT_EQ(Working().GetCurrentForm().GetWidth(), 210.07f);
+  EXPECT_EQ(Margins(Working()), (std::vector<float>{3.f, 4.f, 5.f, 6.f}));
+  EXPECT_FLOAT_EQ(ZAVPrinterManager::GetDefaultParameters().GetCurrentForm().GetHeight(), 430.f);
+  const ZAVPrinter* printer = ZAVPrinterManager::GetPrinterFromName("Office Laser");
+  EXPECT_FLOAT_EQ(printer->GetDefaultForm().GetHeight(), 430.f);
+  float l, r, t, b;
+  printer->GetDefaultMargins(l, r, t, b);
+  EXPECT_EQ((std::vector<float>{l, r, t, b}), (std::vector<float>{3.f, 4.f, 5.f, 6.f}));
+  const ZAVDevMode* block = ZAVWinSpooler::GetDevMode("Office Laser");
+  EXPECT_EQ(block->dmPaperSize, 256);
+  EXPECT_EQ(block->dmPaperWidth, 2100);
+  EXPECT_EQ(block->dmPaperLength, 4300);
+  EXPECT_EQ(block->dmOrientation, 2);
+  // No form of the printer holds 430 mm: the user was warned, and the form applied.
+  ASSERT_EQ(BoxesShown(), std::vector<std::string>{"FormSizeWarning"});
+  EXPECT_EQ(ZAVDlgBoxes::Shown()[0].text, "Form should not exceed maximum dimensions\nfor this printer ");
+  EXPECT_EQ(ZAVDlgBoxes::Shown()[0].title, "Warning");
+}
+
+TEST_F(PageSetupRequestTest, AnOwnDriverPrinterWarnsOfAFormBeyondItsLargestAndKeepsItsMargins) {
+  ZAVPrintPageSetupDialog* pageSetup = OpenPageSetup(1);
+  pageSetup->SetCurrentForm(ZAVPrintForm("A2", 0.f, 0.f));
+  pageSetup->SetMargins(1.f, 1.f, 1.f, 1.f);
+  Answer("FormSizeWarning", ZAVDlgNotifyOK);
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(ZAVDlgBoxes::Shown().back().text, "Form should not exceed maximum dimensions\nfor this printer A3");
+  EXPECT_EQ(Working().GetCurrentForm().GetUnicodeName().Str(), "A2");
+  const ZAVPrinter* plotter = ZAVPrinterManager::GetPrinterFromName("Plotter");
+  EXPECT_EQ(plotter->GetDefaultForm().GetUnicodeName().Str(), "A2");
+  float l, r, t, b;
+  plotter->GetDefaultMargins(l, r, t, b);
+  EXPECT_NE(l, 1.f);  // an own-driver printer's margins are its configuration's
+}
+
+TEST_F(PageSetupRequestTest, TheImageFormatAppliesAtOnceAndOnlyTheOKCloses) {
+  ZAVPrintPageSetupDialog* pageSetup = OpenPageSetup();
+  ASSERT_TRUE(Check("ImageFormat", true));
+  // The document's A4 page brings its own paper: printed whole, unturned, unscaled.
+  EXPECT_TRUE(ZAVCommand::IsAlive(pageSetup));
+  EXPECT_EQ(Working().GetImageFormatUse(), 1);
+  EXPECT_FLOAT_EQ(Working().GetScale(), 1.f);
+  EXPECT_EQ(Working().GetRotation(), 0);
+  EXPECT_EQ(ZAVPrinterManager::GetDefaultParameters().GetImageFormatUse(), 1);
+  ASSERT_TRUE(OK());
+  EXPECT_FALSE(ZAVCommand::IsAlive(pageSetup));
+  SetWindow(_dialog);
+  EXPECT_FALSE(Control("General/Tiling")->GetSensitivity() == ZAVDlgEnable);
+}
+
+TEST_F(PageSetupRequestTest, APageSetupCancelledLeavesEverythingAsItWas) {
+  ZAVPrintPageSetupDialog* pageSetup = OpenPageSetup();
+  pageSetup->SetCurrentForm(ZAVPrintForm("A3", 0.f, 0.f));
+  ASSERT_TRUE(Cancel());
+  EXPECT_FALSE(ZAVCommand::IsAlive(pageSetup));
+  EXPECT_EQ(Working().GetCurrentForm().GetUnicodeName().Str(), "A4");
+  EXPECT_EQ(ZAVWinSpooler::GetDevMode("Office Laser")->dmFields, 0u);
+  // A second request opens a fresh page setup on the working form.
+  SetWindow(_dialog);
+  ASSERT_TRUE(Press("General/Buttons/PageSetup"));
+  auto* again = static_cast<ZAVPrintPageSetupDialog*>(ZAVDlgUser::Find(_dialog, "PageSetup:Window"));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetCurrentForm().GetUnicodeName().Str(), "A4");
+}
+
+TEST_F(PageSetupRequestTest, TheOptionsDialogEditsTheWorkingParametersOnItsOK) {
+  _dialog = Open();
+  ASSERT_TRUE(Press("General/Buttons/Options"));
+  ZAVDialog* options = ZAVDlgUser::Find(_dialog, "Options:Window");
+  ASSERT_NE(options, nullptr);
+  SetWindow(options);
+  ASSERT_TRUE(Select("VariousPage/QualityCombo", 3));  // the custom quality line
+  ASSERT_TRUE(SetValue("VariousPage/dpiSpinner", 120));
+  ASSERT_TRUE(OK());
+  EXPECT_EQ(Working().GetUseCustomQuality(), 1);
+  EXPECT_EQ(Working().GetDPI(), 120);
+}
+
+}  // namespace
