@@ -52,7 +52,8 @@ private:
   void PenSelected();
   void ColorChosen();
   void OpenPicker(int pen);
-  void Reset();
+  // "ResetButton": the record's default pens, shown as the dialog opens.
+  void ResetPens();
 
   ZAVDialog* _parent = nullptr;
   std::vector<Pen> _pens;  // as many as the record holds

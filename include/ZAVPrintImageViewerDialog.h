@@ -39,7 +39,7 @@ public:
   ~ZAVPrintImageViewerDialog() override;
   ZAVString GetResourceFilename(int level = 0) const override;
   // Drops the print representation (the pages) and draws what remains.
-  void Reset() override;
+  void Reset();
 
   // The parameters of this view (adjusted for the image's own format, and for best
   // rotation when the form's orientation is automatic).

@@ -37,7 +37,8 @@ public:
                        const ZAVPrintParameters& parameters);
   ~ZAVPrintViewerDialog() override;
   ZAVString GetResourceFilename(int level = 0) const override;
-  void Reset() override;
+  // Empties every viewer (a window discarded unshown).
+  void Reset();
 
   int GetViewerCount() const { return _viewerCount; }
   // The viewer of image i (0-based), null outside or once closed.

@@ -171,7 +171,7 @@ void ZAVPrintHPGLDialog::ConnectControls() {
     ShowRow(pen);
   });
   auto* reset = static_cast<ZAVDlgPushButton*>(FindControl("ResetButton"));
-  Subscribe(reset, reset->GetPushBActivateNotification(), [this] { Reset(); });
+  Subscribe(reset, reset->GetPushBActivateNotification(), [this] { ResetPens(); });
 }
 
 void ZAVPrintHPGLDialog::PenSelected() {
@@ -226,7 +226,7 @@ void ZAVPrintHPGLDialog::OpenPicker(int pen) {
   _picker->SetVisibility(ZAVDlgShow);
 }
 
-void ZAVPrintHPGLDialog::Reset() {
+void ZAVPrintHPGLDialog::ResetPens() {
   if (ZAVPrintHPGLProperties* record = GetRecord()) record->SetDefaultPens();
   // The dialog as it opens on the record: every other edit is dropped.
   LoadPens();

@@ -36,7 +36,8 @@ public:
                             ZAVListValZAVString* sheetNames, l_ZAVPrintDialog* printDialog);
   ~ZAVPrintTilePreviewDialog() override;
   ZAVString GetResourceFilename(int level = 0) const override;
-  void Reset() override;
+  // Empties every tile viewer (a window discarded unshown).
+  void Reset();
 
   // The tiles' names, in page order, and the image viewer of the tile page shown.
   const std::vector<ZAVUnicodeString>& GetTileNames() const { return _tileNames; }

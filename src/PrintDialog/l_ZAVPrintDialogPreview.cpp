@@ -47,20 +47,23 @@ void l_ZAVPrintDialog::cb_Preview(ZAVCommand*, ZAVNotification*, void*) {
     std::unique_ptr<ZAVListValZAVUnicodeString> names(GetImagesToPrintNames());
     auto tabNames = std::make_unique<ZAVListValZAVString>();
     for (int i = 1; names && i <= names->Size(); ++i) tabNames->Append(ZAVString((*names)[i].Str()));
-    ZAVDlgDialog* window = nullptr;
+    ZAVPrintViewerDialog* sheets = nullptr;
+    ZAVPrintTilePreviewDialog* tiles = nullptr;
     if (!tiling) {
       if (_envelope)
-        window = new ZAVPrintViewerDialog(_envelope, "ViewerDialog", images, _parameters, tabNames.release(), this);
+        sheets = new ZAVPrintViewerDialog(_envelope, "ViewerDialog", images, _parameters, tabNames.release(), this);
     } else {
       InitTileParameters();
       if (_envelope && _tileParameters)
-        window = new ZAVPrintTilePreviewDialog(_envelope, "TilePreviewDialog", images, _parameters, *_tileParameters,
-                                               tabNames.release(), this);
+        tiles = new ZAVPrintTilePreviewDialog(_envelope, "TilePreviewDialog", images, _parameters, *_tileParameters,
+                                              tabNames.release(), this);
     }
+    ZAVDlgDialog* window = sheets ? static_cast<ZAVDlgDialog*>(sheets) : tiles;
     if (window) {
       window->SetFather(this);
       if (ReportPrintProblems()) {
-        window->Reset();
+        if (sheets) sheets->Reset();
+        if (tiles) tiles->Reset();
         ZAVCommandDeletion(window);
       } else {
         window->SetVisibility(ZAVDlgShow);

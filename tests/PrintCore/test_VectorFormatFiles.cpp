@@ -102,6 +102,12 @@ TEST_F(VectorFormatFiles, APdfA1bRequestGivesAFileThatDeclaresItAndOtherVersions
   ASSERT_EQ(meta.status, 0) << meta.err;
   EXPECT_THAT(meta.out, HasSubstr("<pdfaid:part>1</pdfaid:part>"));
   EXPECT_THAT(meta.out, HasSubstr("<pdfaid:conformance>B</pdfaid:conformance>"));
+  // What the info dictionary says, the metadata repeats.
+  const ZAVProgramRun info = Run({"pdfinfo", pdfa});
+  std::smatch producer;
+  ASSERT_TRUE(std::regex_search(info.out, producer, std::regex("Producer: +([^\\n]+)")));
+  EXPECT_THAT(meta.out, HasSubstr("<pdf:Producer>" + producer[1].str() + "</pdf:Producer>"));
+  EXPECT_TRUE(std::regex_search(meta.out, std::regex("<xmp:CreateDate>[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}Z<")));
   const ZAVProgramRun check = Run({"qpdf", "--check", pdfa});
   EXPECT_EQ(check.status, 0) << check.out << check.err;
   // Read as text up to the last trailer: the file's binary streams hold NULs.

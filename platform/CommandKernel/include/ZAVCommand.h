@@ -70,8 +70,6 @@ public:
   int IsReplay() const;
 
   void RequestDelayedDestruction();
-  // Drops what the command shows so that it can be discarded (nothing by default).
-  virtual void Reset() {}
   // Destroys the queued commands; answers how many.
   static int RunDelayedDestructions();
   static int CountDelayedDestructions();

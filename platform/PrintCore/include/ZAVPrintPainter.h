@@ -22,9 +22,10 @@
 //   when asked (a raster has no transparent paper).
 // - Text uses the DejaVu Sans face (fonts-dejavu-core's file, read once for the
 //   process; ZAVPrintTextFamily), the size being its em height in image mm, turned
-//   with the image. A target may ask for another family (found by fontconfig), for
-//   the glyphs' outlines filled as geometry (no font in the file), or for the texts
-//   to be handed to it instead of drawn (a writer that writes text of its own).
+//   with the image. A target may ask for another family (its regular face in the
+//   platform's font table, ZAVPrintGetFontFromName.h), for the glyphs' outlines
+//   filled as geometry (no font in the file), or for the texts to be handed to it
+//   instead of drawn (a writer that writes text of its own).
 // The painter changes nothing but the context's state; it checks the context's
 // status and answers it (0 is success, a cairo_status_t otherwise).
 #include "ZAVPrintImage.h"

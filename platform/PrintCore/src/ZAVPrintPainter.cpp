@@ -1,6 +1,7 @@
 // The one painter: print primitives through the placement onto a cairo context.
 #include "ZAVPrintPainter.h"
 
+#include "ZAVPrintGetFontFromName.h"
 #include "ZAVPrintPainterClip.h"
 
 #include <cairo-ft.h>
@@ -39,15 +40,23 @@ cairo_font_face_t* TextFace() {
   return face;
 }
 
-// The face of a family a target asks for, found by fontconfig and kept for the
-// process (a family fontconfig does not know gets its nearest match).
+// The face of a family a target asks for: the file of its regular face in the
+// platform's font table, read with FreeType and kept for the process; a family the
+// table does not know prints in the default face.
 cairo_font_face_t* FamilyFace(const std::string& family) {
   if (family.empty() || family == kFontFace) return TextFace();
   static std::vector<std::pair<std::string, cairo_font_face_t*>> faces;
   for (const auto& [name, face] : faces)
     if (name == family) return face;
-  faces.emplace_back(family, cairo_toy_font_face_create(family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL));
-  return faces.back().second;
+  static FT_Library library = nullptr;
+  cairo_font_face_t* face = TextFace();
+  const ZAVFont* font = ZAVPrintGetFontFromName(family);
+  FT_Face ft = nullptr;
+  if (font && font->IsOutline() && (library || FT_Init_FreeType(&library) == 0) &&
+      FT_New_Face(library, font->GetFile().c_str(), 0, &ft) == 0)
+    face = cairo_ft_font_face_create_for_ft_face(ft, 0);
+  faces.emplace_back(family, face);
+  return face;
 }
 
 bool IsWhite(const ZAVPrintPen& pen) { return pen.red >= 1.f && pen.green >= 1.f && pen.blue >= 1.f; }

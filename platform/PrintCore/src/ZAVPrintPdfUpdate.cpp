@@ -25,9 +25,9 @@ std::optional<long> NumberAfter(const std::string& text, const std::string& key,
   return digits ? std::optional<long>(value) : std::nullopt;
 }
 
-// The catalog's dictionary without its closing ">>", from "N 0 obj".
-std::optional<std::string> CatalogBody(const std::string& pdf, long root) {
-  const std::string head = std::to_string(root) + " 0 obj";
+// An object's dictionary without its closing ">>" (the catalog's, the info's).
+std::optional<std::string> ObjectBody(const std::string& pdf, long number) {
+  const std::string head = std::to_string(number) + " 0 obj";
   size_t at = 0;
   // The last definition of the object is the one in force.
   for (size_t found = pdf.find(head); found != std::string::npos; found = pdf.find(head, found + 1))
@@ -54,20 +54,56 @@ std::string SrgbProfile() {
   return bytes;
 }
 
-constexpr const char* kXmp =
-    "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-    " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-    "  <rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">\n"
-    "   <pdfaid:part>1</pdfaid:part>\n"
-    "   <pdfaid:conformance>B</pdfaid:conformance>\n"
-    "  </rdf:Description>\n"
-    "  <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
-    "   <dc:format>application/pdf</dc:format>\n"
-    "  </rdf:Description>\n"
-    " </rdf:RDF>\n"
-    "</x:xmpmeta>\n"
-    "<?xpacket end=\"w\"?>";
+// A literal string of the info dictionary: "/Producer (cairo 1.16.0 (...))" gives
+// its text (balanced parentheses, cairo's own strings need no escapes beyond them).
+std::string InfoText(const std::string& info, const std::string& key) {
+  const size_t at = info.find(key + " (");
+  if (at == std::string::npos) return {};
+  std::string text;
+  int depth = 0;
+  for (size_t i = at + key.size() + 1; i < info.size(); ++i) {
+    const char c = info[i];
+    if (c == '\\' || c == '<' || c == '>' || c == '&') return {};  // not a plain text: left out
+    if (c == '(' && depth++ == 0) continue;
+    if (c == ')' && --depth == 0) return text;
+    text += c;
+  }
+  return {};
+}
+
+// "D:20261228032004Z" as XMP writes dates: "2026-12-28T03:20:04Z".
+std::string XmpDate(const std::string& pdfDate) {
+  if (pdfDate.size() < 16 || pdfDate.rfind("D:", 0) != 0) return {};
+  const std::string d = pdfDate.substr(2, 14);
+  if (d.find_first_not_of("0123456789") != std::string::npos) return {};
+  return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2) + "T" + d.substr(8, 2) + ":" + d.substr(10, 2) +
+         ":" + d.substr(12, 2) + "Z";
+}
+
+// The PDF/A identification, with what the info dictionary says repeated, as PDF/A
+// asks the two to agree.
+std::string Xmp(const std::string& producer, const std::string& created) {
+  std::string xmp =
+      "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+      "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+      " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+      "  <rdf:Description rdf:about=\"\" xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">\n"
+      "   <pdfaid:part>1</pdfaid:part>\n"
+      "   <pdfaid:conformance>B</pdfaid:conformance>\n"
+      "  </rdf:Description>\n"
+      "  <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+      "   <dc:format>application/pdf</dc:format>\n"
+      "  </rdf:Description>\n";
+  if (!producer.empty())
+    xmp += "  <rdf:Description rdf:about=\"\" xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\">\n"
+           "   <pdf:Producer>" + producer + "</pdf:Producer>\n"
+           "  </rdf:Description>\n";
+  if (!created.empty())
+    xmp += "  <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
+           "   <xmp:CreateDate>" + created + "</xmp:CreateDate>\n"
+           "  </rdf:Description>\n";
+  return xmp + " </rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
+}
 
 // Two different hashes of the file: the document's identifier, which PDF/A asks for.
 std::string FileId(const std::string& pdf) {
@@ -93,7 +129,7 @@ bool ZAVPrintAppendPdfUpdate(std::string& pdf, const ZAVPrintPdfUpdate& update) 
   const std::optional<long> info = NumberAfter(pdf, "/Info", trailer, startxref);
   const std::optional<long> previous = NumberAfter(pdf, "startxref", startxref, pdf.size());
   if (!size || !root || !previous) return false;
-  std::optional<std::string> catalog = CatalogBody(pdf, *root);
+  std::optional<std::string> catalog = ObjectBody(pdf, *root);
   if (!catalog) return false;
 
   std::string out = pdf;
@@ -116,7 +152,9 @@ bool ZAVPrintAppendPdfUpdate(std::string& pdf, const ZAVPrintPdfUpdate& update) 
     const std::string profile = SrgbProfile();
     if (profile.empty()) return false;
     const long metadata = next++, icc = next++, intent = next++;
-    object(metadata, stream("/Type /Metadata /Subtype /XML", kXmp));
+    const std::string infoDict = info ? ObjectBody(pdf, *info).value_or("") : "";
+    object(metadata, stream("/Type /Metadata /Subtype /XML",
+                            Xmp(InfoText(infoDict, "/Producer"), XmpDate(InfoText(infoDict, "/CreationDate")))));
     object(icc, stream("/N 3", profile));
     object(intent, "<< /Type /OutputIntent /S /GTS_PDFA1 /OutputConditionIdentifier (sRGB IEC61966-2.1)"
                    " /RegistryName (http://www.color.org) /Info (sRGB IEC61966-2.1) /DestOutputProfile " +

@@ -2,6 +2,8 @@
 // ZAV2DGeometricTextGP: a line of text as a graphic primitive, in a font of the
 // platform's font table (ZAVFont.h) or, without one, the render's default face. Its
 // lower-left corner is at the point; it draws through ZAVRender::DrawText.
+// A representation that owns one primitive and draws it is ZAV2DCustomRep
+// (ZAVSceneGraph.h).
 #include "ZAVFont.h"
 #include "ZAVSceneGraph.h"
 
@@ -24,4 +26,3 @@ private:
   float _height;
   const ZAVFont* _font;
 };
-

@@ -37,11 +37,13 @@ std::optional<uint16_t> TypeOfFormat(const std::string& format, int outline) {
 
 std::vector<ZAVFontEntry> SystemFonts() {
   std::vector<ZAVFontEntry> fonts;
-  if (!FcInit()) return fonts;
+  // A configuration of its own, released once read: nothing of it stays behind.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return fonts;
   FcPattern* pattern = FcPatternCreate();
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FULLNAME, FC_STYLE, FC_FILE, FC_FONTFORMAT, FC_OUTLINE,
                                           FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
-  FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+  FcFontSet* set = pattern && objects ? FcFontList(config, pattern, objects) : nullptr;
   for (int i = 0; set && i < set->nfont; ++i) {
     FcPattern* font = set->fonts[i];
     FcBool outline = FcFalse;
@@ -69,6 +71,7 @@ std::vector<ZAVFontEntry> SystemFonts() {
   if (set) FcFontSetDestroy(set);
   if (objects) FcObjectSetDestroy(objects);
   if (pattern) FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
   std::sort(fonts.begin(), fonts.end(), [](const ZAVFontEntry& a, const ZAVFontEntry& b) {
     return std::tie(a.family, a.bold, a.italic, a.name, a.file) < std::tie(b.family, b.bold, b.italic, b.name, b.file);
   });
