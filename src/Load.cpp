@@ -11,6 +11,8 @@
 
 void ZAVPrintDialogModuleLoad();
 void ZAVPrintDialogModuleUnload();
+void ZAVRasterizerModuleLoad();
+void ZAVRasterizerModuleUnload();
 void ZAVPrintDriverDialogsModuleLoad();
 void ZAVPrintDriverDialogsModuleUnload();
 void ZAVPrintPanelModelModuleLoad();
@@ -34,7 +36,8 @@ constexpr Module kModules[] = {
     // The print dialog: its interaction traces, the class-wide values its panels keep
     // between openings, and the print feedback's late type.
     {"PrintDialog", &ZAVPrintDialogModuleLoad, &ZAVPrintDialogModuleUnload},
-    // {"Rasterizer", ...}: the rasterizer widget's meta-class builder late type.
+    // The rasterizer widget's meta-class builder late type.
+    {"Rasterizer", &ZAVRasterizerModuleLoad, &ZAVRasterizerModuleUnload},
     // The late types of the eleven driver option dialogs in their fixed order; the
     // HP-GL import dialog's remembered pen table is made right after its own entry.
     {"DriverDialogs", &ZAVPrintDriverDialogsModuleLoad, &ZAVPrintDriverDialogsModuleUnload},

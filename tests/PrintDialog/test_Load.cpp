@@ -19,7 +19,7 @@ std::vector<std::string> ModuleNames() {
 }  // namespace
 
 TEST_F(PrintDialogTest, TheModulesLoadInOneFixedOrder) {
-  EXPECT_THAT(ModuleNames(), ElementsAre("PrintDialog", "DriverDialogs", "PanelModel", "PanelEditors"));
+  EXPECT_THAT(ModuleNames(), ElementsAre("PrintDialog", "Rasterizer", "DriverDialogs", "PanelModel", "PanelEditors"));
   EXPECT_EQ(ZAVPrintUIModuleName(-1), nullptr);
 }
 

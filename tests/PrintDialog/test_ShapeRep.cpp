@@ -5,9 +5,8 @@
 #include <memory>
 
 namespace {
-const ZAV2DBoundingBox& Box(const ZAVPrint2DShapeRep& rep) {
-  static const ZAV2DBoundingBox none(-1e30f, -1e30f, -1e30f, -1e30f);
-  return rep.GetBoundingElement() ? *rep.GetBoundingElement() : none;
+ZAV2DBoundingBox Box(const ZAVPrint2DShapeRep& rep) {
+  return rep.GetBoundingElement().value_or(ZAV2DBoundingBox(-1e30f, -1e30f, -1e30f, -1e30f));
 }
 }  // namespace
 

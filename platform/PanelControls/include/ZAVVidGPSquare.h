@@ -1,9 +1,9 @@
 #pragma once
 // ZAVVidGPSquare: a rectangular area of a styled panel that shows what is drawn on it
 // (the rasterizer's preview).
-#include "ZAVVidGP.h"
+#include "ZAVVidGPTexturedWidget.h"
 
-class ZAV_EXPORT ZAVVidGPSquare : public ZAVVidGP {
+class ZAV_EXPORT ZAVVidGPSquare : public ZAVVidGPTexturedWidget {
   ZAV_DECLARE_CLASS(ZAVVidGPSquare)
 public:
   // style: 0 (the plain square; no other style is known).

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 ZAV_IMPLEMENT_CLASS(ZAVVidGP, ZAVVidWidget, "PanelControls")
-ZAV_IMPLEMENT_CLASS(ZAVVidGPSquare, ZAVVidGP, "PanelControls")
+ZAV_IMPLEMENT_CLASS(ZAVVidGPSquare, ZAVVidGPTexturedWidget, "PanelControls")
 ZAV_IMPLEMENT_CLASS(ZAVVidGPLabel, ZAVVidGP, "PanelControls")
 ZAV_IMPLEMENT_CLASS(ZAVVidCtlButton, ZAVVidCtl, "PanelControls")
 ZAV_IMPLEMENT_CLASS(ZAVVidCtlCheckBox, ZAVVidCtlButton, "PanelControls")
@@ -34,7 +34,7 @@ ZAVSYPEvent* ZAVVidGP::Drop() {
 }
 
 ZAVVidGPSquare::ZAVVidGPSquare(ZAVCommand* parent, const ZAVString& name, int style)
-    : ZAVVidGP(parent, name), _style(style) {}
+    : ZAVVidGPTexturedWidget(parent, name), _style(style) {}
 
 ZAVVidGPLabel::ZAVVidGPLabel(ZAVCommand* parent, const ZAVString& name) : ZAVVidGP(parent, name) {}
 

@@ -142,3 +142,131 @@ ZAVPixelImage* ZAVPixelImage::CreateFromFileEx(const ZAVUnicodeString& fileName,
   ZAVBitmapHeader header;
   return ReadBitmapHeader(FileReader(fileName), header) ? new ZAVPixelImage(fileName, header) : nullptr;
 }
+
+// ---- Pixels ---------------------------------------------------------------------
+
+#include "ZAVEnvironment.h"
+#include <algorithm>
+#include <cairo.h>
+
+ZAVPixelImage::ZAVPixelImage(uint32_t width, uint32_t height) : _format("ARGB"), _width(width), _height(height) {
+  if (!AllocateTiles()) _width = _height = 0;
+}
+
+ZAVPixelImage::ZAVPixelImage(const ZAVPixelImage& other)
+    : ZAVBaseUnknown(other), _fileName(other._fileName), _format(other._format), _width(other._width), _height(other._height) {
+  if (other._tiles.empty()) return;
+  if (!AllocateTiles()) {
+    _width = _height = 0;
+    return;
+  }
+  InsertPixelImage(&other, 0, 0, 0);
+}
+
+ZAVPixelImage::~ZAVPixelImage() { FreeTiles(); }
+
+bool ZAVPixelImage::AllocateTiles() {
+  if (_width == 0 || _height == 0 || uint64_t(_width) * _height > ZAVPixelMaxPixels) return false;
+  for (uint32_t y = 0; y < _height; y += ZAVPixelTileSide)
+    for (uint32_t x = 0; x < _width; x += ZAVPixelTileSide) {
+      const int w = int(std::min(ZAVPixelTileSide, _width - x)), h = int(std::min(ZAVPixelTileSide, _height - y));
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        FreeTiles();
+        return false;
+      }
+      _tiles.push_back({x, y, surface});
+    }
+  return true;
+}
+
+void ZAVPixelImage::FreeTiles() {
+  for (Tile& tile : _tiles) cairo_surface_destroy(tile.surface);
+  _tiles.clear();
+}
+
+ZAVPixelImage* ZAVPixelImage::Create(uint32_t width, uint32_t height) {
+  auto* image = new ZAVPixelImage(width, height);
+  if (image->HasPixels()) return image;
+  image->Release();
+  return nullptr;
+}
+
+ZAVPixelImage* ZAVPixelImage::CreateFromFile(const ZAVUnicodeString& fileName, int, int) {
+  ZAVBitmapHeader header;
+  if (!ReadBitmapHeader(FileReader(fileName), header) || header.format != "PNG" ||
+      uint64_t(header.width) * header.height > ZAVPixelMaxPixels || header.width > 32767 || header.height > 32767)
+    return nullptr;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(fileName.ConvertToChar());
+  struct Guard {
+    cairo_surface_t* s;
+    ~Guard() { cairo_surface_destroy(s); }
+  } guard{png};
+  if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) return nullptr;
+  ZAVPixelImage* image = Create(uint32_t(cairo_image_surface_get_width(png)), uint32_t(cairo_image_surface_get_height(png)));
+  if (!image) return nullptr;
+  image->_fileName = fileName;
+  image->DrawTiles([png](cairo_t* cr) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, png, 0, 0);
+    cairo_paint(cr);
+    return true;
+  });
+  return image;
+}
+
+ZAVPixelRGBA ZAVPixelImage::GetPixel(uint32_t x, uint32_t y) const {
+  if (x >= _width || y >= _height) return {};
+  for (const Tile& tile : _tiles) {
+    const uint32_t w = uint32_t(cairo_image_surface_get_width(tile.surface));
+    const uint32_t h = uint32_t(cairo_image_surface_get_height(tile.surface));
+    if (x < tile.x || y < tile.y || x >= tile.x + w || y >= tile.y + h) continue;
+    cairo_surface_flush(tile.surface);
+    const unsigned char* row = cairo_image_surface_get_data(tile.surface) +
+                               size_t(y - tile.y) * size_t(cairo_image_surface_get_stride(tile.surface));
+    uint32_t argb;
+    std::memcpy(&argb, row + size_t(x - tile.x) * 4, 4);
+    const uint8_t a = uint8_t(argb >> 24);
+    // Premultiplied in the surface; the colour itself is answered.
+    auto un = [a](uint32_t c) { return uint8_t(a ? (c * 255 + a / 2) / a : 0); };
+    return {un((argb >> 16) & 0xFF), un((argb >> 8) & 0xFF), un(argb & 0xFF), a};
+  }
+  return {};
+}
+
+int ZAVPixelImage::DrawTiles(const std::function<bool(cairo_t*)>& draw) {
+  if (_tiles.empty()) return 0;
+  for (Tile& tile : _tiles) {
+    cairo_t* cr = cairo_create(tile.surface);
+    cairo_translate(cr, -double(tile.x), -double(tile.y));
+    const bool go = draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(tile.surface);
+    if (!go) return 0;
+  }
+  return 1;
+}
+
+int ZAVPixelImage::InsertPixelImage(const ZAVPixelImage* image, int x, int y, int mode) {
+  if (!image || image->_tiles.empty() || _tiles.empty()) return 0;
+  DrawTiles([image, x, y, mode](cairo_t* cr) {
+    cairo_set_operator(cr, mode == 2 ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+    for (const Tile& tile : image->_tiles) {
+      const double tx = double(x) + tile.x, ty = double(y) + tile.y;
+      cairo_save(cr);
+      cairo_rectangle(cr, tx, ty, cairo_image_surface_get_width(tile.surface), cairo_image_surface_get_height(tile.surface));
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, tile.surface, tx, ty);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+    return true;
+  });
+  return 1;
+}
+
+int ZAVPixelImage::WriteToPNG(const ZAVUnicodeString& fileName) const {
+  if (_tiles.size() != 1 || !ZAVIsValidPath(fileName) || ZAVCheckFileAccessHook(fileName.Str(), 2) != 0) return -1;
+  return cairo_surface_write_to_png(_tiles.front().surface, fileName.ConvertToChar()) == CAIRO_STATUS_SUCCESS ? 0 : -1;
+}

@@ -14,7 +14,7 @@ public:
 
   const ZAVUnicodeString& GetFileName() const { return _fileName; }
   const ZAVString& GetKind() const { return _kind; }
-  // 1 when the stream's kind is `kind`.
+  // 1 when the stream's kind is `kind`, in any case ("svg" is "SVG").
   int IsKind(const char* kind) const;
 
   // The file's whole content: a regular file (never a device or a pipe) of at most

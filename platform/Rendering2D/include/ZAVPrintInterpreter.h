@@ -16,6 +16,7 @@
 // exists has read its file.
 #include "ZAVCollections.h"
 #include "ZAVPrintInputFileStream.h"
+#include "ZAVPrtModel.h"
 
 class ZAV_EXPORT ZAVPrintInterpreter : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ZAVPrintInterpreter)
@@ -26,6 +27,11 @@ public:
   virtual void GetStatistics(ZAVListValZAVUnicodeString& lines) const = 0;
   // The size of the first page in millimetres.
   virtual void GetPageSize(float& widthMm, float& heightMm) const = 0;
+  // Reads the file into the print model *model (its pages and its visibility tree);
+  // with a null *model, a new one is made for the caller. An interpreter never
+  // replaces a model it is given. S_OK, or E_FAIL when the format reads into no model
+  // (only SVG does).
+  virtual HRESULT ReadModel(ZAVPrtModel** model);
 
   // The interpreter of that class made by that library on the stream (one reference
   // for the caller), or null: no such library or class, or its factory refused the

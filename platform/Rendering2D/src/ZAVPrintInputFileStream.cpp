@@ -1,6 +1,7 @@
 #include "ZAVPrintInputFileStream.h"
 #include "ZAVEnvironment.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,7 +13,14 @@ ZAV_IMPLEMENT_CLASS(ZAVPrintInputFileStream, ZAVBaseUnknown, "Rendering2D")
 ZAVPrintInputFileStream::ZAVPrintInputFileStream(const ZAVUnicodeString& fileName, const ZAVString& kind)
     : _fileName(fileName), _kind(kind) {}
 
-int ZAVPrintInputFileStream::IsKind(const char* kind) const { return kind && _kind.Str() == kind ? 1 : 0; }
+int ZAVPrintInputFileStream::IsKind(const char* kind) const {
+  if (!kind) return 0;
+  const std::string& mine = _kind.Str();
+  if (mine.size() != std::strlen(kind)) return 0;
+  for (size_t i = 0; i < mine.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(mine[i])) != std::tolower(static_cast<unsigned char>(kind[i]))) return 0;
+  return 1;
+}
 
 HRESULT ZAVPrintInputFileStream::ReadAll(std::string& bytes, size_t maxBytes, std::string& error) const {
   bytes.clear();

@@ -16,3 +16,5 @@ ZAVPrintInterpreter* ZAVPrintInterpreter::Create(const char* className, const ch
 ZAVUnicodeString ZAVPrintInterpreter::CountLine(const char* label, size_t count) {
   return ZAVUnicodeString(std::string(label) + ": " + std::to_string(count));
 }
+
+HRESULT ZAVPrintInterpreter::ReadModel(ZAVPrtModel**) { return E_FAIL; }

@@ -42,6 +42,14 @@ struct ZAV_EXPORT ZAVViewerPicture {
   ZAVColorRGBA GetPixel(int px, int py) const;
 };
 
+// Paints rendered items given in pixels (origin lower left, y up) on a background
+// (components 0 to 1) through the printing core's painter: 0, or a negative result
+// for a picture without pixels or beyond ZAV2DViewer::kMaxPicturePixels.
+ZAV_EXPORT int32_t ZAVPaintViewerPicture(const std::vector<ZAVRenderedItem>& items, int width, int height, float red,
+                                         float green, float blue, ZAVViewerPicture& picture);
+// Writes a picture as PNG on the rules of ZAV2DViewer::SavePicture.
+ZAV_EXPORT int32_t ZAVSaveViewerPicture(const ZAVViewerPicture& picture, const std::string& path);
+
 class ZAV_EXPORT ZAV2DViewer : public ZAVViewer {
   ZAV_DECLARE_CLASS(ZAV2DViewer)
 public:

@@ -412,24 +412,22 @@ int ZAVViewerControlTestControl::DragManipulator(ZAV2DViewer& viewer, const ZAVS
   return manipulator ? viewer.Drag(manipulator, fromPx, toPx, steps) : 0;
 }
 
-int32_t ZAV2DViewer::RenderPicture(ZAVViewerPicture& picture) const {
+int32_t ZAVPaintViewerPicture(const std::vector<ZAVRenderedItem>& items, int width, int height, float red,
+                              float green, float blue, ZAVViewerPicture& picture) {
   constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
   picture = ZAVViewerPicture();
-  const int width = GetWidth(), height = GetHeight();
-  if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxPicturePixels) return kFailed;
+  if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > ZAV2DViewer::kMaxPicturePixels) return kFailed;
 
-  ZAVSmartPtr<ZAVPrintImage> image = ZAVSmartPtr<ZAVPrintImage>::Adopt(
-      new ZAVPrintImage(ZAVUnicodeString(GetName().Str()), static_cast<float>(width), static_cast<float>(height)));
-  for (const ZAVRenderedItem& item : Render(nullptr)) AddItem(*image.get(), item);
+  ZAVSmartPtr<ZAVPrintImage> image =
+      ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("", static_cast<float>(width), static_cast<float>(height)));
+  for (const ZAVRenderedItem& item : items) AddItem(*image.get(), item);
 
   // One viewer unit is one pixel of a "paper" as large as the drawing.
   ZAVPrintPlacement placement;
   placement.paperWidth = width;
   placement.paperHeight = height;
   ZAVPrintParameters parameters;
-  float r, g, b;
-  GetBackgroundColor(r, g, b);
-  parameters.SetBackgroundColor(r, g, b);
+  parameters.SetBackgroundColor(red, green, blue);
   ZAVPrintPainterTarget target;
   target.unitsPerMm = 1.0;
   target.paintBackground = 1;
@@ -461,15 +459,13 @@ int32_t ZAV2DViewer::RenderPicture(ZAVViewerPicture& picture) const {
   return result;
 }
 
-int32_t ZAV2DViewer::SavePicture(const std::string& path) const {
+int32_t ZAVSaveViewerPicture(const ZAVViewerPicture& picture, const std::string& path) {
   constexpr int32_t kFailed = static_cast<int32_t>(0x80004005u);
   constexpr std::string_view kExtension = ".png";
   if (path.empty() || path.find('\0') != std::string::npos || path.size() <= kExtension.size() ||
       path.compare(path.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
     return kFailed;
-  if (ZAVCheckFileAccessHook(path, W_OK) != 0) return kFailed;
-  ZAVViewerPicture picture;
-  if (RenderPicture(picture) != 0) return kFailed;
+  if (ZAVCheckFileAccessHook(path, W_OK) != 0 || picture.width <= 0 || picture.height <= 0) return kFailed;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -485,6 +481,20 @@ int32_t ZAV2DViewer::SavePicture(const std::string& path) const {
   const cairo_status_t written = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   return written == CAIRO_STATUS_SUCCESS ? 0 : kFailed;
+}
+
+int32_t ZAV2DViewer::RenderPicture(ZAVViewerPicture& picture) const {
+  float r, g, b;
+  GetBackgroundColor(r, g, b);
+  return ZAVPaintViewerPicture(Render(nullptr), GetWidth(), GetHeight(), r, g, b, picture);
+}
+
+int32_t ZAV2DViewer::SavePicture(const std::string& path) const {
+  ZAVViewerPicture picture;
+  // A path that cannot be written is refused before anything is painted.
+  if (path.empty() || ZAVCheckFileAccessHook(path, W_OK) != 0) return static_cast<int32_t>(0x80004005u);
+  if (RenderPicture(picture) != 0) return static_cast<int32_t>(0x80004005u);
+  return ZAVSaveViewerPicture(picture, path);
 }
 
 ZAVNavigation2DViewer::ZAVNavigation2DViewer(ZAVDialog* parent, const ZAVString& name, uint64_t style, int widthPx,
