@@ -145,11 +145,11 @@ void BM_RasterWriterOneBandPng(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    ZAVMMediaImageFileSpec spec;
-    spec.width = kBandWidth;
-    spec.height = kBandRows;
+    ZAVMMediaImageFileSettings settings;
+    settings.width = kBandWidth;
+    settings.height = kBandRows;
     std::string why;
-    auto writer = ZAVMMediaImageFileWriter::Make(spec, {[&bytes](const unsigned char*, size_t n) { bytes += n; return true; }, {}}, why);
+    auto writer = ZAVMMediaImageFileWriter::Make(settings, {[&bytes](const unsigned char*, size_t n) { bytes += n; return true; }, {}}, why);
     for (int y = 0; y < kBandRows; ++y) writer->WriteRow(rows.data() + size_t{kBandWidth} * 3 * y);
     writer->Finish();
   }

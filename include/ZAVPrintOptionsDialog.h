@@ -7,7 +7,7 @@
 //                  chosen in the file box "LogoFileNameDialog";
 //   "VariousPage"  render mode, rendering quality (with a custom DPI and a warning
 //                  when the DPI is too high for the paper), line width, line type
-//                  and line cap specifications, and four switches.
+//                  and line cap modes, and four switches.
 // OK writes the values into the parameters and sends the OK on to the dialog's
 // father; Cancel and the window close write nothing. The render mode alone is
 // written at once when the user chooses it (with "PrintOnScreen" in the setting

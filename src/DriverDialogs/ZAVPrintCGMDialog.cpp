@@ -104,10 +104,10 @@ int ZAVPrintCGMDialog::BuildControls() {
   auto frame = [](ZAVDialog* parent, const char* name) { return new ZAVDlgFrame(parent, name); };
   auto check = [](ZAVDialog* parent, const char* name) { return new ZAVDlgCheckButton(parent, name); };
 
-  auto* spec = new ZAVDlgTabPage(tabs, "Spec");
-  ZAVDlgFrame* level = frame(spec, "Level");
+  auto* standardPage = new ZAVDlgTabPage(tabs, "Spec");
+  ZAVDlgFrame* level = frame(standardPage, "Level");
   check(level, "Version3")->SetGridConstraints(0, 0);
-  ZAVDlgFrame* profile = frame(spec, "Profile");
+  ZAVDlgFrame* profile = frame(standardPage, "Profile");
   for (int i = 0; i < 3; ++i) check(profile, kProfileBoxes[i])->SetGridConstraints(0, i);
   Column({level, profile});
 

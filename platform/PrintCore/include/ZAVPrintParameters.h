@@ -104,10 +104,10 @@ public:
   void SetDPI(int dpi) { _dpi = dpi; }
 
   // --- Lines ---
-  ZAVPrintLineSpecification GetLineWidthSpecificationMode() const { return _lineWidthSpec; }
-  void SetLineWidthSpecificationMode(ZAVPrintLineSpecification mode) { _lineWidthSpec = mode; }
-  ZAVPrintLineSpecification GetLineTypeSpecificationMode() const { return _lineTypeSpec; }
-  void SetLineTypeSpecificationMode(ZAVPrintLineSpecification mode) { _lineTypeSpec = mode; }
+  ZAVPrintLineSpecification GetLineWidthSpecificationMode() const { return _lineWidthMode; }
+  void SetLineWidthSpecificationMode(ZAVPrintLineSpecification mode) { _lineWidthMode = mode; }
+  ZAVPrintLineSpecification GetLineTypeSpecificationMode() const { return _lineTypeMode; }
+  void SetLineTypeSpecificationMode(ZAVPrintLineSpecification mode) { _lineTypeMode = mode; }
   ZAVPrintLineCap GetLineCap() const { return _lineCap; }
   void SetLineCap(ZAVPrintLineCap cap) { _lineCap = cap; }
   // Non-zero: the line-type overlapping (LTO) check is on.
@@ -152,8 +152,8 @@ private:
   int _quality = 100;
   int _dpi = 150;
 
-  ZAVPrintLineSpecification _lineWidthSpec = 0;
-  ZAVPrintLineSpecification _lineTypeSpec = 0;
+  ZAVPrintLineSpecification _lineWidthMode = 0;
+  ZAVPrintLineSpecification _lineTypeMode = 0;
   ZAVPrintLineCap _lineCap = 0;
   unsigned char _ltoCheck = 0;
 

@@ -28,12 +28,12 @@ public:
   void SetDriverProperties(const ZAVBaseUnknown* record) override {
     _record.reset();
     if (const auto* raster = dynamic_cast<const ZAVPrintRastProperties*>(record)) {
-      ZAVMMediaImageFileSpec spec;
-      spec.type = raster->GetFormat();
-      spec.compression = raster->GetCompression();
-      spec.quality = static_cast<int>(std::lround(std::clamp(raster->GetQuality(), 1.f, 100.f)));
-      spec.dpi = raster->GetDpi();
-      _record = spec;
+      ZAVMMediaImageFileSettings settings;
+      settings.type = raster->GetFormat();
+      settings.compression = raster->GetCompression();
+      settings.quality = static_cast<int>(std::lround(std::clamp(raster->GetQuality(), 1.f, 100.f)));
+      settings.dpi = raster->GetDpi();
+      _record = settings;
     }
   }
   void SetSeek(ZAVPrintSeek seek) override { _seek = std::move(seek); }
@@ -45,9 +45,9 @@ public:
       return false;
     }
     const ZAVPrintPage& page = pages.front();
-    ZAVMMediaImageFileSpec spec = _record.value_or(ZAVMMediaImageFileSpec{});
-    if (!_record || parameters.GetUseCustomQuality()) spec.dpi = ZAVPrintRasterDpi(parameters);
-    const int dpi = spec.dpi;
+    ZAVMMediaImageFileSettings settings = _record.value_or(ZAVMMediaImageFileSettings{});
+    if (!_record || parameters.GetUseCustomQuality()) settings.dpi = ZAVPrintRasterDpi(parameters);
+    const int dpi = settings.dpi;
     if (dpi < ZAVPrintRasterLimits::kMinDpi || dpi > ZAVPrintRasterLimits::kMaxDpi) {
       problem = {1, "The resolution of " + std::to_string(dpi) + " DPI is outside " +
                         std::to_string(ZAVPrintRasterLimits::kMinDpi) + " to " +
@@ -65,10 +65,10 @@ public:
                         std::to_string(ZAVPrintRasterLimits::kMaxPixels) + " pixels."};
       return false;
     }
-    spec.width = static_cast<uint32_t>(width);
-    spec.height = static_cast<uint32_t>(height);
+    settings.width = static_cast<uint32_t>(width);
+    settings.height = static_cast<uint32_t>(height);
     std::string why;
-    std::unique_ptr<ZAVMMediaImageFileWriter> file = ZAVMMediaImageFileWriter::Make(spec, {sink, _seek}, why);
+    std::unique_ptr<ZAVMMediaImageFileWriter> file = ZAVMMediaImageFileWriter::Make(settings, {sink, _seek}, why);
     if (!file) {
       problem = {1, why};
       return false;
@@ -132,7 +132,7 @@ private:
     return false;
   }
 
-  std::optional<ZAVMMediaImageFileSpec> _record;
+  std::optional<ZAVMMediaImageFileSettings> _record;
   ZAVPrintSeek _seek;
 };
 

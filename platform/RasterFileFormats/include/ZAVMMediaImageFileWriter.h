@@ -14,7 +14,7 @@
 
 inline constexpr uint32_t ZAVMMediaImageMaxSide = 65500;
 
-struct ZAVMMediaImageFileSpec {
+struct ZAVMMediaImageFileSettings {
   ZAVMMediaImageFileType type = ZAVMMediaImageFilePNG;
   // Of a format with options: one of its options' codes.
   ZAVMMediaImageFileCompression compression = ZAVMMediaImageNoCompression;
@@ -44,6 +44,6 @@ public:
   // platform does not write, a compression that is not one of the format's options,
   // a size of 0 or above ZAVMMediaImageMaxSide, a TIFF on an output that cannot go
   // back, or a header that could not be written.
-  static std::unique_ptr<ZAVMMediaImageFileWriter> Make(const ZAVMMediaImageFileSpec& spec,
+  static std::unique_ptr<ZAVMMediaImageFileWriter> Make(const ZAVMMediaImageFileSettings& settings,
                                                         ZAVMMediaImageFileOutput output, std::string& why);
 };

@@ -19,7 +19,7 @@ public:
     if (_made) jpeg_destroy_compress(&_jpeg);
   }
 
-  bool Begin(const ZAVMMediaImageFileSpec& spec) {
+  bool Begin(const ZAVMMediaImageFileSettings& settings) {
     _jpeg.err = jpeg_std_error(&_error.pub);
     _error.pub.error_exit = OnError;
     _error.pub.output_message = [](j_common_ptr) {};
@@ -33,15 +33,15 @@ public:
     _destination.next_output_byte = _buffer.data();
     _destination.free_in_buffer = _buffer.size();
     _jpeg.dest = &_destination;
-    _jpeg.image_width = spec.width;
-    _jpeg.image_height = spec.height;
+    _jpeg.image_width = settings.width;
+    _jpeg.image_height = settings.height;
     _jpeg.input_components = 3;
     _jpeg.in_color_space = JCS_RGB;
     jpeg_set_defaults(&_jpeg);
-    jpeg_set_quality(&_jpeg, std::clamp(spec.quality, 1, 100), TRUE);
+    jpeg_set_quality(&_jpeg, std::clamp(settings.quality, 1, 100), TRUE);
     _jpeg.write_JFIF_header = TRUE;
     _jpeg.density_unit = 1;  // dots per inch
-    _jpeg.X_density = _jpeg.Y_density = static_cast<UINT16>(std::clamp(spec.dpi, 1, 65535));
+    _jpeg.X_density = _jpeg.Y_density = static_cast<UINT16>(std::clamp(settings.dpi, 1, 65535));
     jpeg_start_compress(&_jpeg, TRUE);
     return true;
   }
@@ -91,9 +91,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakeJpegWriter(const ZAVMMediaImageFileSpec& spec,
+std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakeJpegWriter(const ZAVMMediaImageFileSettings& settings,
                                                             ZAVMMediaImageFileOutput output) {
   auto writer = std::make_unique<JpegWriter>(std::move(output));
-  if (!writer->Begin(spec)) return nullptr;
+  if (!writer->Begin(settings)) return nullptr;
   return writer;
 }

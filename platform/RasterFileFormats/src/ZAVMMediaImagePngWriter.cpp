@@ -20,15 +20,15 @@ public:
   explicit PngWriter(ZAVMMediaImageFileOutput output) : _output(std::move(output)) {}
   ~PngWriter() override { png_destroy_write_struct(&_png, &_info); }
 
-  bool Begin(const ZAVMMediaImageFileSpec& spec) {
+  bool Begin(const ZAVMMediaImageFileSettings& settings) {
     _png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
     if (!_png) return false;
     _info = png_create_info_struct(_png);
     if (!_info) return false;
-    const auto perMetre = static_cast<png_uint_32>(std::lround(spec.dpi / 0.0254));
+    const auto perMetre = static_cast<png_uint_32>(std::lround(settings.dpi / 0.0254));
     if (setjmp(png_jmpbuf(_png))) return false;
     png_set_write_fn(_png, this, OnWrite, OnFlush);
-    png_set_IHDR(_png, _info, spec.width, spec.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(_png, _info, settings.width, settings.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_pHYs(_png, _info, perMetre, perMetre, PNG_RESOLUTION_METER);
     png_set_filter(_png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
@@ -66,9 +66,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakePngWriter(const ZAVMMediaImageFileSpec& spec,
+std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakePngWriter(const ZAVMMediaImageFileSettings& settings,
                                                            ZAVMMediaImageFileOutput output) {
   auto writer = std::make_unique<PngWriter>(std::move(output));
-  if (!writer->Begin(spec)) return nullptr;
+  if (!writer->Begin(settings)) return nullptr;
   return writer;
 }

@@ -31,13 +31,13 @@ public:
     if (_tiff) TIFFClose(_tiff);
   }
 
-  bool Begin(const ZAVMMediaImageFileSpec& spec) {
-    const bool big = uint64_t{spec.width} * spec.height * 3 > kClassicTiffPixelBytes;
+  bool Begin(const ZAVMMediaImageFileSettings& settings) {
+    const bool big = uint64_t{settings.width} * settings.height * 3 > kClassicTiffPixelBytes;
     _tiff = TIFFClientOpen("raster", big ? "w8" : "w", this, OnRead, OnWrite, OnSeek, OnClose, OnSize, OnMap, OnUnmap);
     if (!_tiff) return false;
-    const uint16_t compression = TiffCompression(spec.compression);
-    TIFFSetField(_tiff, TIFFTAG_IMAGEWIDTH, spec.width);
-    TIFFSetField(_tiff, TIFFTAG_IMAGELENGTH, spec.height);
+    const uint16_t compression = TiffCompression(settings.compression);
+    TIFFSetField(_tiff, TIFFTAG_IMAGEWIDTH, settings.width);
+    TIFFSetField(_tiff, TIFFTAG_IMAGELENGTH, settings.height);
     TIFFSetField(_tiff, TIFFTAG_BITSPERSAMPLE, 8);
     TIFFSetField(_tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
     TIFFSetField(_tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
@@ -45,7 +45,7 @@ public:
     if (compression == COMPRESSION_JPEG) {
       TIFFSetField(_tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
       TIFFSetField(_tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-      TIFFSetField(_tiff, TIFFTAG_JPEGQUALITY, std::clamp(spec.quality, 1, 100));
+      TIFFSetField(_tiff, TIFFTAG_JPEGQUALITY, std::clamp(settings.quality, 1, 100));
       TIFFSetField(_tiff, TIFFTAG_ROWSPERSTRIP, 16);  // whole blocks of the subsampled chroma
     } else {
       TIFFSetField(_tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
@@ -54,9 +54,9 @@ public:
       TIFFSetField(_tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(_tiff, 0));
     }
     TIFFSetField(_tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-    TIFFSetField(_tiff, TIFFTAG_XRESOLUTION, static_cast<float>(spec.dpi));
-    TIFFSetField(_tiff, TIFFTAG_YRESOLUTION, static_cast<float>(spec.dpi));
-    _row.resize(size_t{spec.width} * 3);
+    TIFFSetField(_tiff, TIFFTAG_XRESOLUTION, static_cast<float>(settings.dpi));
+    TIFFSetField(_tiff, TIFFTAG_YRESOLUTION, static_cast<float>(settings.dpi));
+    _row.resize(size_t{settings.width} * 3);
     return !_failed;
   }
 
@@ -114,9 +114,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakeTiffWriter(const ZAVMMediaImageFileSpec& spec,
+std::unique_ptr<ZAVMMediaImageFileWriter> ZAVMakeTiffWriter(const ZAVMMediaImageFileSettings& settings,
                                                             ZAVMMediaImageFileOutput output) {
   auto writer = std::make_unique<TiffWriter>(std::move(output));
-  if (!writer->Begin(spec)) return nullptr;
+  if (!writer->Begin(settings)) return nullptr;
   return writer;
 }
