@@ -163,6 +163,12 @@ protected:
   // "General" frame, with the selection line (and capture) and the document-area line
   // when their flags are at least 1.
   void MakeAreaFrame(int withSelection, int withDocumentArea);
+  // For a variant's ApplyArea: the viewer attached and the stored area (viewer pixels).
+  ZAVViewer* GetViewer() const { return _viewer; }
+  void GetStoredArea(ZAVMathPoint2Df& corner1, ZAVMathPoint2Df& corner2) const {
+    corner1 = _corner1;
+    corner2 = _corner2;
+  }
 
   ZAVPrintDialog* _envelope = nullptr;
   ZAVPrintableObjectManager* _manager = nullptr;

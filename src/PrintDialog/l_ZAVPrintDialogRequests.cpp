@@ -3,7 +3,10 @@
 // the working parameters, the printer, and a system printer's device-mode block.
 #include "l_ZAVPrintDialog.h"
 
+#include "ZAV3DViewer.h"
 #include "ZAVDlgHelpers.h"
+#include "ZAVEnvironment.h"
+#include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintDialog.h"
 #include "ZAVPrintOptionsDialog.h"
 #include "ZAVPrintPageLayoutDialog.h"
@@ -169,9 +172,13 @@ void l_ZAVPrintDialog::cb_PageSetupOK(ZAVCommand*, ZAVNotification* n, void*) {
 void l_ZAVPrintDialog::cb_Options(ZAVCommand*, ZAVNotification*, void*) {
   if (!_envelope) return;
   ZAVDlgHelpers::SetBusyCursor();
-  // The capture layouts (2 and 3) are chosen from a 3D viewer's main viewpoint; the
-  // viewers a print dialog is given here are 2D ones, so the whole layout is built.
-  const int layoutMode = 0;
+  // A 3D viewer capturing in tiles offers the capture layouts: 3 for a selection.
+  int layoutMode = 0;
+  if (ZAVIsEnvSet("CAPTURE_WITHOUT_TILING") && _viewer && _viewer->IsAKindOf(ZAV3DViewer::ClassName())) {
+    int columns, rows;
+    static_cast<ZAV3DViewer*>(_viewer)->GetMain3DViewpoint().GetCaptureGrid(columns, rows);
+    if (columns >= 1 && rows >= 1) layoutMode = _areaFrame && _areaFrame->GetAreaMode() == 2 ? 3 : 2;
+  }
   _optionsDialog = new ZAVPrintOptionsDialog(_envelope, "Options", _manager ? _manager->GetCurrentImage() : nullptr,
                                              _parameters, kSubDialogStyle, layoutMode);
   _optionsDialog->SetFather(this);

@@ -1,6 +1,8 @@
 // The multi-document and drawing variants of the print dialog's implementation object.
 #include "l_ZAVPrintDialogVariants.h"
 
+#include "ZAV2DViewpoint.h"
+#include "ZAV3DViewer.h"
 #include "ZAVDlgHelpers.h"
 #include "ZAVIPrintableDrafting.h"
 #include "ZAVPrintAreaDialog.h"
@@ -201,7 +203,26 @@ void l_ZAVPrintDraftingDialog::UpdateCurrentImage() {
 }
 
 void l_ZAVPrintDraftingDialog::ApplyArea() {
-  if (_manager && _manager->GetCurrentImage()) l_ZAVPrintDialog::ApplyArea();
+  if (!_manager || !_manager->GetCurrentImage()) return;
+  ZAVViewer* viewer = GetViewer();
+  if (!viewer || !viewer->IsAKindOf(ZAV3DViewer::ClassName())) {
+    l_ZAVPrintDialog::ApplyArea();
+    return;
+  }
+  // A 3D model: the corners are the first model points under the area's pixels.
+  ZAVMathPoint2Df corner1, corner2;
+  GetStoredArea(corner1, corner2);
+  float width, height, third, factor;
+  if (corner1.x == corner2.x || corner1.y == corner2.y || !viewer->GetSupport(width, height, third, factor)) return;
+  ZAV2DViewpoint* main = viewer->GetMain2DViewpoint();
+  if (!main || main == viewer->GetOverlay2DViewpoint()) factor = 1.f;
+  const ZAV3DViewpoint& viewpoint = static_cast<ZAV3DViewer*>(viewer)->GetMain3DViewpoint();
+  ZAVMathPoint3Df points[2];
+  viewpoint.ComputeModelFromPixel(corner1.x, corner1.y, points, width, height, third, factor);
+  const ZAVMathPoint2Df model1(points[0].x, points[0].y);
+  viewpoint.ComputeModelFromPixel(corner2.x, corner2.y, points, width, height, third, factor);
+  const ZAVMathPoint2Df model2(points[0].x, points[0].y);
+  _manager->SetSelection(viewer, model1, model2);
 }
 
 void l_ZAVPrintDraftingDialog::cb_RangeModified(ZAVCommand* sender, ZAVNotification* n, void* data) {

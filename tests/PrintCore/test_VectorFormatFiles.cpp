@@ -137,6 +137,41 @@ TEST_F(VectorFormatFiles, APdfA1bRequestGivesAFileThatDeclaresItAndOtherVersions
   }
 }
 
+TEST_F(VectorFormatFiles, EveryPageOfAnImageOfSeveralPagesIsPrinted) {
+  // A plan of three pages, each of its own size, and a single-page image after it.
+  auto plan = ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("Plan", 200, 100));
+  auto second = ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("Plan 2", 150, 150));
+  auto third = ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("Plan 3", 100, 200));
+  auto legend = ZAVSmartPtr<ZAVPrintImage>::Adopt(new ZAVPrintImage("Legend", 50, 50));
+  for (ZAVPrintImage* image : {plan.get(), second.get(), third.get(), legend.get()})
+    image->AddRectangle(0, 0, image->GetWidth(), image->GetHeight(), {0, 0, 0, 0.5f});
+  ASSERT_EQ(plan->AddPage(second.get()), 1);
+  ASSERT_EQ(plan->AddPage(third.get()), 1);
+  ZAVListPtrZAVPrintImage list;
+  list.Append(plan.get());
+  list.Append(legend.get());
+  ZAVPrintParameters parameters;
+  parameters.SetCurrentForm(ZAVPrintForm("A4", 0, 0, 0, 2));
+
+  // A language of pages: one file of four pages.
+  ZAVPrinterDevice pdf(ZAVPrinter("File", "Setting : File", "PDF", 1), Path("plan.pdf"));
+  ASSERT_EQ(pdf.Print(list, parameters), 1);
+  const ZAVProgramRun info = Run({"pdfinfo", Path("plan.pdf")});
+  ASSERT_EQ(info.status, 0) << info.err;
+  EXPECT_TRUE(std::regex_search(info.out, std::regex("Pages: +4\\n"))) << info.out;
+
+  // A one-picture language: a file per page, as sheets are.
+  ZAVPrinterDevice svg(ZAVPrinter("File", "Setting : File", "SVG", 1), Path("plan.svg"));
+  ASSERT_EQ(svg.Print(list, parameters), 1);
+  const auto& journal = ZAVPrintDevice::GetJournal();
+  ASSERT_FALSE(journal.empty());
+  const std::vector<std::string> expected = {Path("plan.svg"), Path("plan_2.svg"), Path("plan_3.svg"),
+                                             Path("plan_4.svg")};
+  std::vector<std::string> files;
+  for (const ZAVUnicodeString& file : journal.back().files) files.push_back(file.Str());
+  EXPECT_EQ(files, expected);
+}
+
 TEST_F(VectorFormatFiles, SvgTextIsInItsSystemFontOrItsSubstituteUnlessItIsTessellated) {
   struct Case {
     const char* name;

@@ -2,7 +2,9 @@
 // judges and applies (working parameters, the printer, a system printer's
 // device-mode block), and the options dialog editing the working parameters.
 #include "PrintDialogFixture.h"
+#include "ZAV3DViewer.h"
 #include "ZAVEnvironment.h"
+#include "ZAVPrintOptionsDialog.h"
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintPageSetupDialog.h"
 #include "ZAVPrintVisuParameters.h"
@@ -171,6 +173,40 @@ TEST_F(PageSetupRequestTest, TheOptionsDialogEditsTheWorkingParametersOnItsOK) {
   ASSERT_TRUE(OK());
   EXPECT_EQ(Working().GetUseCustomQuality(), 1);
   EXPECT_EQ(Working().GetDPI(), 120);
+}
+
+TEST_F(PageSetupRequestTest, ACaptureInTilesOfA3DViewerGivesTheOptionsTheCaptureLayout) {
+  struct Row {
+    bool env;
+    int columns, rows;
+    bool threeD;
+    int layout;
+  } rows[] = {
+      {true, 2, 3, true, 2},   // the capture layout (no selection)
+      {false, 2, 3, true, 0},  // without the variable: the whole layout
+      {true, 0, 3, true, 0},   // a capture in one piece
+      {true, 2, 0, true, 0},
+      {true, 2, 3, false, 0},  // a 2D viewer has no 3D viewpoint
+  };
+  _dialog = Open();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(::testing::Message() << row.env << " " << row.columns << "x" << row.rows << " " << row.threeD);
+    ZAVSetEnv("CAPTURE_WITHOUT_TILING", row.env ? "1" : nullptr);
+    ZAV3DViewer model("Model", 400, 300);
+    model.GetMain3DViewpoint().SetCaptureGrid(row.columns, row.rows);
+    ZAVViewer flat("Document", 400, 300);
+    SetWindow(_dialog);
+    _dialog->AttachViewer(row.threeD ? static_cast<ZAVViewer*>(&model) : &flat);
+    ASSERT_TRUE(Press("General/Buttons/Options"));
+    auto* options = static_cast<ZAVPrintOptionsDialog*>(ZAVDlgUser::Find(_dialog, "Options:Window"));
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->GetLayoutMode(), row.layout);
+    _dialog->AttachViewer(nullptr);
+    SetWindow(options);
+    ASSERT_TRUE(Cancel());
+    ZAVCommand::RunDelayedDestructions();
+  }
+  ZAVSetEnv("CAPTURE_WITHOUT_TILING", nullptr);
 }
 
 }  // namespace

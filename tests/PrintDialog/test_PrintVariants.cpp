@@ -2,6 +2,8 @@
 // multi-document object, picked by a page list typed in the range panel or by the
 // sheet chooser, and what reaches the print (the images of the job).
 #include "PrintDialogFixture.h"
+#include "ZAV2DViewpoint.h"
+#include "ZAV3DViewer.h"
 #include "ZAVPrintAreaDialog.h"
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintDraftingDialog.h"
@@ -152,6 +154,28 @@ TEST_F(PrintVariantsTest, AMultiDocumentObjectPrintsTheDocumentsTypedAndReportsA
   ASSERT_TRUE(OK());
   EXPECT_EQ(BoxesShown(), std::vector<std::string>{"DraftingRangeFailed"});
   EXPECT_EQ(Printed(), std::vector<std::string>{"Drawing.Sheet.3"});
+}
+
+TEST_F(PrintVariantsTest, AnAreaOnA3DModelIsConvertedThroughItsMain3DViewpoint) {
+  ZAVListValZAVBaseUnknown_var sheets = Sheets(2);
+  ZAVPrintDraftingDialog* dialog = OpenDrawing(&sheets);
+  ZAV3DViewer model("Model", 400, 300);
+  model.GetMain3DViewpoint().SetEyePoint(100., 50., 20.);
+  model.SetSupport(400, 300, 3, 2);
+  dialog->AttachViewer(&model);
+  dialog->SetArea(ZAVMathPoint2Df(100, 50), ZAVMathPoint2Df(300, 250));
+  const auto& last = model.GetMain3DViewpoint().GetLastConversion();
+  ASSERT_TRUE(last.has_value());
+  // The second corner, with the support's values and its factor (the main 2D viewpoint
+  // is the model's own, not the overlay).
+  EXPECT_EQ(last->px, 300.f);
+  EXPECT_EQ(last->py, 250.f);
+  EXPECT_EQ(last->supportWidth, 400.f);
+  EXPECT_EQ(last->third, 3.f);
+  EXPECT_EQ(last->factor, 2.f);
+  EXPECT_FALSE(model.GetMain2DViewpoint()->GetLastConversion().has_value());
+  EXPECT_FALSE(model.GetOverlay2DViewpoint()->GetLastConversion().has_value());
+  dialog->AttachViewer(nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 //
 // The files of a job: a language that holds several pages (PDF, EPS, CGM) writes
 // all the images of a job into one file, one page each; any other writes one file
-// per image. In the path, "${ZAVPRT_DOC_SHEETS_NUM}" stands for the sheet number:
+// per image. An image of several pages (ZAVPrintImage::AddPage) counts as that many
+// images, in page order. In the path, "${ZAVPRT_DOC_SHEETS_NUM}" stands for the sheet number:
 // the print log's sheet number (ZAVPrintLogManager) for the job's first image, or 1
 // without a print log, counting up for each further file of the job; a job of
 // several one-image files whose path has no sheet number names the later files with

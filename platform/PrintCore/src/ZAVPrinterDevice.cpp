@@ -242,13 +242,17 @@ bool ZAVPrinterDevice::Deliver(const ZAVListPtrZAVPrintImage& images, const ZAVP
 
   std::vector<ZAVPrintPage> pages;
   for (int i = 1; i <= images.Size(); ++i) {
-    const ZAVPrintImage* image = images[i];
+    ZAVPrintImage* image = images[i];
     if (!image) continue;
-    std::string why;
-    std::optional<ZAVPrintPlacement> placement =
-        ZAVComputePrintPlacement(parameters, image->GetWidth(), image->GetHeight(), &why);
-    if (!placement) return Report(1, "Cannot print " + image->GetDescription().Str() + ": " + why);
-    pages.push_back({image, *placement});
+    // An image of several pages prints each of them, each placed on its own sheet.
+    for (int k = 1; k <= image->GetPageCount(); ++k) {
+      const ZAVPrintImage* page = image->GetPage(k);
+      std::string why;
+      std::optional<ZAVPrintPlacement> placement =
+          ZAVComputePrintPlacement(parameters, page->GetWidth(), page->GetHeight(), &why);
+      if (!placement) return Report(1, "Cannot print " + page->GetDescription().Str() + ": " + why);
+      pages.push_back({page, *placement});
+    }
   }
 
   const ZAVPrintLogManager* log = ZAVPrintLogManager::FindInstance();

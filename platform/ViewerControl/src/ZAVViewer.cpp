@@ -94,3 +94,13 @@ std::string ZAVViewer::DescribeState() const {
 
 ZAVViewer* ZAVViewer::GetCurrentViewer() { return s_current; }
 void ZAVViewer::SetCurrentViewer(ZAVViewer* viewer) { s_current = viewer; }
+
+void ZAV3DViewpoint::ComputeModelFromPixel(float px, float py, ZAVMathPoint3Df points[2], float supportWidth,
+                                           float supportHeight, float third, float factor) const {
+  const double scale = std::isfinite(factor) && factor > 0 ? factor : 1.;
+  const float x = static_cast<float>(_eye[0] + (px - supportWidth / 2.) * scale);
+  const float y = static_cast<float>(_eye[1] + (supportHeight / 2. - py) * scale);
+  points[0] = ZAVMathPoint3Df(x, y, static_cast<float>(_eye[2]));
+  points[1] = ZAVMathPoint3Df(x, y, static_cast<float>(_eye[2] - 1.));
+  _last = Conversion{px, py, supportWidth, supportHeight, third, factor};
+}
