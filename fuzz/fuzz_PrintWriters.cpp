@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const float l = in.Value(50), r = in.Value(50), t = in.Value(50), b = in.Value(50);
   p.SetMargins(l, r, t, b);
   const uint8_t modes = in.Byte();
-  p.SetLineWidthSpecificationMode(modes % 4);
+  p.SetLineWidthRuleMode(modes % 4);
   p.SetColorMode(modes / 4 % 4);
   p.SetWhitePixel(modes / 16 % 2);
   p.SetLineCap(modes / 32 % 4);

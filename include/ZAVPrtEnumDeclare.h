@@ -46,7 +46,7 @@ public:
   enum PrtLayoutFittingEnum : int { PrtNoFitting, PrtFitInPage, PrtFitTo };
   enum PrtLayoutRotationEnum : int { PrtBestRotation, PrtRotation0, PrtRotation90, PrtRotation180, PrtRotation270 };
   enum PrtOptionLineCapEnum : int { PrtLineCapFlat, PrtLineCapSquare, PrtLineCapRound };
-  enum PrtOptionLineSpecificationEnum : int { PrtLineAbsolute, PrtLineScaled, PrtLineNoThickness };
+  enum PrtOptionLineRuleEnum : int { PrtLineAbsolute, PrtLineScaled, PrtLineNoThickness };
   enum PrtOptionRenderModeEnum : int {
     PrtRenderDefault,
     PrtRenderWireframe,
@@ -76,7 +76,7 @@ public:
   X(PrtLayoutFittingEnum)           \
   X(PrtLayoutRotationEnum)          \
   X(PrtOptionLineCapEnum)           \
-  X(PrtOptionLineSpecificationEnum) \
+  X(PrtOptionLineRuleEnum) \
   X(PrtOptionRenderModeEnum)        \
   X(PrtOptionRenderingQualityEnum)
 

@@ -54,8 +54,8 @@ class ZAVPrtOptionGammaFactorItem;
 class ZAVPrtOptionHLRActivateItem;
 class ZAVPrtOptionLineCapItem;
 class ZAVPrtOptionLineTypeOverlappingItem;
-class ZAVPrtOptionLineTypeSpecificationItem;
-class ZAVPrtOptionLineWidthSpecificationItem;
+class ZAVPrtOptionLineTypeRuleItem;
+class ZAVPrtOptionLineWidthRuleItem;
 class ZAVPrtOptionRenderingModeItem;
 class ZAVPrtOptionRenderingQualityItem;
 class ZAVPrtOptionTextBlankingItem;
@@ -101,8 +101,8 @@ class ZAVPrtRangeSheetRangeItem;
   H(OptionTextBlanking, SetOptionTextBlanking, ZAVPrtOptionTextBlankingItem)                                        \
   H(OptionRenderingMode, SetOptionRenderingMode, ZAVPrtOptionRenderingModeItem)                                     \
   H(OptionRenderingQuality, SetOptionRenderingQuality, ZAVPrtOptionRenderingQualityItem)                            \
-  H(OptionLineWidthSpecification, SetOptionLineWidthSpecification, ZAVPrtOptionLineWidthSpecificationItem)          \
-  H(OptionLineTypeSpecification, SetOptionLineTypeSpecification, ZAVPrtOptionLineTypeSpecificationItem)             \
+  H(OptionLineWidthRule, SetOptionLineWidthRule, ZAVPrtOptionLineWidthRuleItem)          \
+  H(OptionLineTypeRule, SetOptionLineTypeRule, ZAVPrtOptionLineTypeRuleItem)             \
   H(OptionLineCap, SetOptionLineCap, ZAVPrtOptionLineCapItem)                                                       \
   H(OptionZoomText, SetOptionZoomText, ZAVPrtOptionZoomTextItem)                                                    \
   H(OptionLineTypeOverlapping, SetOptionLinTypeOverlapping, ZAVPrtOptionLineTypeOverlappingItem)                   \
@@ -157,7 +157,7 @@ public:
   ZAVPrtEnumDeclare::PrtLayoutRotationEnum ConvertZAVPrtRotation(ZAVPrintRotation rotation);
   ZAVPrtEnumDeclare::PrtLayoutFittingEnum ConvertFitting(int mapToPaper);
   ZAVPrtEnumDeclare::PrtOptionLineCapEnum ConvertLineCap(ZAVPrintLineCap cap);
-  ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum ConvertLineSpec(ZAVPrintLineSpecification mode);
+  ZAVPrtEnumDeclare::PrtOptionLineRuleEnum ConvertLineRule(ZAVPrintLineRule mode);
   ZAVUnicodeString ConvertOrientation(ZAVPrintOrientation orientation);  // fixed English texts
   ZAVPrtEnumDeclare::PrtOptionRenderModeEnum ConvertRenderingMode(ZAVPrintRenderMode mode);
 

@@ -38,7 +38,7 @@ constexpr Row kRows[] = {
     Row::Group("ScalingMode", "CGMScalingMode", kScalingBoxes, kScalingModes, 1),
     Row::Group("BilevelImage", "CGMCompressionType", kBilevelBoxes, kBilevelCompressions),
     Row::Group("ColorImage", "CGMColorCompressionType", kColourBoxes, kColourCompressions),
-    Row::Group("LineWidthSpecificationMode", "CGMLineWidthSpecificationMode", kLineWidthBoxes, kLineWidthModes),
+    Row::Group("LineWidthRuleMode", "CGMLineWidthRuleMode", kLineWidthBoxes, kLineWidthModes),
 };
 
 // The profiles' presets: the description, and whether the description can be
@@ -50,7 +50,7 @@ struct ProfilePreset {
 };
 constexpr ProfilePreset kPresets[] = {
     {1, "ZORVAN CGM Driver", 1},
-    {2, "ZORVAN CGM Driver - ATA SPEC 100 LEVEL 1 CLASS 2", 0},
+    {2, "ZORVAN CGM Driver - ATA STANDARD 100 LEVEL 1 CLASS 2", 0},
     {3, "ZORVAN CGM Driver - MIL-D-28003/BASIC-1", 0},
 };
 int IsOpenProfile(int profile) { return profile == 2 || profile == 3 ? 0 : 1; }
@@ -62,7 +62,7 @@ struct Group {
 };
 constexpr Group kGroups[] = {
     {"Profile", kProfileBoxes},         {"VDCType", kVdcBoxes},         {"ScalingMode", kScalingBoxes},
-    {"LineWidthSpecificationMode", kLineWidthBoxes}, {"BilevelImage", kBilevelBoxes}, {"ColorImage", kColourBoxes},
+    {"LineWidthRuleMode", kLineWidthBoxes}, {"BilevelImage", kBilevelBoxes}, {"ColorImage", kColourBoxes},
 };
 
 ZAVDlgEditor* Editor(ZAVDialog* frame, const char* name, int maxLength, int shown, uint64_t style = 0) {
@@ -104,7 +104,7 @@ int ZAVPrintCGMDialog::BuildControls() {
   auto frame = [](ZAVDialog* parent, const char* name) { return new ZAVDlgFrame(parent, name); };
   auto check = [](ZAVDialog* parent, const char* name) { return new ZAVDlgCheckButton(parent, name); };
 
-  auto* standardPage = new ZAVDlgTabPage(tabs, "Spec");
+  auto* standardPage = new ZAVDlgTabPage(tabs, "Standard");
   ZAVDlgFrame* level = frame(standardPage, "Level");
   check(level, "Version3")->SetGridConstraints(0, 0);
   ZAVDlgFrame* profile = frame(standardPage, "Profile");
@@ -130,7 +130,7 @@ int ZAVPrintCGMDialog::BuildControls() {
   _scale = Editor(scaling, "Scale", 6, 6, 0x400000);
   _scale->SetGridConstraints(0, 1);
   check(scaling, "Abstract")->SetGridConstraints(1, 0);
-  ZAVDlgFrame* lineWidth = frame(descriptor, "LineWidthSpecificationMode");
+  ZAVDlgFrame* lineWidth = frame(descriptor, "LineWidthRuleMode");
   check(lineWidth, "Absolute")->SetGridConstraints(0, 0);
   check(lineWidth, "Scaled")->SetGridConstraints(0, 1);
   Column({description, vdc, scaling, lineWidth});

@@ -43,7 +43,7 @@ ZAV_PRT_ENUM_TEXTS(PrtLayoutRotationEnum, {"bestRotationLabel.Title", "Best Rota
                    {"rotation180Label.Title", "Rotation:180"}, {"rotation270Label.Title", "Rotation:270"})
 ZAV_PRT_ENUM_TEXTS(PrtOptionLineCapEnum, {"flatLabel.Title", "Flat"}, {"squareLabel.Title", "Square"},
                    {"roundLabel.Title", "Round"})
-ZAV_PRT_ENUM_TEXTS(PrtOptionLineSpecificationEnum, {"absoluteLabel.Title", "Absolute"},
+ZAV_PRT_ENUM_TEXTS(PrtOptionLineRuleEnum, {"absoluteLabel.Title", "Absolute"},
                    {"scaledLabel.Title", "Scaled"}, {"noThicknessLabel.Title", "No thickness"})
 ZAV_PRT_ENUM_TEXTS(PrtOptionRenderModeEnum, {"defaultLabel.Title", "Default"}, {"wireframeLabel.Title", "Wireframe"},
                    {"hlrLabel.Title", "Hidden Line Removal"}, {"swtLabel.Title", "Shading with Triangles"},
@@ -126,7 +126,7 @@ struct ZAVPrtEnumLabels {
 
 // The load order of the enumerations; unloading runs it backwards.
 #define ZAV_PRT_ENUM_LOAD_ORDER(X) \
-  X(PrtOptionLineSpecificationEnum) \
+  X(PrtOptionLineRuleEnum) \
   X(PrtOptionLineCapEnum)           \
   X(PrtOptionRenderModeEnum)        \
   X(PrtOptionRenderingQualityEnum)  \

@@ -27,8 +27,8 @@
 #include "ZAVPrtOptionHLRActivateItem.h"
 #include "ZAVPrtOptionLineCapItem.h"
 #include "ZAVPrtOptionLineTypeOverlappingItem.h"
-#include "ZAVPrtOptionLineTypeSpecificationItem.h"
-#include "ZAVPrtOptionLineWidthSpecificationItem.h"
+#include "ZAVPrtOptionLineTypeRuleItem.h"
+#include "ZAVPrtOptionLineWidthRuleItem.h"
 #include "ZAVPrtOptionRenderingModeItem.h"
 #include "ZAVPrtOptionRenderingQualityItem.h"
 #include "ZAVPrtOptionTextBlankingItem.h"
@@ -134,13 +134,13 @@ ZAVPrtEnumDeclare::PrtLayoutFittingEnum ZAVPrtFormAccessHelper::ConvertFitting(i
 
 ZAVPrtEnumDeclare::PrtOptionLineCapEnum ZAVPrtFormAccessHelper::ConvertLineCap(ZAVPrintLineCap cap) {
   using E = ZAVPrtEnumDeclare;
-  return static_cast<E::PrtOptionLineCapEnum>(ConvertLineSpec(cap));
+  return static_cast<E::PrtOptionLineCapEnum>(ConvertLineRule(cap));
 }
 
-ZAVPrtEnumDeclare::PrtOptionLineSpecificationEnum ZAVPrtFormAccessHelper::ConvertLineSpec(
-    ZAVPrintLineSpecification mode) {
+ZAVPrtEnumDeclare::PrtOptionLineRuleEnum ZAVPrtFormAccessHelper::ConvertLineRule(
+    ZAVPrintLineRule mode) {
   using E = ZAVPrtEnumDeclare;
-  static constexpr std::array<E::PrtOptionLineSpecificationEnum, 3> kLineModes{E::PrtLineAbsolute, E::PrtLineScaled,
+  static constexpr std::array<E::PrtOptionLineRuleEnum, 3> kLineModes{E::PrtLineAbsolute, E::PrtLineScaled,
                                                                            E::PrtLineNoThickness};
   return FromTable(kLineModes, mode, E::PrtLineAbsolute);
 }
@@ -270,10 +270,10 @@ void ZAVPrtFormAccessHelper::Init(ZAVPrintParameters* parameters) {
     quality->SetRenderingQuality(static_cast<ZAVPrtEnumDeclare::PrtOptionRenderingQualityEnum>(level));
     quality->SetDpi(p.GetDPI());
   }
-  if (auto* width = GetOptionLineWidthSpecification())
-    width->SetLineWidthSpec(ConvertLineSpec(p.GetLineWidthSpecificationMode()));
-  if (auto* type = GetOptionLineTypeSpecification())
-    type->SetLineTypeSpec(ConvertLineSpec(p.GetLineTypeSpecificationMode()));
+  if (auto* width = GetOptionLineWidthRule())
+    width->SetLineWidthRule(ConvertLineRule(p.GetLineWidthRuleMode()));
+  if (auto* type = GetOptionLineTypeRule())
+    type->SetLineTypeRule(ConvertLineRule(p.GetLineTypeRuleMode()));
   if (auto* cap = GetOptionLineCap()) cap->SetLineCap(ConvertLineCap(p.GetLineCap()));
   if (auto* zoom = GetOptionZoomText(); zoom && visu)
     zoom->SetZoomText(static_cast<unsigned char>(visu->GetZoomText()));

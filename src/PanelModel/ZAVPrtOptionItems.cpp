@@ -6,8 +6,8 @@
 #include "ZAVPrtOptionHLRActivateItem.h"
 #include "ZAVPrtOptionLineCapItem.h"
 #include "ZAVPrtOptionLineTypeOverlappingItem.h"
-#include "ZAVPrtOptionLineTypeSpecificationItem.h"
-#include "ZAVPrtOptionLineWidthSpecificationItem.h"
+#include "ZAVPrtOptionLineTypeRuleItem.h"
+#include "ZAVPrtOptionLineWidthRuleItem.h"
 #include "ZAVPrtOptionRenderingModeItem.h"
 #include "ZAVPrtOptionRenderingQualityItem.h"
 #include "ZAVPrtOptionTextBlankingItem.h"
@@ -20,8 +20,8 @@ ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionGammaFactorItem, ZAVBaseUnknown, ZAVPrtOptionGam
 ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionHLRActivateItem, ZAVBaseUnknown, ZAVPrtOptionHLRActivateItem_PROPERTIES)
 ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineCapItem, ZAVBaseUnknown, ZAVPrtOptionLineCapItem_PROPERTIES)
 ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineTypeOverlappingItem, ZAVBaseUnknown, ZAVPrtOptionLineTypeOverlappingItem_PROPERTIES)
-ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineTypeSpecificationItem, ZAVBaseUnknown, ZAVPrtOptionLineTypeSpecificationItem_PROPERTIES)
-ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineWidthSpecificationItem, ZAVBaseUnknown, ZAVPrtOptionLineWidthSpecificationItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineTypeRuleItem, ZAVBaseUnknown, ZAVPrtOptionLineTypeRuleItem_PROPERTIES)
+ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionLineWidthRuleItem, ZAVBaseUnknown, ZAVPrtOptionLineWidthRuleItem_PROPERTIES)
 ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionRenderingModeItem, ZAVBaseUnknown, ZAVPrtOptionRenderingModeItem_PROPERTIES)
 ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionRenderingQualityItem, ZAVBaseUnknown, ZAVPrtOptionRenderingQualityItem_PROPERTIES)
 ZAV_PRT_DEFINE_ITEM(ZAVPrtOptionTextBlankingItem, ZAVBaseUnknown, ZAVPrtOptionTextBlankingItem_PROPERTIES)

@@ -8,14 +8,14 @@
 #define ZAV_PRT_PANEL_MODEL_LIST(L) \
   L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginMetafileItem)        \
   L(Item, ZAVPrtAdvancedConfigurationCGMDelimitersBeginPictureItem)         \
-  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthSpecModeItem)   \
+  L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsLineWidthRuleModeItem)   \
   L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsMetafileDescriptionItem) \
   L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsScalingModeItem)         \
   L(Item, ZAVPrtAdvancedConfigurationCGMDescriptorsVDCTypeItem)             \
   L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionBilevelImageItem)   \
   L(Item, ZAVPrtAdvancedConfigurationCGMImageCompressionColorImageItem)     \
-  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsLevelItem)            \
-  L(Item, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem)          \
+  L(Item, ZAVPrtAdvancedConfigurationCGMStandardLevelItem)            \
+  L(Item, ZAVPrtAdvancedConfigurationCGMStandardProfileItem)          \
   L(Item, ZAVPrtAdvancedConfigurationHPGL2EnableCutterItem)                 \
   L(Item, ZAVPrtAdvancedConfigurationHPGL2MediaTypeItem)                    \
   L(Item, ZAVPrtAdvancedConfigurationHPGL2QualityLevelItem)                 \
@@ -68,8 +68,8 @@
   L(Item, ZAVPrtOptionHLRActivateItem)                                      \
   L(Item, ZAVPrtOptionLineCapItem)                                          \
   L(Item, ZAVPrtOptionLineTypeOverlappingItem)                              \
-  L(Item, ZAVPrtOptionLineTypeSpecificationItem)                            \
-  L(Item, ZAVPrtOptionLineWidthSpecificationItem)                           \
+  L(Item, ZAVPrtOptionLineTypeRuleItem)                            \
+  L(Item, ZAVPrtOptionLineWidthRuleItem)                           \
   L(Item, ZAVPrtOptionRenderingModeItem)                                    \
   L(Item, ZAVPrtOptionRenderingQualityItem)                                 \
   L(Item, ZAVPrtOptionTextBlankingItem)                                     \

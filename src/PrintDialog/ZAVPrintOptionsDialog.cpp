@@ -222,13 +222,13 @@ void ZAVPrintOptionsDialog::CreateControls() {
   AddAnalyseNotificationCB(_qualityCombo, _qualityCombo->GetComboSelectNotification(),
                            &ZAVPrintOptionsDialog::cb_QualityChanged, nullptr);
 
-  _lineWidthLabel = new ZAVDlgLabel(_variousPage, "LineWidthSpec");
+  _lineWidthLabel = new ZAVDlgLabel(_variousPage, "LineWidthRule");
   _lineWidthCombo = new ZAVDlgCombo(_variousPage, "LineWidthCombo", 0x200000);
   for (const Line& line : kLineWidthLines) _lineWidthCombo->SetLine(text(line, true), -1, 0x40);
-  _lineTypeLabel = new ZAVDlgLabel(_variousPage, "LineTypeSpec");
+  _lineTypeLabel = new ZAVDlgLabel(_variousPage, "LineTypeRule");
   _lineTypeCombo = new ZAVDlgCombo(_variousPage, "LineTypeCombo", 0x200000);
   for (const Line& line : kLineTypeLines) _lineTypeCombo->SetLine(text(line, true), -1, 0x40);
-  _lineCapLabel = new ZAVDlgLabel(_variousPage, "LineCapSpec");
+  _lineCapLabel = new ZAVDlgLabel(_variousPage, "LineCapRule");
   _lineCapCombo = new ZAVDlgCombo(_variousPage, "LineCapCombo", 0x1200000);
   for (size_t i = 0; i < std::size(kLineCapLines); ++i)
     _lineCapCombo->SetLine(text(kLineCapLines[i], true), kLineCapIcons[i], -1, 0x40);
@@ -331,8 +331,8 @@ void ZAVPrintOptionsDialog::LoadParameters() {
   }
 
   // A code that no line stands for leaves its combo without selection, and OK keeps it.
-  SelectIfAny(_lineWidthCombo, LineOf(kLineWidthLines, p.GetLineWidthSpecificationMode()), 0);
-  SelectIfAny(_lineTypeCombo, LineOf(kLineTypeLines, p.GetLineTypeSpecificationMode()), 0);
+  SelectIfAny(_lineWidthCombo, LineOf(kLineWidthLines, p.GetLineWidthRuleMode()), 0);
+  SelectIfAny(_lineTypeCombo, LineOf(kLineTypeLines, p.GetLineTypeRuleMode()), 0);
   SelectIfAny(_lineCapCombo, LineOf(kLineCapLines, p.GetLineCap()), 0);
 
   const ZAVPrintVisuParameters* visu = p.GetVisuParameters();
@@ -412,10 +412,10 @@ void ZAVPrintOptionsDialog::cb_OK(ZAVCommand*, ZAVNotification* n, void*) {
   p.SetDPI(dpi < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(dpi)
                                                                       : std::numeric_limits<int>::max());
 
-  p.SetLineWidthSpecificationMode(
-      ZAVDlgHelpers::SelectedValue(_lineWidthCombo, kLineWidthLines, p.GetLineWidthSpecificationMode()));
-  p.SetLineTypeSpecificationMode(
-      ZAVDlgHelpers::SelectedValue(_lineTypeCombo, kLineTypeLines, p.GetLineTypeSpecificationMode()));
+  p.SetLineWidthRuleMode(
+      ZAVDlgHelpers::SelectedValue(_lineWidthCombo, kLineWidthLines, p.GetLineWidthRuleMode()));
+  p.SetLineTypeRuleMode(
+      ZAVDlgHelpers::SelectedValue(_lineTypeCombo, kLineTypeLines, p.GetLineTypeRuleMode()));
   p.SetLineCap(ZAVDlgHelpers::SelectedValue(_lineCapCombo, kLineCapLines, p.GetLineCap()));
 
   p.SetLogoVisibility(IsChecked(_insertLogo) ? 1 : 0);

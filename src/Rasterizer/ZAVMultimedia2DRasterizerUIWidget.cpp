@@ -248,7 +248,7 @@ ZAVPixelImage* ZAVMultimedia2DRasterizerUIWidget::RasterizeModel(ZAVPrtModel* mo
   ZAVPrintParameters parameters;
   parameters.SetMapToPaper(1);
   parameters.SetWhitePixel(0);
-  parameters.SetLineWidthSpecificationMode(ZAVPrintLineSpecification(1));
+  parameters.SetLineWidthRuleMode(ZAVPrintLineRule(1));
   parameters.SetMargins(0, 0, 0, 0);
   parameters.SetDPI(int(std::min(dpi, 1u << 20)));
   ZAVPrintForm form = parameters.GetCurrentForm();

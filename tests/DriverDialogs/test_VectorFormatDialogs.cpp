@@ -98,7 +98,7 @@ TEST_F(VectorFormatDialogs, TheCGMDialogShowsItsRecordAndAnOKThatChangesNothingK
   record.SetCGMVDCType(0);
   record.SetCGMScalingMode(0);
   record.SetCGMScale(2.5f);
-  record.SetCGMLineWidthSpecificationMode(1);
+  record.SetCGMLineWidthRuleMode(1);
   record.SetCGMCompressionType(3);
   record.SetCGMColorCompressionType(0);
   Father father;
@@ -118,7 +118,7 @@ TEST_F(VectorFormatDialogs, TheCGMDialogShowsItsRecordAndAnOKThatChangesNothingK
   EXPECT_TRUE(Checked("ScalingMode/Abstract"));
   EXPECT_EQ(Line("ScalingMode/Scale"), "2.5");
   EXPECT_FALSE(Sensitive("ScalingMode/Scale"));
-  EXPECT_TRUE(Checked("LineWidthSpecificationMode/Scaled"));
+  EXPECT_TRUE(Checked("LineWidthRuleMode/Scaled"));
   EXPECT_TRUE(Checked("BilevelImage/Groupe3"));
   EXPECT_TRUE(Checked("ColorImage/RLE"));
 
@@ -142,7 +142,7 @@ TEST_F(VectorFormatDialogs, ACGMProfileBoxIsAPresetOfTheDescriptionAndOfKeepingF
     int profile;
   };
   const Case cases[] = {
-      {"ATA", "ZORVAN CGM Driver - ATA SPEC 100 LEVEL 1 CLASS 2", false, 2},
+      {"ATA", "ZORVAN CGM Driver - ATA STANDARD 100 LEVEL 1 CLASS 2", false, 2},
       {"CALS", "ZORVAN CGM Driver - MIL-D-28003/BASIC-1", false, 3},
       {"ISO", "ZORVAN CGM Driver", true, 1},
   };
@@ -179,13 +179,13 @@ TEST_F(VectorFormatDialogs, CGMGroupsStayExclusiveAndAGroupLeftEmptyWritesItsFal
   ASSERT_TRUE(Check("VDCType/Integer", true));
   EXPECT_FALSE(Checked("VDCType/Real"));
   ASSERT_TRUE(Check("VDCType/Integer", false));     // none checked: real
-  ASSERT_TRUE(Check("LineWidthSpecificationMode/Absolute", false));  // none: kept
+  ASSERT_TRUE(Check("LineWidthRuleMode/Absolute", false));  // none: kept
   ASSERT_TRUE(Type("ScalingMode/Scale", "0"));      // not above 0: the scale is kept
   ASSERT_TRUE(OK());
   EXPECT_EQ(record.GetCGMCompressionType(), 2);
   EXPECT_EQ(record.GetCGMColorCompressionType(), 0);
   EXPECT_EQ(record.GetCGMVDCType(), 1);
-  EXPECT_EQ(record.GetCGMLineWidthSpecificationMode(), 0);
+  EXPECT_EQ(record.GetCGMLineWidthRuleMode(), 0);
   EXPECT_EQ(record.GetCGMScale(), 4.f);
 
   // Metric with a typed scale writes it; abstract never reads the editor; no

@@ -27,8 +27,8 @@
 #include "ZAVPrtOptionHLRActivateItem.h"
 #include "ZAVPrtOptionLineCapItem.h"
 #include "ZAVPrtOptionLineTypeOverlappingItem.h"
-#include "ZAVPrtOptionLineTypeSpecificationItem.h"
-#include "ZAVPrtOptionLineWidthSpecificationItem.h"
+#include "ZAVPrtOptionLineTypeRuleItem.h"
+#include "ZAVPrtOptionLineWidthRuleItem.h"
 #include "ZAVPrtOptionRenderingModeItem.h"
 #include "ZAVPrtOptionRenderingQualityItem.h"
 #include "ZAVPrtOptionTextBlankingItem.h"
@@ -224,11 +224,11 @@ TEST_F(FormAccessHelper, InitConvertsEachCodeOfTheParametersAsTheTablesSay) {
        [](MainPage& m) { return int(m.LayoutMarginFitting.GetFitting()); }, {{0, 2}, {1, 1}, {2, 0}, {3, 0}, {-2, 0}}},
       {"line cap", [](ZAVPrintParameters& p, int c) { p.SetLineCap(c); },
        [](MainPage& m) { return int(m.OptionLineCap.GetLineCap()); }, {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}}},
-      {"line width", [](ZAVPrintParameters& p, int c) { p.SetLineWidthSpecificationMode(c); },
-       [](MainPage& m) { return int(m.OptionLineWidthSpecification.GetLineWidthSpec()); },
+      {"line width", [](ZAVPrintParameters& p, int c) { p.SetLineWidthRuleMode(c); },
+       [](MainPage& m) { return int(m.OptionLineWidthRule.GetLineWidthRule()); },
        {{1, 1}, {2, 2}, {3, 0}}},
-      {"line type", [](ZAVPrintParameters& p, int c) { p.SetLineTypeSpecificationMode(c); },
-       [](MainPage& m) { return int(m.OptionLineTypeSpecification.GetLineTypeSpec()); }, {{1, 1}, {2, 2}, {7, 0}}},
+      {"line type", [](ZAVPrintParameters& p, int c) { p.SetLineTypeRuleMode(c); },
+       [](MainPage& m) { return int(m.OptionLineTypeRule.GetLineTypeRule()); }, {{1, 1}, {2, 2}, {7, 0}}},
       {"banner position", [](ZAVPrintParameters& p, int c) { p.SetBannerPosition(c); },
        [](MainPage& m) { return int(m.BannerPosition.GetPosition()); },
        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {-1, 0}}},

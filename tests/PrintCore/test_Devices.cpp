@@ -298,7 +298,7 @@ TEST(PrintPen, ColourModeWhitePixelAndLineWidthsFollowTheParameters) {
     ZAVPrintParameters p;
     p.SetColorMode(c.colourMode);
     p.SetWhitePixel(c.whitePixel);
-    p.SetLineWidthSpecificationMode(c.widthMode);
+    p.SetLineWidthRuleMode(c.widthMode);
     const ZAVPrintPen out = ZAVPrintOutputPen(c.in, p, 2.0);
     EXPECT_NEAR(out.red, c.out.red, 1e-4);
     EXPECT_NEAR(out.green, c.out.green, 1e-4);

@@ -57,7 +57,7 @@ std::vector<DefaultRow> Defaults() {
       {"ZAVPrintCGMProperties",
        {{"CGMVersion", 3}, {"CGMProfile", 1}, {"CGMBeginMetafile", ZAVUnicodeString("")},
         {"CGMBeginPicture", ZAVUnicodeString("")}, {"CGMMetafileDescription", ZAVUnicodeString("ZORVAN CGM Driver")},
-        {"CGMVDCType", 1}, {"CGMScalingMode", 1}, {"CGMScale", 1.f}, {"CGMLineWidthSpecificationMode", 0},
+        {"CGMVDCType", 1}, {"CGMScalingMode", 1}, {"CGMScale", 1.f}, {"CGMLineWidthRuleMode", 0},
         {"CGMCompressionType", 5}, {"CGMColorCompressionType", 1}, {"CGMListOfFont", NoLines()},
         {"CGMListOfSubFont", NoLines()}, {"CGMListOfSubFontLabel", NoLines()}, {"CGMListOfAction", NoLines()}}},
       {"ZAVPrintEPSProperties", {{"Level", 2}, {"EPSF", 0}}},

@@ -135,11 +135,11 @@ TEST_F(OptionsDialogTest, EachControlSitsInTheRowAndColumnOfItsPage) {
        "  Label \"QualityWarning\" row=1 column=1\n"
        "  Combo \"QualityCombo\" row=1 column=2\n"
        "  Spinner \"dpiSpinner\" row=1 column=3\n"
-       "  Label \"LineWidthSpec\" row=2 column=0\n"
+       "  Label \"LineWidthRule\" row=2 column=0\n"
        "  Combo \"LineWidthCombo\" row=2 column=1 columns=3\n"
-       "  Label \"LineTypeSpec\" row=3 column=0\n"
+       "  Label \"LineTypeRule\" row=3 column=0\n"
        "  Combo \"LineTypeCombo\" row=3 column=1 columns=3\n"
-       "  Label \"LineCapSpec\" row=4 column=0\n"
+       "  Label \"LineCapRule\" row=4 column=0\n"
        "  Combo \"LineCapCombo\" row=4 column=1 columns=3\n"
        "  CheckButton \"ZoomText\" row=5 column=0\n"
        "  CheckButton \"LTOCheck\" row=5 column=1\n"
@@ -151,11 +151,11 @@ TEST_F(OptionsDialogTest, EachControlSitsInTheRowAndColumnOfItsPage) {
        "  Label \"QualityWarning\" row=0 column=1\n"
        "  Combo \"QualityCombo\" row=0 column=2\n"
        "  Spinner \"dpiSpinner\" row=0 column=3\n"
-       "  Label \"LineWidthSpec\" row=1 column=0\n"
+       "  Label \"LineWidthRule\" row=1 column=0\n"
        "  Combo \"LineWidthCombo\" row=1 column=1 columns=3\n"
-       "  Label \"LineTypeSpec\" row=2 column=0\n"
+       "  Label \"LineTypeRule\" row=2 column=0\n"
        "  Combo \"LineTypeCombo\" row=2 column=1 columns=3\n"
-       "  Label \"LineCapSpec\" row=3 column=0\n"
+       "  Label \"LineCapRule\" row=3 column=0\n"
        "  Combo \"LineCapCombo\" row=3 column=1 columns=3\n"
        "  CheckButton \"ZoomText\" row=4 column=0\n"
        "  CheckButton \"LTOCheck\" row=4 column=1\n"
@@ -445,8 +445,8 @@ TEST_F(OptionsDialogTest, OKWritesTheControlsAndSendsTheOKOnToTheFather) {
   parameters.SetBannerSize(1, 6.f);
   parameters.SetLogoVisibility(1);
   parameters.SetLogoFileNameUnicode("/logos/a.tif");
-  parameters.SetLineWidthSpecificationMode(2);
-  parameters.SetLineTypeSpecificationMode(1);
+  parameters.SetLineWidthRuleMode(2);
+  parameters.SetLineTypeRuleMode(1);
   parameters.SetLineCap(7);  // no line stands for it
   parameters.SetLTOCheck(1);
   Open();
@@ -496,8 +496,8 @@ TEST_F(OptionsDialogTest, OKWritesTheControlsAndSendsTheOKOnToTheFather) {
   EXPECT_NEAR(size, 6.f, 1e-4);
   EXPECT_EQ(parameters.GetLogoVisibility(), 0);
   EXPECT_EQ(parameters.GetLogoFileNameUnicode().Str(), "/logos/a.tif");
-  EXPECT_EQ(parameters.GetLineWidthSpecificationMode(), 0);
-  EXPECT_EQ(parameters.GetLineTypeSpecificationMode(), 1);
+  EXPECT_EQ(parameters.GetLineWidthRuleMode(), 0);
+  EXPECT_EQ(parameters.GetLineTypeRuleMode(), 1);
   EXPECT_EQ(parameters.GetLineCap(), 7);  // no line chosen: kept
   EXPECT_EQ(parameters.GetVisuParameters()->GetZoomText(), 1);
   EXPECT_EQ(parameters.GetVisuParameters()->GetPrintFilterElement(), 0);

@@ -62,7 +62,7 @@ enum ZAVPrintHP4000Resolution : int { ZAVPrintHP4000Dpi300 = 0, ZAVPrintHP4000Dp
   X(int, CGMVDCType, 1)                                                    \
   X(int, CGMScalingMode, 1)                                                \
   X(float, CGMScale, 1.f)                                                  \
-  X(int, CGMLineWidthSpecificationMode, 0)                                 \
+  X(int, CGMLineWidthRuleMode, 0)                                 \
   X(int, CGMCompressionType, 5)                                            \
   X(int, CGMColorCompressionType, 1)                                       \
   X(ZAVListValZAVUnicodeString, CGMListOfFont, ZAVListValZAVUnicodeString())    \

@@ -25,7 +25,7 @@ using ZAVPrintRotation = int;          // 0..3 quarter turns, 4 best rotation
 using ZAVPrintArea = int;              // 0 whole document, 1 display, 2 selection, 3 document area
 using ZAVPrintColorMode = int;         // 0 true colour, 1 grey scale, 2 monochrome
 using ZAVPrintBannerPosition = int;    // 0 none, 1 top, 2 bottom (horizontal), 3 left, 4 right (vertical)
-using ZAVPrintLineSpecification = int; // 0 absolute, 1 scaled, 2 no thickness (line type: 0, 1)
+using ZAVPrintLineRule = int; // 0 absolute, 1 scaled, 2 no thickness (line type: 0, 1)
 using ZAVPrintLineCap = int;           // 0 flat, 1 square, 2 round
 using ZAVDocType = int;                // the kind of document printed, kept for its users
 
@@ -104,10 +104,10 @@ public:
   void SetDPI(int dpi) { _dpi = dpi; }
 
   // --- Lines ---
-  ZAVPrintLineSpecification GetLineWidthSpecificationMode() const { return _lineWidthMode; }
-  void SetLineWidthSpecificationMode(ZAVPrintLineSpecification mode) { _lineWidthMode = mode; }
-  ZAVPrintLineSpecification GetLineTypeSpecificationMode() const { return _lineTypeMode; }
-  void SetLineTypeSpecificationMode(ZAVPrintLineSpecification mode) { _lineTypeMode = mode; }
+  ZAVPrintLineRule GetLineWidthRuleMode() const { return _lineWidthMode; }
+  void SetLineWidthRuleMode(ZAVPrintLineRule mode) { _lineWidthMode = mode; }
+  ZAVPrintLineRule GetLineTypeRuleMode() const { return _lineTypeMode; }
+  void SetLineTypeRuleMode(ZAVPrintLineRule mode) { _lineTypeMode = mode; }
   ZAVPrintLineCap GetLineCap() const { return _lineCap; }
   void SetLineCap(ZAVPrintLineCap cap) { _lineCap = cap; }
   // Non-zero: the line-type overlapping (LTO) check is on.
@@ -152,8 +152,8 @@ private:
   int _quality = 100;
   int _dpi = 150;
 
-  ZAVPrintLineSpecification _lineWidthMode = 0;
-  ZAVPrintLineSpecification _lineTypeMode = 0;
+  ZAVPrintLineRule _lineWidthMode = 0;
+  ZAVPrintLineRule _lineTypeMode = 0;
   ZAVPrintLineCap _lineCap = 0;
   unsigned char _ltoCheck = 0;
 

@@ -288,7 +288,7 @@ ZAVPrintPen ZAVPrintOutputPen(const ZAVPrintPen& pen, const ZAVPrintParameters& 
       break;
   }
   double width = pen.width;
-  switch (parameters.GetLineWidthSpecificationMode()) {
+  switch (parameters.GetLineWidthRuleMode()) {
     case 1: width *= scale; break;
     case 2: width = 0; break;
     default: break;

@@ -2,12 +2,12 @@
 // The CGM driver: the conformance profile, ISO, ATA or CALS, one flag each.
 #include "ZAVPrtSettingsItem.h"
 
-#define ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem_PROPERTIES(P, C) \
+#define ZAVPrtAdvancedConfigurationCGMStandardProfileItem_PROPERTIES(P, C) \
   P(C, ProfileIso, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const) \
   P(C, ProfileAta, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const) \
   P(C, ProfileCals, unsigned char, "int", "bool", 0, OnChange, unsigned char, unsigned char, const)
 
-class ZAV_EXPORT ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem : public ZAVBaseUnknown {
-  ZAV_PRT_ITEM(ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem, ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem_PROPERTIES)
+class ZAV_EXPORT ZAVPrtAdvancedConfigurationCGMStandardProfileItem : public ZAVBaseUnknown {
+  ZAV_PRT_ITEM(ZAVPrtAdvancedConfigurationCGMStandardProfileItem, ZAVPrtAdvancedConfigurationCGMStandardProfileItem_PROPERTIES)
 };
-ZAV_PRT_ITEM_FUNCTIONS(ZAVPrtAdvancedConfigurationCGMSpecificationsProfileItem)
+ZAV_PRT_ITEM_FUNCTIONS(ZAVPrtAdvancedConfigurationCGMStandardProfileItem)
