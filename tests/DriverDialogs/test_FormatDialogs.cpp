@@ -4,6 +4,7 @@
 #include "ZAVEnvironment.h"
 #include "ZAVPDPluginDialog.h"
 #include "ZAVPrintEPSDialog.h"
+#include "ZAVDriverDialogTest.h"
 #include "ZAVTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,8 @@
 
 namespace {
 
-class FormatDialogs : public ZAVTestFixture {
+class FormatDialogs : public ZAVDriverDialogTest {
 protected:
-  void TearDown() override {
-    for (ZAVDlgDialog* w : ZAVDlgDialog::GetTopWindows()) ZAVCommandDeletion(w);
-    ZAVTestFixture::TearDown();
-  }
-  template <class Dialog>
-  Dialog* Open(ZAVBaseUnknown* record, ZAVDialog* father = nullptr) {
-    ZAVPrintDriverDialogBlock block{father, record, 0, 0};
-    auto* dialog = ZAVPrintDriverDialog::Make<Dialog>(&block);
-    dialog->SetVisibility(ZAVDlgShow);
-    SetWindow(dialog);
-    return dialog;
-  }
   bool Checked(const std::string& path) { return Control<ZAVDlgCheckButton>(path)->GetState() == ZAVDlgCheck; }
   bool Chosen(const std::string& path) { return Control<ZAVDlgRadioButton>(path)->GetState() == ZAVDlgCheck; }
   std::string Line(const std::string& path) { return Control<ZAVDlgEditor>(path)->GetText().Str(); }

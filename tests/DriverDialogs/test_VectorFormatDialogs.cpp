@@ -9,6 +9,7 @@
 #include "ZAVPrintPDFDialog.h"
 #include "ZAVPrintSVGDialog.h"
 #include "ZAVSceneGraphTestControl.h"
+#include "ZAVDriverDialogTest.h"
 #include "ZAVTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,10 @@ std::vector<std::string> Texts(const ZAVListValZAVUnicodeString& list) {
   return texts;
 }
 
-class VectorFormatDialogs : public ZAVTestFixture {
+class VectorFormatDialogs : public ZAVDriverDialogTest {
 protected:
   void SetUp() override {
-    ZAVTestFixture::SetUp();
+    ZAVDriverDialogTest::SetUp();
     // A machine's fonts, as the font table lists them: an embeddable TrueType
     // family, one whose licence refuses embedding, a Type 1 face and a stroke font.
     ZAVSceneGraphTestControl::SetFonts({
@@ -42,18 +43,6 @@ protected:
         {"Courier", "Courier", ZAVFontType1, 0, 0, "", -1},
         {"Simplex.font", "", ZAVFontStroke, 0, 0, "", -1},
     });
-  }
-  void TearDown() override {
-    for (ZAVDlgDialog* w : ZAVDlgDialog::GetTopWindows()) ZAVCommandDeletion(w);
-    ZAVTestFixture::TearDown();
-  }
-  template <class Dialog>
-  Dialog* Open(ZAVBaseUnknown* record, ZAVDialog* father = nullptr) {
-    ZAVPrintDriverDialogBlock block{father, record, 0, 0};
-    auto* dialog = ZAVPrintDriverDialog::Make<Dialog>(&block);
-    dialog->SetVisibility(ZAVDlgShow);
-    SetWindow(dialog);
-    return dialog;
   }
   bool Checked(const std::string& path) {
     ZAVDialog* c = Control(path);
