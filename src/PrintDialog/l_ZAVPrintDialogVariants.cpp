@@ -33,6 +33,13 @@ std::unique_ptr<ZAVRawCollint> ChosenNumbers(const ZAVPrintRangeDialog* range,
       StringAnalyzeForMultiDocPrinting(range->GetText(), manager ? manager->GetImageCount() : 0, ok));
 }
 
+// The typed numbers, valid or not, become the manager's list of sheets or documents.
+void PassChosenNumbers(const ZAVPrintRangeDialog* range, ZAVPrintableObjectManager& manager) {
+  int ok = 1;
+  if (std::unique_ptr<ZAVRawCollint> numbers = ChosenNumbers(range, &manager, ok))
+    manager.SetListOfNumDocuments(*numbers);
+}
+
 void ReportInvalidRange(ZAVPrintDialog* envelope) {
   ZAVDlgHelpers::ShowBox(envelope, "DraftingRangeFailed", kBoxStyle,
                          ZAVDlgHelpers::Text(envelope, "RangeFailed.PText", "Invalid Print Range."), "Print");
@@ -84,17 +91,13 @@ ZAVListPtr<ZAVPrintImage>* l_ZAVPrintMultiDocDialog::GetImagesToPrint() {
 
 ZAVListValZAVUnicodeString* l_ZAVPrintMultiDocDialog::GetImagesToPrintNames() {
   if (!_manager) return nullptr;
-  int ok = 1;
-  if (std::unique_ptr<ZAVRawCollint> numbers = ChosenNumbers(GetRangeFrame(), _manager, ok))
-    _manager->SetListOfNumDocuments(*numbers);
+  PassChosenNumbers(GetRangeFrame(), *_manager);
   return _manager->GetImagesToPrintNames();
 }
 
 void l_ZAVPrintMultiDocDialog::UpdateCurrentImage() {
   if (!_manager) return;
-  int ok = 1;
-  if (std::unique_ptr<ZAVRawCollint> numbers = ChosenNumbers(GetRangeFrame(), _manager, ok))
-    _manager->SetListOfNumDocuments(*numbers);
+  PassChosenNumbers(GetRangeFrame(), *_manager);
   _manager->UpdateCurrentImage();
 }
 
@@ -189,9 +192,7 @@ ZAVListPtr<ZAVPrintImage>* l_ZAVPrintDraftingDialog::GetImagesToPrint() {
 
 void l_ZAVPrintDraftingDialog::UpdatePrintableObjects() {
   if (!_manager) return;
-  int ok = 1;
-  if (std::unique_ptr<ZAVRawCollint> numbers = ChosenNumbers(GetRangeFrame(), _manager, ok))
-    _manager->SetListOfNumDocuments(*numbers);
+  PassChosenNumbers(GetRangeFrame(), *_manager);
   _manager->UpdatePrintableObjects();
   const ZAVPrintAreaDialog* area = GetAreaFrame();
   ZAVPrintPropertiesManager::SetStrokeFontPrintRatio(area && area->GetAreaMode() == kAreaDisplay ? 0.
