@@ -185,6 +185,10 @@ private:
   void Construct(ZAVBaseUnknown* managerObject, bool makeManager);
   // The printer chosen in the printer panel, the printer manager's own; null without one.
   ZAVPrinter* CurrentPrinter() const;
+  // The support (mm) of the manager's current image, which a raster print at a
+  // quality is made at: a support image's own, or its viewer's for a viewer's
+  // capture. False when there is none with both sides above 0.
+  bool CurrentImageSupport(float& width, float& height) const;
   // The page setup's margin rules and form size warnings, each with its box; 0 when
   // the margins are refused.
   int CheckPageSetupForm(const ZAVPrintForm& form, float left, float right, float top, float bottom);

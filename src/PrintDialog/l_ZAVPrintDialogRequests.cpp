@@ -12,9 +12,13 @@
 #include "ZAVPrintPageLayoutDialog.h"
 #include "ZAVPrintPageSetupDialog.h"
 #include "ZAVPrintPositionDialog.h"
+#include "ZAVPrintResolution.h"
+#include "ZAVPrintSupportImage.h"
+#include "ZAVPrintViewerImage.h"
 #include "ZAVPrintableObjectManager.h"
 #include "ZAVPrinterDialog.h"
 #include "ZAVPrinterManager.h"
+#include "ZAVViewer.h"
 
 namespace {
 
@@ -54,6 +58,21 @@ ZAVPrinter* l_ZAVPrintDialog::CurrentPrinter() const {
   return chosen.IsEmpty() ? nullptr : ZAVPrinterManager::GetPrinterFromName(chosen.GetDescription());
 }
 
+bool l_ZAVPrintDialog::CurrentImageSupport(float& width, float& height) const {
+  ZAVPrintImage* image = _manager ? _manager->GetCurrentImage() : nullptr;
+  if (!image) return false;
+  if (image->IsAKindOf("ZAVPrintSupportImage")) {
+    static_cast<const ZAVPrintSupportImage*>(image)->GetSupport(width, height);
+  } else if (image->IsAKindOf("ZAVPrintViewerImage")) {
+    const ZAVViewer* viewer = static_cast<const ZAVPrintViewerImage*>(image)->GetViewer();
+    float third = 0.f, factor = 0.f;
+    if (!viewer || !viewer->GetSupport(width, height, third, factor)) return false;
+  } else {
+    return false;
+  }
+  return width > 0.f && height > 0.f;
+}
+
 void l_ZAVPrintDialog::cb_PageSetup(ZAVCommand*, ZAVNotification*, void*) {
   ZAVDlgHelpers::SetBusyCursor();
   if (_envelope) {
@@ -73,11 +92,16 @@ void l_ZAVPrintDialog::cb_PageSetup(ZAVCommand*, ZAVNotification*, void*) {
   _parameters.GetMargins(left, right, top, bottom);
   _pageSetupDialog->SetMargins(left, right, top, bottom);
   _pageSetupDialog->SetCurrentForm(_parameters.GetCurrentForm());
-  // A rasterised print is checked at the custom DPI; the check at a quality asks
-  // for the pixel support of an image, which only a viewer's capture has.
-  if (const ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters();
-      visu && visu->GetPrintRenderMode() == 2 && _parameters.GetUseCustomQuality())
-    _pageSetupDialog->SetDataForResolutionCheck(_parameters.GetDPI(), 1);
+  // A rasterised print is checked at the custom DPI, or at the resolutions its
+  // quality gives the current image's support.
+  if (const ZAVPrintVisuParameters* visu = _parameters.GetVisuParameters(); visu && visu->GetPrintRenderMode() == 2) {
+    float width = 0.f, height = 0.f, dpiX = 0.f, dpiY = 0.f;
+    if (_parameters.GetUseCustomQuality())
+      _pageSetupDialog->SetDataForResolutionCheck(_parameters.GetDPI(), 1);
+    else if (CurrentImageSupport(width, height) &&
+             GetResolutionSupport(_parameters.GetQuality(), width, height, dpiX, dpiY))
+      _pageSetupDialog->SetDataForDpiCheck(dpiX, dpiY, 1);
+  }
   if (_manager)
     _pageSetupDialog->SetImageFormatState(ZAVDlgHelpers::CheckState(_parameters.GetImageFormatUse() == 1),
                                           _manager->GetCurrentImageWidth(), _manager->GetCurrentImageHeight());

@@ -50,6 +50,30 @@ TEST(PrintResolution, TheOptionsDialogsCustomLine) {
   EXPECT_LT(200.f, *dpi);
 }
 
+TEST(PrintResolution, ASupportIsRasterisedAtItsQualityLoweredToFitEachSide) {
+  struct Row { const char* name; int quality; float width, height; int answer; float dpiX, dpiY; };
+  const Row rows[] = {
+      {"A4 at the highest quality", 100, 210, 297, 1, 300, 300},
+      {"A4 at medium", 50, 210, 297, 1, 150, 150},
+      {"A4 at low", 0, 210, 297, 1, 72, 72},
+      {"just below medium", 49, 210, 297, 1, 72, 72},
+      // 10000 x 25.4 / 1000 = 254 across; the height still fits at 300.
+      {"wide support", 100, 1000, 500, 1, 254, 300},
+      // 10000 x 25.4 / 1189 = 213.6, down to a whole dpi.
+      {"A0", 100, 841, 1189, 1, 300, 213},
+      {"no height", 100, 210, 0, 0, 0, 0},
+      {"negative width", 100, -210, 297, 0, 0, 0},
+      {"NaN height", 100, 210, kNaN, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    float dpiX = -1.f, dpiY = -1.f;
+    EXPECT_EQ(GetResolutionSupport(row.quality, row.width, row.height, dpiX, dpiY), row.answer);
+    EXPECT_EQ(dpiX, row.dpiX);
+    EXPECT_EQ(dpiY, row.dpiY);
+  }
+}
+
 TEST(PrintResolution, IsDPITooSmallTable) {
   struct Row {
     const char* name;

@@ -7,6 +7,8 @@
 #include "ZAVPrintOptionsDialog.h"
 #include "ZAVPrintCoreTestControl.h"
 #include "ZAVPrintPageSetupDialog.h"
+#include "ZAVPrintSupportImage.h"
+#include "ZAVPrintViewerImage.h"
 #include "ZAVPrintVisuParameters.h"
 #include "ZAVWinSpooler.h"
 #include "PrintDialog/l_ZAVPrintDialog.h"
@@ -207,6 +209,67 @@ TEST_F(PageSetupRequestTest, ACaptureInTilesOfA3DViewerGivesTheOptionsTheCapture
     ZAVCommand::RunDelayedDestructions();
   }
   ZAVSetEnv("CAPTURE_WITHOUT_TILING", nullptr);
+}
+
+// A rasterised print at a quality checks the image's paper at the resolutions the
+// quality gives the image's support (at most 10,000 pixels a side): an image too
+// large for them cannot take its own format.
+TEST_F(PageSetupRequestTest, ARasterPrintAtAQualityChecksTheImageFormatAtItsSupportsResolutions) {
+  struct Row {
+    const char* name;
+    bool viewerImage;    // a viewer's capture, else a support image
+    float support;       // side of the square support, mm; 0: none
+    int quality;
+    bool formatAllowed;  // "ImageFormat" stays sensitive
+  } rows[] = {
+      // 1,000 mm at 300 dpi is 11,811 pixels.
+      {"support at 300 dpi", false, 500.f, 100, false},
+      // 72 dpi: 2,835 pixels.
+      {"support at 72 dpi", false, 500.f, 0, true},
+      // A 2,000 mm support is made at 127 dpi, where the image is 5,000 pixels.
+      {"support lowered to 127 dpi", false, 2000.f, 100, true},
+      {"viewer support at 300 dpi", true, 500.f, 100, false},
+      {"viewer support at 150 dpi", true, 500.f, 50, true},  // 5,906 pixels
+      {"viewer without support", true, 0.f, 100, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ZAVViewer viewer("Document", 1000, 1000);
+    if (row.support > 0.f) viewer.SetSupport(row.support, row.support, 0.f, 1.f);
+    ZAVPrintImage* page = row.viewerImage
+                              ? static_cast<ZAVPrintImage*>(new ZAVPrintViewerImage(&viewer, 1000, 1000))
+                              : new ZAVPrintSupportImage("Sheet", 1000.f, 1000.f, row.support, row.support);
+    auto* document = new ZAVPrintDocument("Capture");
+    document->AddPage(page);
+    page->Release();
+    ZAVPrintParameters defaults = ZAVPrinterManager::GetDefaultParameters();
+    ZAVPrintVisuParameters visu;
+    visu.SetPrintRenderMode(static_cast<ZAVPrintRenderMode>(2));
+    defaults.SetVisuParameters(&visu);
+    defaults.SetUseCustomQuality(0);
+    defaults.SetQuality(row.quality);
+    ZAVPrinterManager::SetDefaultParameters(defaults);
+
+    auto* dialog = new ZAVPrintDialog(InteractiveApplication(), "PrintDialog", document, 0);
+    dialog->SetVisibility(ZAVDlgShow);
+    ZAVCommand::RunDelayedDestructions();
+    SetWindow(dialog);
+    ASSERT_TRUE(Press("General/Buttons/PageSetup"));
+    auto* pageSetup = ZAVDlgUser::Find(dialog, "PageSetup:Window");
+    ASSERT_NE(pageSetup, nullptr);
+    SetWindow(pageSetup);
+    const ZAVDialog* format = Control("ImageFormat");
+    ASSERT_NE(format, nullptr);
+    EXPECT_EQ(format->GetSensitivity() == ZAVDlgEnable, row.formatAllowed);
+    if (!row.formatAllowed) {
+      EXPECT_EQ(format->GetShortHelp().Str(), "Invalid option : the image dimensions are too large.");
+    }
+    ASSERT_TRUE(Cancel());
+    SetWindow(dialog);
+    ASSERT_TRUE(Cancel());
+    ZAVCommand::RunDelayedDestructions();
+    document->Release();
+  }
 }
 
 }  // namespace

@@ -43,6 +43,18 @@ ZAV_EXPORT std::optional<float> ZAVGetMaxDPI(float width, float height);
 ZAV_EXPORT bool IsDPITooSmall(float width, float height, float scale, int dpiX, int dpiY,
                               float& proposedDpi);
 
+// The resolution, in dpi, of a raster print at a quality (0 low, 50 medium, 100
+// highest): 72 below 50, 150 below 100, else 300.
+ZAV_EXPORT int ZAVPrintQualityDpi(int quality);
+
+// The resolutions, dpi across (dpiX) and up (dpiY), at which a support of width x
+// height mm is rasterised at `quality`: the quality's own (ZAVPrintQualityDpi), on
+// each side lowered to the highest whole dpi at which that side still fits
+// GetMaxResolution() pixels. A4 at 100 gives 300 x 300; a 1,000 x 500 mm support
+// gives 254 x 300. 1 with both written; 0 (both 0) when a side is not a usable
+// length above 0.
+ZAV_EXPORT int GetResolutionSupport(int quality, float width, float height, float& dpiX, float& dpiY);
+
 // Answers of GetResolutionInfo.
 enum ZAVPrintResolutionInfo : int32_t {
   ZAVPrintResolutionRefused = 0,  // cannot be rasterised (too large, or unusable input)

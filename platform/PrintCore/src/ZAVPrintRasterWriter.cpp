@@ -9,6 +9,7 @@
 #include "ZAVMMediaImageFileWriter.h"
 #include "ZAVPrintPainter.h"
 #include "ZAVPrintRastProperties.h"
+#include "ZAVPrintResolution.h"
 #include "ZAVPrintWriters.h"
 
 #include <cairo.h>
@@ -139,9 +140,7 @@ private:
 }  // namespace
 
 int ZAVPrintRasterDpi(const ZAVPrintParameters& parameters) {
-  if (parameters.GetUseCustomQuality()) return parameters.GetDPI();
-  const int quality = parameters.GetQuality();
-  return quality < 50 ? 72 : quality < 100 ? 150 : 300;
+  return parameters.GetUseCustomQuality() ? parameters.GetDPI() : ZAVPrintQualityDpi(parameters.GetQuality());
 }
 
 std::unique_ptr<ZAVPrintWriter> ZAVMakeRasterWriter() { return std::make_unique<RasterWriter>(); }

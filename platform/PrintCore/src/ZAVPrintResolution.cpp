@@ -76,3 +76,15 @@ int32_t GetResolutionInfo(float width, float height, float scale, float resoluti
   if (!lowerToMaximum || !(usableResolution > 0.f)) return ZAVPrintResolutionRefused;
   return ZAVPrintResolutionLowered;
 }
+
+int ZAVPrintQualityDpi(int quality) { return quality < 50 ? 72 : quality < 100 ? 150 : 300; }
+
+int GetResolutionSupport(int quality, float width, float height, float& dpiX, float& dpiY) {
+  dpiX = dpiY = 0.f;
+  const double across = MaxDpi(width), up = MaxDpi(height);
+  if (!(across > 0.0) || !(up > 0.0)) return 0;
+  const double own = ZAVPrintQualityDpi(quality);
+  dpiX = static_cast<float>(std::min(own, std::floor(across)));
+  dpiY = static_cast<float>(std::min(own, std::floor(up)));
+  return 1;
+}
