@@ -4,7 +4,8 @@ SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 10
 JOBS ?= $(shell nproc)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_WERROR=ON
+# The benchmarks are built with the tests, so that a change that breaks one shows at once.
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAV_WERROR=ON -DZAV_BENCH=ON
 
 .PHONY: demo test test-asan bench fuzz deps build clean
 
@@ -31,7 +32,7 @@ test-asan: deps
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) -DZAV_BENCH=ON
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
 	ninja -C $(BUILD) -j $(JOBS)
 	for b in $(BUILD)/bin/bench_*; do $$b; done
 

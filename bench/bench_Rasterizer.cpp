@@ -46,7 +46,7 @@ std::string WriteDrawing(const std::string& folder, int layers, int paths, const
   auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
   for (int l = 0; l < layers; ++l) {
     out << "<g id='Layer" << l << "'" << (l % 5 == 4 ? " style='display:none'" : "") << " stroke='#"
-        << std::hex << (next() & 0xFFFFFF | 0x100000) << std::dec << "' stroke-width='0.3' fill='none'>\n";
+        << std::hex << ((next() & 0xFFFFFF) | 0x100000) << std::dec << "' stroke-width='0.3' fill='none'>\n";
     for (int p = 0; p < paths; ++p) {
       const double x = next() % 4000 / 10.0 + 10, y = next() % 2770 / 10.0 + 10;
       out << "<path d='M" << x << ' ' << y << " l" << (next() % 200) / 10.0 - 10 << ' ' << (next() % 200) / 10.0 - 10

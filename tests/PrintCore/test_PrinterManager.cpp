@@ -124,6 +124,28 @@ TEST_F(PrinterManager, APrinterChangedThroughTheManagersPointerIsReadBackChanged
   EXPECT_EQ(read->GetRunTimeDefault().Str(), "C:\\out.plt");
 }
 
+// Another part of the session changes the store (a printer gone, the others moved up
+// and one renumbered to the end): each printer the manager holds is read back into
+// its own object, found by its device name wherever it now stands.
+TEST_F(PrinterManager, AReReadKeepsEachPrintersObjectWhereverTheStoreNowPutsIt) {
+  ZAVPrintCoreTestControl::SetPrinters({Stored("One"), Stored("Two"), Stored("Three"), Stored("Four")}, 0);
+  ASSERT_EQ(ZAVPrinterManager::SavePrinterList(), S_OK);
+  std::vector<ZAVPrinter*> held;
+  for (int i = 0; i < 4; ++i) held.push_back(ZAVPrinterManager::GetPrinterFromIndex(i));
+  held[1]->SetLanguage("CGM");  // not saved: the re-read takes the stored value back
+  {
+    auto store = Store();
+    ZAVPrintersStore::RemoveEntry(*store.get(), ZAVPrinterSettingName("One"));
+    store->WriteSetting((ZAVPrinterSettingName("Two").Str() + ".Order").c_str(), 9);
+  }
+  ZAVPrinterManager::ReadPrinterList();
+  EXPECT_THAT(Descriptions(), ::testing::ElementsAre("Three", "Four", "Two"));
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromIndex(0), held[2]);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromIndex(1), held[3]);
+  EXPECT_EQ(ZAVPrinterManager::GetPrinterFromIndex(2), held[1]);
+  EXPECT_EQ(held[1]->GetLanguage().Str(), "PDF");
+}
+
 TEST_F(PrinterManager, PrintersSetByATestSurviveReadPrinterList) {
   ZAVPrinter plotter = Stored("Big plotter", "HPGL2");
   plotter.SetMaxForm(ZAVPrintForm("A0", 0.f, 0.f));

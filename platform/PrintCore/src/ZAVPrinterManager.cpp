@@ -93,14 +93,26 @@ void Load(ManagerState& s) {
     read = ZAVPrintersStore::ReadPrinters(*repo.get());
   }
   else read = ZAVPrinterManager::GetDefaultPrinterSet();
-  std::unordered_map<std::string, ZAVPrinter_var> kept;
-  for (ZAVPrinter_var& p : s.printers) kept.emplace(p->GetDeviceName().Str(), std::move(p));
-  for (ZAVPrinter_var& p : read) {
-    auto it = kept.find(p->GetDeviceName().Str());
-    if (it == kept.end()) continue;
-    *it->second.get() = *p.get();
-    p = std::move(it->second);
-    kept.erase(it);
+  // A re-read mostly finds the printers in the order the manager holds them: each is
+  // matched with the one in its own place first, the others by name. A printer is
+  // matched once; of two with one device name, the first.
+  std::vector<ZAVPrinter_var> held = std::move(s.printers);
+  std::unordered_map<std::string_view, size_t> byName;  // made when a place first does not match
+  bool mapped = false;
+  for (size_t i = 0; i < read.size(); ++i) {
+    const std::string& name = read[i]->GetDeviceName().Str();
+    size_t match = held.size();
+    if (i < held.size() && held[i] && held[i]->GetDeviceName().Str() == name) {
+      match = i;
+    } else {
+      for (size_t h = held.size(); !mapped && h-- > 0;)
+        if (held[h]) byName[held[h]->GetDeviceName().Str()] = h;
+      mapped = true;
+      if (auto it = byName.find(name); it != byName.end() && held[it->second]) match = it->second;
+    }
+    if (match == held.size()) continue;
+    *held[match].get() = *read[i].get();
+    read[i] = std::move(held[match]);
   }
   s.printers = std::move(read);
   RebuildList(s);

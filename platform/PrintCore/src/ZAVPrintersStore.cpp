@@ -4,6 +4,7 @@
 #include "ZAVPrintersStore.h"
 #include "ZAVPrintersSettingsCtl.h"
 #include "ZAVCheckFailure.h"
+#include "ZAVBlockVector.h"
 #include "ZAVFirstPlaces.h"
 #include "ZAVSettingRepository.h"
 
@@ -227,7 +228,11 @@ int FromFields(const FieldTexts& fields, ZAVPrinter& printer, std::vector<std::s
   if (!description || HasBadChar(*description) ||
       description->find_first_not_of(" \t\r\n") == std::string::npos)  // empty or blank: no one could pick it
     return 0;
-  ZAVPrinter read(*description, printer.GetDeviceName(), ZAVUnicodeString(), 0);
+  // From here on the printer is read: it starts over from its description and device
+  // name, and takes each usable field in place (a whole list of printers is read so,
+  // without a copy of each).
+  printer = ZAVPrinter(*description, printer.GetDeviceName(), ZAVUnicodeString(), 0);
+  ZAVPrinter& read = printer;
   auto text = [&](Field field, auto set) {
     const std::optional<std::string_view>& v = fields[field];
     if (!v) return;
@@ -290,7 +295,6 @@ int FromFields(const FieldTexts& fields, ZAVPrinter& printer, std::vector<std::s
       default: read.SetUnixExecutionScript(lines); break;
     }
   }
-  printer = read;
   return 1;
 }
 
@@ -354,9 +358,9 @@ std::vector<ZAVPrinter_var> ZAVPrintersStore::ReadPrinters(const ZAVSettingRepos
     bool removed = false;
   };
   // A printer's keys are written together, so they mostly come in one run: each run
-  // is an entry here, and the runs of one name are joined after the walk.
-  std::vector<Entry> entries;
-  entries.reserve(values.size() / kFieldCount + 1);
+  // is an entry here, and the runs of one name are joined after the walk. Entries are
+  // kept in blocks: the next read (every opening of a print dialog) reuses their pages.
+  ZAVBlockVector<Entry> entries;
   std::deque<std::string> numbers;  // the texts of values stored as numbers (seldom)
   for (const auto& [key, value] : values) {
     const size_t dot = key.rfind('.');
