@@ -212,6 +212,8 @@ TEST_F(SettingFiles, WhatASaveWritesTheReaderReadsAndASaveBeyondTheLimitIsRefuse
   EXPECT_NE(testing::internal::GetCapturedStderr().find("4097 bytes, more than the 4096"), std::string::npos);
   EXPECT_NE(repo->GetLastSaveError().find("more than the 4096"), std::string::npos);
   EXPECT_EQ(Content(File()), before);
+  for (const auto& entry : fs::directory_iterator(SettingFolder()))  // nothing half-written is left
+    EXPECT_EQ(entry.path().string().find(".tmp."), std::string::npos) << entry.path();
   repo->Release();
 }
 

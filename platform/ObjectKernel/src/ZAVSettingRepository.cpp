@@ -310,25 +310,41 @@ int ZAVSettingRepository::ParseText(std::string_view text, Values& values, Locks
   return refusedCount == 0 ? 1 : 0;
 }
 
-std::string ZAVSettingRepository::FormatText(const Values& values, const Locks& locks) {
-  std::string out(locks.empty() ? kHeader1 : kHeader2);
-  out += '\n';
-  auto append = [&](std::string_view type, const std::string& key) {
-    out.append(type);
-    EscapeTo(out, key);
-    out += '\t';
+namespace {
+
+// Calls emit(line) for each line of a setting file's text, its line end included,
+// the header first: the one formatting of FormatText and of a save, which writes the
+// lines as they come.
+template <class Emit>
+void FormatLines(const ZAVSettingValues& values, const ZAVSettingRepository::Locks& locks, Emit emit) {
+  std::string line(locks.empty() ? kHeader1 : kHeader2);
+  line += '\n';
+  emit(line);
+  auto start = [&](std::string_view type, const std::string& key) {
+    line.assign(type);
+    EscapeTo(line, key);
+    line += '\t';
   };
   for (auto& [key, value] : values) {
-    if (const int* i = std::get_if<int>(&value)) append("i\t", key), out += std::to_string(*i);
-    else if (const double* d = std::get_if<double>(&value)) append("f\t", key), out += ZAVFormat("%.17g", *d).Str();
-    else append("s\t", key), EscapeTo(out, std::get<std::string>(value));
-    out += '\n';
+    if (const int* i = std::get_if<int>(&value)) start("i\t", key), line += std::to_string(*i);
+    else if (const double* d = std::get_if<double>(&value)) start("f\t", key), line += ZAVFormat("%.17g", *d).Str();
+    else start("s\t", key), EscapeTo(line, std::get<std::string>(value));
+    line += '\n';
+    emit(line);
   }
   for (auto& [name, lock] : locks) {
-    append("l\t", name);
-    out += lock;
-    out += '\n';
+    start("l\t", name);
+    line += lock;
+    line += '\n';
+    emit(line);
   }
+}
+
+}  // namespace
+
+std::string ZAVSettingRepository::FormatText(const Values& values, const Locks& locks) {
+  std::string out;
+  FormatLines(values, locks, [&out](const std::string& line) { out += line; });
   return out;
 }
 
@@ -615,20 +631,36 @@ HRESULT ZAVSettingRepository::SaveRepository() {
     if (mine == _locks.end()) mergedLocks.erase(name);
     else mergedLocks[name] = mine->second;
   }
-  const std::string text = FormatText(_removeAll ? _values : merged, mergedLocks);
-  if (text.size() > GetMaxFileBytes())
-    return fail("the settings take " + std::to_string(text.size()) + " bytes, more than the " +
-                std::to_string(GetMaxFileBytes()) + " a setting file may hold; the file is kept as it was");
-
   static std::atomic<unsigned> s_counter{0};
   const std::string temp = folder + "/" + ZAVTemporaryFileName(temporary, ++s_counter);
   // O_EXCL with O_NOFOLLOW: the file is new and ours; no link planted there is followed.
   Fd out(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (out.fd < 0) return fail(ErrorText(errno));
+  // The text is written in pieces as it is formatted, never held whole: a large store
+  // would take its size again in memory, mapped fresh at every save. Past the limit
+  // the lines are only counted, for the message.
+  constexpr size_t kPiece = 1 << 20;
+  const size_t limit = GetMaxFileBytes();
+  size_t bytes = 0;
   int error = 0;
-  if (!WriteAll(out.fd, text) || fsync(out.fd) != 0) error = errno;
+  std::string piece;
+  piece.reserve(kPiece + 4096);
+  FormatLines(_removeAll ? _values : merged, mergedLocks, [&](const std::string& line) {
+    bytes += line.size();
+    if (bytes > limit || error) return;
+    piece += line;
+    if (piece.size() < kPiece) return;
+    if (!WriteAll(out.fd, piece)) error = errno;
+    piece.clear();
+  });
+  if (bytes <= limit && !error && (!WriteAll(out.fd, piece) || fsync(out.fd) != 0)) error = errno;
   if (close(out.fd) != 0 && !error) error = errno;
   out.fd = -1;
+  if (bytes > limit) {
+    unlink(temp.c_str());
+    return fail("the settings take " + std::to_string(bytes) + " bytes, more than the " + std::to_string(limit) +
+                " a setting file may hold; the file is kept as it was");
+  }
   if (!error && rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error) {
     unlink(temp.c_str());
