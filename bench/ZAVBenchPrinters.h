@@ -1,6 +1,6 @@
 // Benchmarks that open a window on many stored printers share their setting folder:
 // a fresh folder holding n printers in the printers store, and its removal; and the
-// new session each opening runs in.
+// new session each opening runs in, and the runs they are reported from.
 #pragma once
 
 #include "ZAVClassReset.h"
@@ -9,7 +9,9 @@
 #include "ZAVPrinterManager.h"
 #include "ZAVPrintersStore.h"
 
+#include <algorithm>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -69,4 +71,13 @@ inline void ZAVBenchForget(const std::string& folder) {
   ZAVSetEnv("ZAVUserSettingPath", nullptr);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
+}
+
+// The runs of a benchmark of new sessions: 1,000, 10,000 and 100,000 printers, five
+// repetitions of each, reported by their mean, median and least time. On a shared
+// machine the least is the run disturbed least: the ratios between sizes compare it.
+inline void ZAVBenchSessionRuns(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5)
+      ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+      ->ReportAggregatesOnly(true);
 }

@@ -73,8 +73,7 @@ static void BM_OpenPrintDialogWithStoredPrinters(benchmark::State& state) {
   state.counters["printer_bytes_per_printer"] = figures[2] / n;
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_OpenPrintDialogWithStoredPrinters)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrintDialogWithStoredPrinters)->Apply(ZAVBenchSessionRuns);
 
 // Saving the whole list, as the printer manager does after a change: every printer
 // written, the file read again and merged, the new file written and renamed.
@@ -90,7 +89,7 @@ static void BM_SavePrinterList(benchmark::State& state) {
     })[0]);
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_SavePrinterList)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePrinterList)->Apply(ZAVBenchSessionRuns);
 
 // The store's file alone, in a new session: read and parsed into the repository's values.
 static void BM_ReadStoreFile(benchmark::State& state) {
@@ -104,7 +103,7 @@ static void BM_ReadStoreFile(benchmark::State& state) {
     })[0]);
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_ReadStoreFile)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStoreFile)->Apply(ZAVBenchSessionRuns);
 
 // A group naming every printer: its look-up is linear in the group's size.
 static void BM_GroupLookUp(benchmark::State& state) {
@@ -119,43 +118,3 @@ static void BM_GroupLookUp(benchmark::State& state) {
   ZAVBenchForget(folder);
 }
 BENCHMARK(BM_GroupLookUp)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
-
-static void BM_ReadPrinterListOnly(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::string folder = StorePrinters(n);
-  ZAVPrinterManager::ReadPrinterList();
-  for (auto _ : state) ZAVPrinterManager::ReadPrinterList();
-  ZAVBenchForget(folder);
-}
-BENCHMARK(BM_ReadPrinterListOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// The store's part of the above: the printers read from the repository, not yet
-// handed to the manager.
-static void BM_ReadPrintersStore(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::string folder = StorePrinters(n);
-  {
-    auto repo = ZAVSmartPtr<ZAVSettingRepository>::Adopt(ZAVSettingRepository::GetRepository(ZAVPrintersStoreName));
-    for (auto _ : state) benchmark::DoNotOptimize(ZAVPrintersStore::ReadPrinters(*repo.get()));
-  }
-  ZAVBenchForget(folder);
-}
-BENCHMARK(BM_ReadPrintersStore)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-static void BM_OpenDialogOnly(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::string folder = StorePrinters(n);
-  ZAVPrinterManager::ReadPrinterList();
-  {
-    ZAVInteractiveApplication app;
-    auto* doc = ZAVPrintDocument::CreateSampleDrawing();
-    for (auto _ : state) {
-      auto* dialog = new ZAVPrintDialog(&app, "PrintDialog", doc, 0);
-      dialog->SetVisibility(ZAVDlgShow);
-      ZAVDlgUser::PressCancel(dialog);
-    }
-    doc->Release();
-  }
-  ZAVBenchForget(folder);
-}
-BENCHMARK(BM_OpenDialogOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -43,5 +43,4 @@ static void BM_OpenPrinterManager(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
   ZAVBenchForget(folder);
 }
-BENCHMARK(BM_OpenPrinterManager)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPrinterManager)->Apply(ZAVBenchSessionRuns);
