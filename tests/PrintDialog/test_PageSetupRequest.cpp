@@ -182,23 +182,27 @@ TEST_F(PageSetupRequestTest, ACaptureInTilesOfA3DViewerGivesTheOptionsTheCapture
     bool env;
     int columns, rows;
     bool threeD;
+    bool selection;  // "Selection" chosen in the area combo
     int layout;
   } rows[] = {
-      {true, 2, 3, true, 2},   // the capture layout (no selection)
-      {false, 2, 3, true, 0},  // without the variable: the whole layout
-      {true, 0, 3, true, 0},   // a capture in one piece
-      {true, 2, 0, true, 0},
-      {true, 2, 3, false, 0},  // a 2D viewer has no 3D viewpoint
+      {true, 2, 3, true, false, 2},   // the capture layout (no selection)
+      {true, 2, 3, true, true, 3},    // the capture layout of a selection
+      {false, 2, 3, true, true, 0},   // without the variable: the whole layout
+      {true, 0, 3, true, false, 0},   // a capture in one piece
+      {true, 2, 0, true, false, 0},
+      {true, 2, 3, false, true, 0},   // a 2D viewer has no 3D viewpoint
   };
   _dialog = Open();
   for (const Row& row : rows) {
-    SCOPED_TRACE(::testing::Message() << row.env << " " << row.columns << "x" << row.rows << " " << row.threeD);
+    SCOPED_TRACE(::testing::Message() << row.env << " " << row.columns << "x" << row.rows << " " << row.threeD << " "
+                                      << row.selection);
     ZAVSetEnv("CAPTURE_WITHOUT_TILING", row.env ? "1" : nullptr);
     ZAV3DViewer model("Model", 400, 300);
     model.GetMain3DViewpoint().SetCaptureGrid(row.columns, row.rows);
     ZAVViewer flat("Document", 400, 300);
     SetWindow(_dialog);
     _dialog->AttachViewer(row.threeD ? static_cast<ZAVViewer*>(&model) : &flat);
+    ASSERT_TRUE(Select("General/PrintArea/AreaCombo", row.selection ? 2 : 0));
     ASSERT_TRUE(Press("General/Buttons/Options"));
     auto* options = static_cast<ZAVPrintOptionsDialog*>(ZAVDlgUser::Find(_dialog, "Options:Window"));
     ASSERT_NE(options, nullptr);
