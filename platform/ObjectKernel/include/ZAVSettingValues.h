@@ -97,9 +97,9 @@ private:
   static constexpr size_t npos = static_cast<size_t>(-1);
   // The place of the key in _items (live or not), or npos.
   size_t Locate(std::string_view key, size_t hash) const;
-  // The place of an item before `place` (whose key has that hash) holding the same
-  // key, found through the index; npos when there is none indexed.
-  size_t LocateEarlier(size_t place, size_t hash) const;
+  // Indexes `place` (whose key has that hash) unless an item before it holding the
+  // same key is indexed: then that item's place, else npos.
+  size_t IndexOrEarlier(size_t place, size_t hash);
   void Index(size_t place, size_t hash);
   // Adds the key, which has no place yet, after every other.
   void Append(std::string_view key, size_t hash, Value value, bool mark);

@@ -90,15 +90,18 @@ size_t ZAVSettingValues::Locate(std::string_view key, size_t hash) const {
   }
 }
 
-size_t ZAVSettingValues::LocateEarlier(size_t place, size_t hash) const {
-  // Only a cell whose hash agrees reads an item or its state: they are not read in
-  // the index's order, which is no order of theirs.
+size_t ZAVSettingValues::IndexOrEarlier(size_t place, size_t hash) {
+  // One walk of the probes both finds an earlier place of the key and the free cell
+  // this one takes. Only a cell whose hash agrees reads an item or its state: they are
+  // not read in the index's order, which is no order of theirs.
   const size_t mask = _index.size() - 1;
-  for (size_t at = hash & mask; _index[at] != 0; at = (at + 1) & mask) {
+  size_t at = hash & mask;
+  for (; _index[at] != 0; at = (at + 1) & mask) {
     if (!Agrees(_index[at], hash)) continue;
     const size_t other = PlaceOf(_index[at]) - 1;
     if (_states[other].hash == hash && _items[other].first == _items[place].first) return other;
   }
+  _index[at] = Cell(place, hash);
   return npos;
 }
 
@@ -117,13 +120,14 @@ void ZAVSettingValues::Rehash(size_t places, bool merge) {
   hashes.reserve(_states.size());
   for (size_t i = 0; i < _states.size(); ++i) hashes.emplace_back(_states[i].hash, static_cast<uint32_t>(i));
   for (const auto& [hash, i] : CellOrder(hashes, capacity - 1)) {
-    // A key given twice: the first place keeps the last value (equal keys have equal
-    // cells, and come in their places' order).
-    const size_t first = merge ? LocateEarlier(i, hash) : npos;
-    if (first == npos) {
+    if (!merge) {
       Index(i, hash);
       continue;
     }
+    // A key given twice: the first place keeps the last value (equal keys have equal
+    // cells, and come in their places' order).
+    const size_t first = IndexOrEarlier(i, hash);
+    if (first == npos) continue;
     _items[first].second = std::move(_items[i].second);
     _states[i].live = false;
     --_live;
