@@ -72,7 +72,8 @@ int ZAVDlgMultiList::SetColumnItem(int column, const ZAVUnicodeString& text, con
     return 0;
   }
   if (!Reach("SetColumnItem", column)) return 0;
-  if (line == GetLineCount()) _lines.emplace_back();
+  // A new line holds a cell for every column at once, not a block more per column set.
+  if (line == GetLineCount()) _lines.emplace_back().cells.reserve(_columns.size());
   Line& l = _lines[static_cast<size_t>(line)];
   if (static_cast<int>(l.cells.size()) <= column) l.cells.resize(static_cast<size_t>(column) + 1);
   l.cells[static_cast<size_t>(column)] = {text, icon};
