@@ -1,6 +1,6 @@
 #pragma once
 // One row of the HP-GL pen table in an immersive list: the pen's number, its width in
-// millimetres, whether it is active, and its colour. Not an introspected item: the list
+// millimetres, whether it is active, and its colour. Not an reflected item: the list
 // reaches it through ZAVIWEMBaseUI and ZAVIWEMColorModel, cell by cell:
 //
 //   cell       text            typed text                          style  background

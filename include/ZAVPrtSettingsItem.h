@@ -29,7 +29,7 @@
 // and the item's source ZAV_PRT_DEFINE_ITEM(ZAVPrtRangeAreaItem, ZAVBaseUnknown,
 // ZAVPrtRangeAreaItem_PROPERTIES) (src/PanelModel/ZAVPrtItemPattern.h), which makes the
 // accessors, thunks, builder records, element-behaviours adaptor (the class
-// TIEZAVICAfrElementBehaviors<item class>, whose MetaObject is exported), introspection
+// TIEZAVICAfrElementBehaviors<item class>, whose MetaObject is exported), reflection
 // adapter, the exported functions and the item's registration. Members an item needs
 // beyond its properties are written by hand after ZAV_PRT_ITEM.
 //
@@ -125,12 +125,12 @@ private:                                                                    \
   FIELD_ORDER(ZAV_PRT_ITEM_FIELD_NAMED)
 
 // The item's exported plain-named functions: its element-behaviours adaptor and
-// introspection adapter creation functions (the queried object and the kernel's second
+// reflection adapter creation functions (the queried object and the kernel's second
 // object; the interface pointer with one reference, or null), and its builder factory
 // (a new ZAVSYPMetaClassBuilder, or null).
 #define ZAV_PRT_ITEM_FUNCTIONS(Class)                                                                        \
   extern "C" ZAV_EXPORT IUnknown* CreateTIEZAVICAfrElementBehaviors##Class(ZAVBaseUnknown* obj,             \
                                                                          ZAVBaseUnknown* second);          \
-  extern "C" ZAV_EXPORT IUnknown* CreateBOAZAVISYPIntrospectable##Class##SYPIntro(ZAVBaseUnknown* obj,      \
+  extern "C" ZAV_EXPORT IUnknown* CreateBOAZAVISYPReflectable##Class##SYPIntro(ZAVBaseUnknown* obj,      \
                                                                                  ZAVBaseUnknown* second);  \
   extern "C" ZAV_EXPORT void* fctCreate##Class##SYPMetaClassBuilder();

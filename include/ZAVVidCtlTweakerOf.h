@@ -64,7 +64,7 @@ protected:
   ZAVVidCtlTweakerOf() = default;
   ~ZAVVidCtlTweakerOf() override = default;
 
-  // Announces the property through the editor's introspection adapter (nothing when it
+  // Announces the property through the editor's reflection adapter (nothing when it
   // has none; an adapter of another class is reported and nothing is announced).
   void Announce(const char* property);
   // A field changed: OnInternalValueChanged(1) when notify, then the field, "Value" and
@@ -102,5 +102,5 @@ protected:                                     \
 public:
 
 // The editor's exported builder factory: a new ZAVSYPMetaClassBuilder that has made the
-// editor's introspection meta-class, or null.
+// editor's reflection meta-class, or null.
 #define ZAV_VID_TWEAKER_FUNCTIONS(Class) extern "C" ZAV_EXPORT void* fctCreate##Class##SYPMetaClassBuilder();

@@ -41,7 +41,7 @@ constexpr Module kModules[] = {
     // The late types of the eleven driver option dialogs in their fixed order; the
     // HP-GL import dialog's remembered pen table is made right after its own entry.
     {"DriverDialogs", &ZAVPrintDriverDialogsModuleLoad, &ZAVPrintDriverDialogsModuleUnload},
-    // The styled panel block: per item its element-behaviours adaptor, introspection
+    // The styled panel block: per item its element-behaviours adaptor, reflection
     // adapter and builder late type, the boxing classes, and the panel enumerations'
     // labels and tables after the banner items (src/PanelModel/ZAVPrtPanelModelList.h).
     {"PanelModel", &ZAVPrintPanelModelModuleLoad, &ZAVPrintPanelModelModuleUnload},

@@ -75,11 +75,11 @@ void ZAVVidCtlTweakerOf<Self, Value>::SetValue(const Value& value) {
 
 template <class Self, class Value>
 void ZAVVidCtlTweakerOf<Self, Value>::Announce(const char* property) {
-  ZAVISYPIntrospectable_var introspectable(this);
-  if (!introspectable) return;
-  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(introspectable->GetImpl(1));
+  ZAVISYPReflectable_var reflectable(this);
+  if (!reflectable) return;
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(reflectable->GetImpl(1));
   if (!adapter) {
-    CheckFailure__("Bad Introspectable implementation!", Self::ClassName(), __LINE__, nullptr);
+    CheckFailure__("Bad Reflectable implementation!", Self::ClassName(), __LINE__, nullptr);
     return;
   }
   adapter->DispatchModifyProperty(ZAVUnicodeString(property));

@@ -9,7 +9,7 @@
 //   builder factory               ZAVPrtCreateBuilder<Item> over the item's rows
 //   element-behaviours adaptor    ZAVPrtElementBehaviorsTie<Adaptor, Item> + the named class
 //                                 (on ZAVPrtTie, which other interface adaptors share)
-//   introspection adapter         the named "<Item>SYPIntro" class (kind 2, extends the item)
+//   reflection adapter         the named "<Item>SYPIntro" class (kind 2, extends the item)
 //   registration                  ZAVPrtRegister<Item>() (src/PanelModel/ZAVPrtPanelModelList.h)
 //
 // A setter stores first and then announces; a failed announcement never undoes the store.
@@ -20,7 +20,7 @@
 #include "ZAVDictionary.h"
 #include "ZAVExtension.h"
 #include "ZAVICAfrElementBehaviors.h"
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPReflectableAdapter.h"
 #include "ZAVSYPCheck.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTie.h"
@@ -101,17 +101,17 @@ bool ZAVPrtUnchanged(const ZAVPrtWeakRef<T>& held, T* value) {
   return held.Get() == value;
 }
 
-// The announcement of a property by an item: its introspection adapter (made on first
+// The announcement of a property by an item: its reflection adapter (made on first
 // demand through the item's registration) is told the name. No adapter: nothing, silently.
 // An adapter of another class is a broken contract: reported with the setter's name
 // ("<item class>::Set<property>") as its place, and nothing is announced. The caller
 // has stored the value already.
 inline void ZAVPrtAnnounce(ZAVBaseUnknown* item, const char* property, const char* setter, int line) {
-  ZAVISYPIntrospectable_var introspectable(item);
-  if (!introspectable) return;
-  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(introspectable->GetImpl(1));
+  ZAVISYPReflectable_var reflectable(item);
+  if (!reflectable) return;
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(reflectable->GetImpl(1));
   if (!adapter) {
-    CheckFailure__("Bad Introspectable implementation!", setter, line, nullptr);
+    CheckFailure__("Bad Reflectable implementation!", setter, line, nullptr);
     return;
   }
   adapter->DispatchModifyProperty(ZAVUnicodeString(property));
@@ -385,7 +385,7 @@ public:
 #define ZAV_PRT_CHECK_STORAGE(C, Name, Field, Storage, Tag, Default, Announce, SetArg, GetRet, GetQual) \
   static_assert(ZAVPrtStorageFits<Field>(Storage), #C "." #Name ": its storage does not fit its field, " #Field);
 
-// Registers the item (its element-behaviours adaptor, its introspection adapter and its
+// Registers the item (its element-behaviours adaptor, its reflection adapter and its
 // builder late type, in that order); defined for each item by ZAV_PRT_DEFINE_ITEM.
 template <class Item>
 __attribute__((visibility("hidden"))) void ZAVPrtRegister();
@@ -424,18 +424,18 @@ __attribute__((visibility("hidden"))) void ZAVPrtRegister();
   ZAV_IMPLEMENT_IMPLEMENTATION(TIEZAVICAfrElementBehaviors##Class, ZAVICAfrElementBehaviors, Class,                \
                                ZAVMetaKind_ChainedImplementation)                                                  \
                                                                                                                    \
-  class Class##SYPIntro final : public ZAVSYPIntrospectableAdapter {                                               \
+  class Class##SYPIntro final : public ZAVSYPReflectableAdapter {                                               \
     ZAV_DECLARE_CLASS(Class##SYPIntro)                                                                             \
   public:                                                                                                          \
     static ZAVBaseUnknown* Make() { return new (std::nothrow) Class##SYPIntro; }                                   \
   };                                                                                                               \
-  ZAV_IMPLEMENT_EXTENSION(Class##SYPIntro, ZAVSYPIntrospectableAdapter, Class, "Velorin")                         \
+  ZAV_IMPLEMENT_EXTENSION(Class##SYPIntro, ZAVSYPReflectableAdapter, Class, "Velorin")                         \
                                                                                                                    \
   IUnknown* CreateTIEZAVICAfrElementBehaviors##Class(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {               \
     return TIEZAVICAfrElementBehaviors##Class::Create(obj, second);                                                \
   }                                                                                                                \
-  IUnknown* CreateBOAZAVISYPIntrospectable##Class##SYPIntro(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {        \
-    return ToCreateBOA(obj, second, Class##SYPIntro::MetaObject(), IID_ZAVISYPIntrospectable,                      \
+  IUnknown* CreateBOAZAVISYPReflectable##Class##SYPIntro(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {        \
+    return ToCreateBOA(obj, second, Class##SYPIntro::MetaObject(), IID_ZAVISYPReflectable,                      \
                        &Class##SYPIntro::Make);                                                                    \
   }                                                                                                                \
   void* fctCreate##Class##SYPMetaClassBuilder() {                                                                  \
@@ -449,9 +449,9 @@ __attribute__((visibility("hidden"))) void ZAVPrtRegister();
         Class::MetaObject(), ZAVICAfrElementBehaviors::MetaObject(),                                               \
         [](ZAVBaseUnknown* o, ZAVBaseUnknown* s) -> void* { return CreateTIEZAVICAfrElementBehaviors##Class(o, s); }, \
         nullptr, 1);                                                                                               \
-    ZAVFillDictionary(Class##SYPIntro::MetaObject(), ZAVISYPIntrospectable::MetaObject(),                         \
+    ZAVFillDictionary(Class##SYPIntro::MetaObject(), ZAVISYPReflectable::MetaObject(),                         \
                       [](ZAVBaseUnknown* o, ZAVBaseUnknown* s) -> void* {                                          \
-                        return CreateBOAZAVISYPIntrospectable##Class##SYPIntro(o, s);                              \
+                        return CreateBOAZAVISYPReflectable##Class##SYPIntro(o, s);                              \
                       },                                                                                           \
                       nullptr, 1);                                                                                 \
     ZAVFillDictionary(#Class "SYPMetaClassBuilder", [](void*) { return fctCreate##Class##SYPMetaClassBuilder(); }); \

@@ -1,7 +1,7 @@
 #pragma once
 // The panel model's load-time registrations, in the one order the styled-panel framework
 // reads them: one line per registered class. An Item line registers the item's
-// element-behaviours adaptor, introspection adapter and builder late type; a Box line the
+// element-behaviours adaptor, reflection adapter and builder late type; a Box line the
 // boxing class of a custom value type; the Labels line builds the panel enumerations'
 // labels and tables; the PreviewForm line registers the preview-form item's own late type
 // first, then as an item; the PenRow line the HP-GL pen row's two adaptors.

@@ -1,5 +1,5 @@
 // The panel's custom value types: plain copyable values held by the settings items
-// and the value editors, boxed on their way through the introspection framework.
+// and the value editors, boxed on their way through the reflection framework.
 // Most are whole in their headers; here are what they do beyond storing:
 //
 //   ZAVPrtSheetRange                     assignment and equality leave out EnableRangeLabel

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-const IID IID_ExtIntrospectable = {"ExtIntrospectable"};
+const IID IID_ExtReflectable = {"ExtReflectable"};
 
 class ExtItem : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ExtItem)
@@ -29,7 +29,7 @@ ZAVBaseUnknown* MakeIntro() { return new ExtItemIntro; }
 ZAVBaseUnknown* MakeItem() { return new ExtItem; }  // not of the asked class
 
 void* CreateBOAExtItemIntro(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {
-  return ToCreateBOA(obj, second, ExtItemIntro::MetaObject(), IID_ExtIntrospectable, &MakeIntro);
+  return ToCreateBOA(obj, second, ExtItemIntro::MetaObject(), IID_ExtReflectable, &MakeIntro);
 }
 
 class Extension : public ZAVTestFixture {
@@ -43,15 +43,15 @@ protected:
 }  // namespace
 
 TEST_F(Extension, IsMadeOnceKeptByItsPrincipalAndGoesWithIt) {
-  ASSERT_EQ(ZAVFillDictionary(ExtItem::MetaObject(), ZAVMetaClass::Make(&IID_ExtIntrospectable, "ExtIntrospectable",
+  ASSERT_EQ(ZAVFillDictionary(ExtItem::MetaObject(), ZAVMetaClass::Make(&IID_ExtReflectable, "ExtReflectable",
                                                                          nullptr, nullptr, ZAVMetaKind_Interface),
                               &CreateBOAExtItemIntro, nullptr, 1),
             1);
   auto* item = new ExtItem;
   void* first = nullptr;
   void* again = nullptr;
-  ASSERT_EQ(item->QueryInterface(IID_ExtIntrospectable, &first), S_OK);
-  ASSERT_EQ(item->QueryInterface(IID_ExtIntrospectable, &again), S_OK);
+  ASSERT_EQ(item->QueryInterface(IID_ExtReflectable, &first), S_OK);
+  ASSERT_EQ(item->QueryInterface(IID_ExtReflectable, &again), S_OK);
   EXPECT_EQ(first, again);
   EXPECT_EQ(ExtItemIntro::made, 1);
   auto* intro = ZAVSysDynamicCast<ExtItemIntro>(static_cast<ZAVBaseUnknown*>(first));
@@ -77,14 +77,14 @@ TEST_F(Extension, AnObjectWithoutAnExtensionServesTheInterfaceItself) {
   ExtItem box;
   // No factory, or one that makes nothing (CreateItself): the object itself.
   for (ZAVExtensionFactory factory : {ZAVExtensionFactory(nullptr), &ZAVBaseUnknown::CreateItself}) {
-    ZAVBaseUnknown* served = ToCreateBOA(&box, nullptr, ExtItem::MetaObject(), IID_ExtIntrospectable, factory);
+    ZAVBaseUnknown* served = ToCreateBOA(&box, nullptr, ExtItem::MetaObject(), IID_ExtReflectable, factory);
     EXPECT_EQ(served, &box);
     EXPECT_EQ(box.GetRefCount(), 2u);
     box.Release();
   }
-  EXPECT_EQ(ToCreateBOA(nullptr, nullptr, ExtItemIntro::MetaObject(), IID_ExtIntrospectable, &MakeIntro), nullptr);
+  EXPECT_EQ(ToCreateBOA(nullptr, nullptr, ExtItemIntro::MetaObject(), IID_ExtReflectable, &MakeIntro), nullptr);
   // A factory that makes another class than the one asked: nothing, and nothing kept.
-  EXPECT_EQ(ToCreateBOA(&box, nullptr, ExtItemIntro::MetaObject(), IID_ExtIntrospectable, &MakeItem), nullptr);
+  EXPECT_EQ(ToCreateBOA(&box, nullptr, ExtItemIntro::MetaObject(), IID_ExtReflectable, &MakeItem), nullptr);
   EXPECT_EQ(box.FindExtension(ExtItem::MetaObject()), nullptr);
   EXPECT_EQ(box.GetRefCount(), 1u);
 }

@@ -18,7 +18,7 @@
 using ::testing::ElementsAre;
 
 // A control that records the events it handles, through its widgets' handlers and
-// through the introspection events its style raises.
+// through the reflection events its style raises.
 class ProbeCtl : public ZAVVidCtl {
   ZAV_DECLARE_CLASS(ProbeCtl)
 public:

@@ -2,9 +2,9 @@
 // What the editors' tests share: an editor made as the panel makes it (by its class
 // name, through its builder late type), and the names it announced.
 #include "ZAVCheckFailure.h"
-#include "ZAVISYPIntrospectable.h"
+#include "ZAVISYPReflectable.h"
 #include "ZAVPanelControlsTestControl.h"
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPReflectableAdapter.h"
 #include "ZAVSYPMetaClass.h"
 #include "ZAVTestSupport.h"
 
@@ -21,29 +21,29 @@ public:
   ZAVEditorProbe() : _editor(ZAVSmartPtr<E>::Adopt(ZAVSysDynamicCast<E>(ZAVSYPCreateInstance(E::ClassName())))) {
     EXPECT_TRUE(_editor) << E::ClassName() << " is not made by its class name";
     if (!_editor) return;
-    _introspectable = ZAVISYPIntrospectable_var(_editor.get());
+    _reflectable = ZAVISYPReflectable_var(_editor.get());
     Clear();
   }
   E* operator->() const { return _editor.get(); }
   E& operator*() const { return *_editor.get(); }
   E* get() const { return _editor.get(); }
   // The panel's access by property name.
-  ZAVISYPIntrospectable* Panel() const { return _introspectable.get(); }
+  ZAVISYPReflectable* Panel() const { return _reflectable.get(); }
 
   std::vector<std::string> Announced() const {
     std::vector<std::string> names;
-    if (auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(_introspectable.get()))
+    if (auto* adapter = ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(_reflectable.get()))
       for (const ZAVUnicodeString& n : adapter->GetDispatchedProperties()) names.push_back(n.Str());
     return names;
   }
   ZAVVidCtlTweakerTestAccess::Calls Calls() const { return ZAVVidCtlTweakerTestAccess::GetCalls(*_editor.get()); }
   void Clear() {
-    if (auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(_introspectable.get()))
+    if (auto* adapter = ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(_reflectable.get()))
       adapter->ClearDispatchedProperties();
     ZAVVidCtlTweakerTestAccess::ClearCalls(*_editor.get());
   }
 
 private:
   ZAVSmartPtr<E> _editor;
-  ZAVISYPIntrospectable_var _introspectable;
+  ZAVISYPReflectable_var _reflectable;
 };

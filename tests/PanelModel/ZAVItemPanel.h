@@ -1,10 +1,10 @@
 #pragma once
 // The styled-panel framework's side of an item, for the item tests: its properties by
-// name and what it announced. An item that answers no introspection interface (its
+// name and what it announced. An item that answers no reflection interface (its
 // registration is missing) fails the test where it is asked for, and every access
 // through it answers E_FAIL, so a missing registration is a failure, never a crash.
-#include "ZAVISYPIntrospectable.h"
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVISYPReflectable.h"
+#include "ZAVSYPReflectableAdapter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ public:
   explicit ZAVItemPanel(ZAVBaseUnknown* item) : _panel(item) {
     if (!_panel)
       ADD_FAILURE() << (item ? item->IsA() : "a null item")
-                    << " answers no introspection interface: its registration is missing";
+                    << " answers no reflection interface: its registration is missing";
   }
   explicit operator bool() const { return static_cast<bool>(_panel); }
 
@@ -29,18 +29,18 @@ public:
     return _panel ? _panel->GetProperty(name, value) : E_FAIL;
   }
 
-  // The item's introspection adapter, or null.
-  ZAVSYPIntrospectableAdapter* Adapter() const {
-    return _panel ? ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(_panel->GetImpl(1)) : nullptr;
+  // The item's reflection adapter, or null.
+  ZAVSYPReflectableAdapter* Adapter() const {
+    return _panel ? ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(_panel->GetImpl(1)) : nullptr;
   }
   // The names announced so far, oldest first.
   std::vector<std::string> Announced() const {
     std::vector<std::string> names;
-    if (ZAVSYPIntrospectableAdapter* a = Adapter())
+    if (ZAVSYPReflectableAdapter* a = Adapter())
       for (const ZAVUnicodeString& n : a->GetDispatchedProperties()) names.push_back(n.Str());
     return names;
   }
 
 private:
-  ZAVISYPIntrospectable_var _panel;
+  ZAVISYPReflectable_var _panel;
 };

@@ -2,7 +2,7 @@
 // the width check with its warning, and the typed active flag.
 #include "ZAVDictionary.h"
 #include "ZAVDlgUser.h"
-#include "ZAVISYPIntrospectable.h"
+#include "ZAVISYPReflectable.h"
 #include "ZAVIWEMBaseUI.h"
 #include "ZAVIWEMColorModel.h"
 #include "ZAVPrtAdvancedConfigurationHPGLPenItem.h"
@@ -155,13 +155,13 @@ TEST_F(HPGLPenRow, ATypedActiveFlagIsANumberAndAnyOtherTextChangesNothing) {
   }
 }
 
-TEST_F(HPGLPenRow, IsAListRowNotAnIntrospectedItem) {
+TEST_F(HPGLPenRow, IsAListRowNotAnReflectedItem) {
   Row pen;
   EXPECT_STREQ(pen.IsA(), "ZAVPrtAdvancedConfigurationHPGLPenItem");
   EXPECT_TRUE(pen.IsAKindOf("ZAVBaseUnknown"));
   EXPECT_EQ(Row::MetaObject()->GetBase(), ZAVBaseUnknown::MetaObject());
   EXPECT_EQ(Row::MetaObject()->GetKind(), 1);
-  EXPECT_FALSE(ZAVISYPIntrospectable_var(&pen));
+  EXPECT_FALSE(ZAVISYPReflectable_var(&pen));
   EXPECT_EQ(ZAVCreateLateType("ZAVPrtAdvancedConfigurationHPGLPenItemSYPMetaClassBuilder"), nullptr);
 
   // Its adaptors: kind 6, no base, a new one on each request, each keeping the row alive.

@@ -107,10 +107,10 @@ class ZAVTestPointerItem : public ZAVBaseUnknown {
 ZAV_PRT_ITEM_FUNCTIONS(ZAVTestPointerItem)
 ZAV_PRT_DEFINE_ITEM(ZAVTestPointerItem, ZAVBaseUnknown, ZAVTestPointerItem_PROPERTIES)
 
-// An area item whose class answers the introspection interface with something that is
-// no introspection adapter, and one whose class answers it with nothing.
-class ZAVTestFakeIntrospectable : public ZAVISYPIntrospectable {
-  ZAV_DECLARE_CLASS(ZAVTestFakeIntrospectable)
+// An area item whose class answers the reflection interface with something that is
+// no reflection adapter, and one whose class answers it with nothing.
+class ZAVTestFakeReflectable : public ZAVISYPReflectable {
+  ZAV_DECLARE_CLASS(ZAVTestFakeReflectable)
 public:
   const ZAVSYPMetaClass* GetSYPMetaClass() override { return nullptr; }
   HRESULT SetProperty(const char*, int) override { return E_FAIL; }
@@ -122,9 +122,9 @@ public:
   HRESULT SetAttachedProperty(const char*, const ZAVBaseUnknown_var&) override { return E_FAIL; }
   HRESULT GetAttachedProperty(const char*, ZAVBaseUnknown_var&) override { return E_FAIL; }
   ZAVSYPEventHandler* GetEventHandler(const char*) override { return nullptr; }
-  ZAVISYPIntrospectable* GetIntrospectableEx() override { return this; }
+  ZAVISYPReflectable* GetReflectableEx() override { return this; }
 };
-ZAV_IMPLEMENT_CLASS(ZAVTestFakeIntrospectable, ZAVISYPIntrospectable, "Test")
+ZAV_IMPLEMENT_CLASS(ZAVTestFakeReflectable, ZAVISYPReflectable, "Test")
 
 class ZAVTestBadAreaItem : public ZAVPrtRangeAreaItem {
   ZAV_DECLARE_CLASS(ZAVTestBadAreaItem)
@@ -138,10 +138,10 @@ ZAV_IMPLEMENT_CLASS(ZAVTestLoneAreaItem, ZAVPrtRangeAreaItem, "Test")
 
 namespace {
 
-// What an item announced so far, through its introspection adapter.
+// What an item announced so far, through its reflection adapter.
 std::vector<std::string> Announced(ZAVBaseUnknown* item) {
-  ZAVISYPIntrospectable_var introspectable(item);
-  auto* adapter = introspectable ? ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(introspectable->GetImpl(1)) : nullptr;
+  ZAVISYPReflectable_var reflectable(item);
+  auto* adapter = reflectable ? ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(reflectable->GetImpl(1)) : nullptr;
   std::vector<std::string> names;
   if (adapter)
     for (const ZAVUnicodeString& n : adapter->GetDispatchedProperties()) names.push_back(n.Str());
@@ -219,7 +219,7 @@ TEST_F(Items, AnItemWithoutRegistrationFailsTheTestInsteadOfStoppingIt) {
         EXPECT_EQ(value, 7);
         EXPECT_TRUE(panel.Announced().empty());
       },
-      "ZAVTestUnlistedItem answers no introspection interface");
+      "ZAVTestUnlistedItem answers no reflection interface");
   item.SetFlag(1);  // stored, announced to nobody
   EXPECT_EQ(item.GetFlag(), 1);
 }
@@ -251,7 +251,7 @@ TEST_F(Items, TheElementBehaviorsAdaptorIsOnePerItemAndKeepsItAlive) {
   EXPECT_EQ(adaptor->SortProperties(order), 0);
   EXPECT_THAT(order.Items(), ElementsAre("ClipToSheet"));
   void* out = nullptr;
-  ASSERT_EQ(adaptor->QueryInterface(IID_ZAVISYPIntrospectable, &out), S_OK);  // the item's answer
+  ASSERT_EQ(adaptor->QueryInterface(IID_ZAVISYPReflectable, &out), S_OK);  // the item's answer
   static_cast<ZAVBaseUnknown*>(out)->Release();
   adaptor->Release();  // the last: the adaptor and then the item go (the leak checker sees it)
 }
@@ -387,11 +387,11 @@ TEST_F(Items, AThunkGivenAnObjectOfAnotherClassTouchesNothing) {
 
 TEST_F(Items, AWrongAdapterIsReportedAndTheValueStaysStored) {
   ASSERT_EQ(ZAVFillDictionary(
-                ZAVTestBadAreaItem::MetaObject(), ZAVISYPIntrospectable::MetaObject(),
-                [](ZAVBaseUnknown*, ZAVBaseUnknown*) -> void* { return static_cast<ZAVBaseUnknown*>(new ZAVTestFakeIntrospectable); },
+                ZAVTestBadAreaItem::MetaObject(), ZAVISYPReflectable::MetaObject(),
+                [](ZAVBaseUnknown*, ZAVBaseUnknown*) -> void* { return static_cast<ZAVBaseUnknown*>(new ZAVTestFakeReflectable); },
                 nullptr, 1),
             1);
-  ASSERT_EQ(ZAVFillDictionary(ZAVTestLoneAreaItem::MetaObject(), ZAVISYPIntrospectable::MetaObject(),
+  ASSERT_EQ(ZAVFillDictionary(ZAVTestLoneAreaItem::MetaObject(), ZAVISYPReflectable::MetaObject(),
                               [](ZAVBaseUnknown*, ZAVBaseUnknown*) -> void* { return nullptr; }, nullptr, 1),
             1);
   ZAVTestBadAreaItem bad;
@@ -399,7 +399,7 @@ TEST_F(Items, AWrongAdapterIsReportedAndTheValueStaysStored) {
   bad.SetArea(text);
   EXPECT_EQ(bad.GetArea().Str(), "Display");
   ASSERT_EQ(ZAVGetCheckFailures().size(), 1u);
-  EXPECT_EQ(ZAVGetCheckFailures()[0].what, "Bad Introspectable implementation!");
+  EXPECT_EQ(ZAVGetCheckFailures()[0].what, "Bad Reflectable implementation!");
   // Where: the setter, by its item's class and property.
   EXPECT_EQ(ZAVGetCheckFailures()[0].where.rfind("ZAVPrtRangeAreaItem::SetArea:", 0), 0u) << ZAVGetCheckFailures()[0].where;
   ZAVClearCheckFailures();

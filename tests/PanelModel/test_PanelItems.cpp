@@ -383,7 +383,7 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
   const ZAVMetaClass* adapter = QueryMetaObject((item + "SYPIntro").c_str());
   ASSERT_NE(adapter, nullptr);
   EXPECT_EQ(adapter->GetKind(), 2);
-  EXPECT_EQ(adapter->GetBase(), ZAVSYPIntrospectableAdapter::MetaObject());
+  EXPECT_EQ(adapter->GetBase(), ZAVSYPReflectableAdapter::MetaObject());
   EXPECT_STREQ(adapter->GetExtendedClass(), item.c_str());
 
   // Made by the framework; its display order through the element behaviours.
@@ -402,7 +402,7 @@ void CheckDeclaration(const std::string& item, const std::vector<Property>& rows
   ASSERT_NE(adaptorMeta, nullptr) << adaptor << "::MetaObject is not exported";
   EXPECT_EQ(adaptorMeta(), behaviors->GetMetaObject());
   EXPECT_NE(Exported("CreateTIEZAVICAfrElementBehaviors" + item), nullptr);
-  EXPECT_NE(Exported("CreateBOAZAVISYPIntrospectable" + item + "SYPIntro"), nullptr);
+  EXPECT_NE(Exported("CreateBOAZAVISYPReflectable" + item + "SYPIntro"), nullptr);
   EXPECT_NE(Exported("fctCreate" + item + "SYPMetaClassBuilder"), nullptr);
   ZAVListValZAVString order;
   order.Append("Stale");

@@ -1,7 +1,7 @@
 // The panel model's load-time registrations: what they enter and in which order.
 #include "ZAVDictionary.h"
 #include "ZAVICAfrElementBehaviors.h"
-#include "ZAVISYPIntrospectable.h"
+#include "ZAVISYPReflectable.h"
 #include "ZAVPrintUIModules.h"
 #include "ZAVPrtRangeAreaItem.h"
 #include "ZAVSYPMetaClassBuilder.h"
@@ -130,7 +130,7 @@ void* Exported(const std::string& name) {
 }
 
 std::vector<std::string> ItemEntries(const std::string& c) {
-  return {c + "/ZAVICAfrElementBehaviors", c + "SYPIntro/ZAVISYPIntrospectable", c + "SYPMetaClassBuilder"};
+  return {c + "/ZAVICAfrElementBehaviors", c + "SYPIntro/ZAVISYPReflectable", c + "SYPMetaClassBuilder"};
 }
 
 // A line's dictionary entries, and whether the library has its class: known by the
@@ -224,14 +224,14 @@ TEST_F(Registration, TheItemsMetaClassesAreTheOnesItsRegistrationMade) {
   ASSERT_EQ(second->GetProperties().size(), 1u);
   EXPECT_EQ(second->GetProperties()[0].name, "Area");
 
-  // The introspection interface of an item comes from its adapter's registration.
+  // The reflection interface of an item comes from its adapter's registration.
   ZAVPrtRangeAreaItem area;
-  ZAVISYPIntrospectable_var introspectable(&area);
-  ASSERT_TRUE(introspectable);
-  EXPECT_STREQ(introspectable->IsA(), "ZAVPrtRangeAreaItemSYPIntro");
-  EXPECT_EQ(introspectable->GetImpl(0), &area);
-  EXPECT_EQ(introspectable->GetImpl(1), introspectable.get());
-  EXPECT_EQ(ZAVISYPIntrospectable_var(&area).get(), introspectable.get());  // made once
+  ZAVISYPReflectable_var reflectable(&area);
+  ASSERT_TRUE(reflectable);
+  EXPECT_STREQ(reflectable->IsA(), "ZAVPrtRangeAreaItemSYPIntro");
+  EXPECT_EQ(reflectable->GetImpl(0), &area);
+  EXPECT_EQ(reflectable->GetImpl(1), reflectable.get());
+  EXPECT_EQ(ZAVISYPReflectable_var(&area).get(), reflectable.get());  // made once
 }
 
 TEST_F(Registration, TheLibraryExportsEachItemsPlainNames) {
@@ -240,7 +240,7 @@ TEST_F(Registration, TheLibraryExportsEachItemsPlainNames) {
     SCOPED_TRACE(c);
     std::vector<std::string> names;
     if (kind == "Item" || kind == "PreviewForm")
-      names = {"CreateTIEZAVICAfrElementBehaviors" + c, "CreateBOAZAVISYPIntrospectable" + c + "SYPIntro",
+      names = {"CreateTIEZAVICAfrElementBehaviors" + c, "CreateBOAZAVISYPReflectable" + c + "SYPIntro",
                "fctCreate" + c + "SYPMetaClassBuilder"};
     if (kind == "PreviewForm") names.push_back("fctCreate" + c);
     if (kind == "PenRow") names = {"CreateTIEZAVIWEMBaseUI" + c, "CreateTIEZAVIWEMColorModel" + c};

@@ -180,7 +180,7 @@ TEST_F(Exports, TheEntryPointsFactoriesAndExportedClassesAreFound) {
                            "fctCreateZAVPrintCGMDialog", "fctCreateZAVVelorinFeedbackImpl",
                            "fctCreateZAVPrtRangeAreaItemSYPMetaClassBuilder",
                            "CreateTIEZAVICAfrElementBehaviorsZAVPrtRangeAreaItem",
-                           "CreateBOAZAVISYPIntrospectableZAVPrtRangeAreaItemSYPIntro",
+                           "CreateBOAZAVISYPReflectableZAVPrtRangeAreaItemSYPIntro",
                            "CreateBOAZAVISYPValuesZAVBoxingOfZAVPrtIcon", "ZAVSYPZAVPrtIconBinaryUnstreamer",
                            "ZAVPrintDialog::GetNInstance()", "ZAVPrinterDialog::GetModifyNotification()",
                            "ZAVPrintPageSetupDialog::cb_CANCEL(ZAVCommand*, ZAVNotification*, void*)",

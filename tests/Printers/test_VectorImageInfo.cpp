@@ -15,6 +15,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -120,8 +121,8 @@ TEST_F(VectorImageInfoTest, TheFilePageGivesNameFolderAccessDateKindAndSize) {
   std::string padded = kSvg;
   padded.insert(padded.size() - 7, std::string(1234 - kSvg.size(), ' '));
   const std::string path = Write("plan.svg", padded);
-  const timespec mtime[2] = {{1709647620, 0}, {1709647620, 0}};  // 2024-03-05 14:07 UTC
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), mtime, 0), 0);
+  const timeval mtime[2] = {{1709647620, 0}, {1709647620, 0}};  // 2024-03-05 14:07 UTC
+  ASSERT_EQ(utimes(path.c_str(), mtime), 0);
   ScopedEnv tz("TZ", "UTC");
   tzset();
   Open(path);

@@ -1,6 +1,6 @@
 #pragma once
 // Extensions: objects attached to a principal object to serve an interface on its
-// behalf (an introspection adapter serves its item). They are made on demand by
+// behalf (an reflection adapter serves its item). They are made on demand by
 // ToCreateBOA, the service behind the library's exported "CreateBOA..." creation
 // functions, and belong to the principal:
 //

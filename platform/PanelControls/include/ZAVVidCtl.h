@@ -18,7 +18,7 @@
 // Elements: Label (text), Button (label, raise), CheckBox (label, check, raise),
 // Square, GroupBox (its one element child becomes its content), Grid (children with
 // row, column, rows, columns). Every element may have a name and be visible="0".
-// A Button or CheckBox with raise="Event" raises the introspection event of that name
+// A Button or CheckBox with raise="Event" raises the reflection event of that name
 // on the control when clicked (ZAVSYPRaiseEvent), which is how a style drives the
 // control's handlers. Unknown elements and attributes are left out, and so are
 // elements nested more than kMaxStyleDepth deep.

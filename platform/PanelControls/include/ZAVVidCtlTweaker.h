@@ -1,7 +1,7 @@
 #pragma once
 // ZAVVidCtlTweaker: the base of the value editors (tweakers) of a styled panel. An
 // editor shows and edits one value of a property; the panel framework creates it by
-// its introspection class, reads and writes its properties by name and raises the
+// its reflection class, reads and writes its properties by name and raises the
 // named events of its style's controls on it. The editor supplies the value's type
 // name, its boxed form (GetData) and the entry of a boxed value (SetData); the base
 // adds what the framework knows of the property:

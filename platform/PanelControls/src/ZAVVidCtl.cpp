@@ -7,7 +7,7 @@
 #include "ZAVExtension.h"
 #include "ZAVFileServices.h"
 #include "ZAVMsgCatalog.h"
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPReflectableAdapter.h"
 #include "ZAVSYPMetaClass.h"
 #include "ZAVVidCtlCheckBox.h"
 #include "ZAVVidCtlGroupBox.h"
@@ -22,22 +22,22 @@
 
 ZAV_IMPLEMENT_CLASS(ZAVVidCtl, ZAVVidGP, "PanelControls")
 
-// Every control answers the introspection interface through this adapter, which reaches
-// the properties of the control's own class (its introspection meta-class) and receives
+// Every control answers the reflection interface through this adapter, which reaches
+// the properties of the control's own class (its reflection meta-class) and receives
 // the control's announcements. Entered once, when the library is loaded.
-class ZAVVidCtlSYPIntro final : public ZAVSYPIntrospectableAdapter {
+class ZAVVidCtlSYPIntro final : public ZAVSYPReflectableAdapter {
   ZAV_DECLARE_CLASS(ZAVVidCtlSYPIntro)
 public:
   static ZAVBaseUnknown* Make() { return new ZAVVidCtlSYPIntro; }
 };
-ZAV_IMPLEMENT_EXTENSION(ZAVVidCtlSYPIntro, ZAVSYPIntrospectableAdapter, ZAVVidCtl, "PanelControls")
+ZAV_IMPLEMENT_EXTENSION(ZAVVidCtlSYPIntro, ZAVSYPReflectableAdapter, ZAVVidCtl, "PanelControls")
 
 namespace {
 
-[[maybe_unused]] const int s_introspectionEntered = ZAVFillDictionary(
-    ZAVVidCtlSYPIntro::MetaObject(), ZAVISYPIntrospectable::MetaObject(),
+[[maybe_unused]] const int s_reflectionEntered = ZAVFillDictionary(
+    ZAVVidCtlSYPIntro::MetaObject(), ZAVISYPReflectable::MetaObject(),
     [](ZAVBaseUnknown* obj, ZAVBaseUnknown* second) -> void* {
-      return ToCreateBOA(obj, second, ZAVVidCtlSYPIntro::MetaObject(), IID_ZAVISYPIntrospectable, &ZAVVidCtlSYPIntro::Make);
+      return ToCreateBOA(obj, second, ZAVVidCtlSYPIntro::MetaObject(), IID_ZAVISYPReflectable, &ZAVVidCtlSYPIntro::Make);
     },
     nullptr, 1);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The styled-panel framework's events. A style file raises a named event on an object
 // (a button of an editor's style raises "ButtonFilePathPressed" on the editor); the
-// object's introspection meta-class lists, per event, the factory of a handler object
+// object's reflection meta-class lists, per event, the factory of a handler object
 // (ZAVSYPMetaClassBuilder::SetEventHandlers), and the framework hands the handler the
 // sender and the event's arguments (ZAVSYPRaiseEvent, ZAVSYPMetaClass.h).
 //

@@ -1,10 +1,10 @@
 // A program of the styled-panel framework's side: it knows the library only by its
 // exported headers and the dictionary. It creates the Range area item through its late
-// type, writes and reads "Area" through the item's introspection adapter, and counts what
+// type, writes and reads "Area" through the item's reflection adapter, and counts what
 // the item announced. Prints "N passed, M failed" and exits non-zero on a failure.
 #include "ZAVDictionary.h"
 #include "ZAVICAfrElementBehaviors.h"
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPReflectableAdapter.h"
 #include "ZAVSYPMetaClassBuilder.h"
 
 #include <dlfcn.h>
@@ -38,9 +38,9 @@ int main() {
   Check(behaviors && behaviors->SortProperties(order) == 0 && order.Size() == 1 && order[1] == "Area",
         "the display order is Area");
 
-  ZAVISYPIntrospectable_var panel(item.get());
-  auto* adapter = panel ? ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(panel->GetImpl(1)) : nullptr;
-  Check(adapter != nullptr, "the item answers its introspection adapter");
+  ZAVISYPReflectable_var panel(item.get());
+  auto* adapter = panel ? ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(panel->GetImpl(1)) : nullptr;
+  Check(adapter != nullptr, "the item answers its reflection adapter");
   int announced = 0;
   if (adapter) adapter->SetObserver([&](ZAVBaseUnknown*, const ZAVUnicodeString& name) { announced += name.Str() == "Area"; });
 
@@ -55,7 +55,7 @@ int main() {
 
   void* self = dlopen(nullptr, RTLD_NOW);
   for (const char* name : {"CreateTIEZAVICAfrElementBehaviorsZAVPrtRangeAreaItem",
-                           "CreateBOAZAVISYPIntrospectableZAVPrtRangeAreaItemSYPIntro",
+                           "CreateBOAZAVISYPReflectableZAVPrtRangeAreaItemSYPIntro",
                            "fctCreateZAVPrtRangeAreaItemSYPMetaClassBuilder"})
     Check(self && dlsym(self, name), name);
   if (self) dlclose(self);

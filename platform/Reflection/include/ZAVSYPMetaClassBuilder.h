@@ -62,7 +62,7 @@ public:
   HRESULT SetProperties_ZAVUnicodeString(int& count, const ZAVSYPMetaClassBuilderPropertyStruct_ZAVUnicodeString records[]);
   HRESULT SetEventHandlers(int& count, const ZAVSYPMetaClassBuilderEventHandlerStruct records[]);
 
-  // Makes the class's introspection meta-class from what was declared, with the
+  // Makes the class's reflection meta-class from what was declared, with the
   // creation function and the base class's name (null: no base). A builder makes one
   // meta-class; a second call answers the first one.
   const ZAVSYPMetaClass* CreateMetaClass(ZAVSYPCreateFunction create, const char* baseClassName);

@@ -1,8 +1,8 @@
 #pragma once
-// ZAVISYPIntrospectable: the styled-panel framework's access to an object's properties
-// by name. An object answers it through an introspection adapter, an extension made on
+// ZAVISYPReflectable: the styled-panel framework's access to an object's properties
+// by name. An object answers it through an reflection adapter, an extension made on
 // demand (ZAVExtension.h) whose class is "<object class>SYPIntro"; the adapter reaches
-// the properties through the introspection meta-class that the object's meta-class
+// the properties through the reflection meta-class that the object's meta-class
 // builder made (ZAVSYPMetaClassBuilder.h).
 //
 // Values travel in the form of the property's storage group: ints for "int" and the
@@ -18,12 +18,12 @@
 class ZAVSYPMetaClass;
 class ZAVSYPEventHandler;
 
-ZAV_EXPORT extern const IID IID_ZAVISYPIntrospectable;
+ZAV_EXPORT extern const IID IID_ZAVISYPReflectable;
 
-class ZAV_EXPORT ZAVISYPIntrospectable : public ZAVBaseUnknown {
-  ZAV_DECLARE_CLASS(ZAVISYPIntrospectable)
+class ZAV_EXPORT ZAVISYPReflectable : public ZAVBaseUnknown {
+  ZAV_DECLARE_CLASS(ZAVISYPReflectable)
 public:
-  // The introspection meta-class of the object, or null when it has none.
+  // The reflection meta-class of the object, or null when it has none.
   virtual const ZAVSYPMetaClass* GetSYPMetaClass() = 0;
 
   virtual HRESULT SetProperty(const char* name, int value) = 0;
@@ -40,14 +40,14 @@ public:
   virtual HRESULT GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) = 0;
 
   // The handler of the named event for the object, made by the factory that the
-  // object's introspection meta-class lists for that event, with one reference for the
+  // object's reflection meta-class lists for that event, with one reference for the
   // caller; null when the object has no such event or the factory makes nothing.
   virtual ZAVSYPEventHandler* GetEventHandler(const char* eventName) = 0;
 
   // The interface with its full access: this very object.
-  virtual ZAVISYPIntrospectable* GetIntrospectableEx() = 0;
+  virtual ZAVISYPReflectable* GetReflectableEx() = 0;
 };
 
-// The introspection interface of an object (queried, holding the query's reference), or
+// The reflection interface of an object (queried, holding the query's reference), or
 // empty when the object does not answer it.
-using ZAVISYPIntrospectable_var = ZAVInterfaceVar<ZAVISYPIntrospectable>;
+using ZAVISYPReflectable_var = ZAVInterfaceVar<ZAVISYPReflectable>;

@@ -1,10 +1,10 @@
 #pragma once
-// ZAVSYPMetaClass: the introspection meta-class of a class, made by its meta-class
+// ZAVSYPMetaClass: the reflection meta-class of a class, made by its meta-class
 // builder (ZAVSYPMetaClassBuilder.h). It holds the class's property records and its
 // creation function, so that the framework can create the class by name and reach
 // each property through its getter and setter thunks.
 //
-// Introspection meta-classes live for the whole process, like the object kernel's
+// Reflection meta-classes live for the whole process, like the object kernel's
 // meta-classes: nothing frees or resets them. Every CreateMetaClass makes a new one;
 // looking a class up by name answers the first made for that name.
 #include "ZAVSYPEvents.h"
@@ -91,9 +91,9 @@ public:
   static const ZAVSYPMetaClass* Make(std::string className, std::vector<ZAVSYPPropertyRecord> properties,
                                      ZAVSYPCreateFunction create, std::string baseClassName,
                                      std::vector<ZAVSYPEventRecord> events = {});
-  // The first introspection meta-class made for that class name, or null.
+  // The first reflection meta-class made for that class name, or null.
   static const ZAVSYPMetaClass* Find(const char* className);
-  // The class's introspection meta-class, made on demand: when none exists yet, the
+  // The class's reflection meta-class, made on demand: when none exists yet, the
   // class's builder late type ("<class>SYPMetaClassBuilder") is created, which makes it.
   static const ZAVSYPMetaClass* Obtain(const char* className);
 
@@ -113,6 +113,6 @@ private:
 // or the factory made no handler.
 ZAV_EXPORT int ZAVSYPRaiseEvent(ZAVBaseUnknown* sender, const char* eventName);
 
-// An object of the class by name: the class's introspection meta-class creates it
+// An object of the class by name: the class's reflection meta-class creates it
 // (made on demand as Obtain does). Null when the class is unknown or makes nothing.
 ZAV_EXPORT ZAVBaseUnknown* ZAVSYPCreateInstance(const char* className);

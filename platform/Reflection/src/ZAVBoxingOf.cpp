@@ -7,8 +7,8 @@
 #include "ZAVBoxingOffloat.h"
 #include "ZAVBoxingOfint.h"
 
-ZAV_IMPLEMENT_BOXING(int, "Introspection")
-ZAV_IMPLEMENT_BOXING(float, "Introspection")
-ZAV_IMPLEMENT_BOXING(double, "Introspection")
-ZAV_IMPLEMENT_BOXING(ZAVUnicodeString, "Introspection")
-ZAV_IMPLEMENT_BOXING(ZAVMathPoint2Df, "Introspection")
+ZAV_IMPLEMENT_BOXING(int, "Reflection")
+ZAV_IMPLEMENT_BOXING(float, "Reflection")
+ZAV_IMPLEMENT_BOXING(double, "Reflection")
+ZAV_IMPLEMENT_BOXING(ZAVUnicodeString, "Reflection")
+ZAV_IMPLEMENT_BOXING(ZAVMathPoint2Df, "Reflection")

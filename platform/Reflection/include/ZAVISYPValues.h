@@ -1,6 +1,6 @@
 #pragma once
-// ZAVISYPValues: the introspection framework's value interface. Property values
-// travel between the framework and the objects it introspects as reference-counted
+// ZAVISYPValues: the reflection framework's value interface. Property values
+// travel between the framework and the objects it reflects as reference-counted
 // boxes behind a ZAVBaseUnknown_var; every box answers this interface.
 #include "ZAVBaseUnknown.h"
 

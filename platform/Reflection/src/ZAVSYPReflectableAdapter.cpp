@@ -1,20 +1,20 @@
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPReflectableAdapter.h"
 
 #include "ZAVSYPMetaClass.h"
 
-ZAV_IMPLEMENT_CLASS(ZAVSYPIntrospectableAdapter, ZAVISYPIntrospectable, "Introspection")
+ZAV_IMPLEMENT_CLASS(ZAVSYPReflectableAdapter, ZAVISYPReflectable, "Reflection")
 
-ZAVSYPIntrospectableAdapter::ZAVSYPIntrospectableAdapter() = default;
-ZAVSYPIntrospectableAdapter::~ZAVSYPIntrospectableAdapter() = default;
+ZAVSYPReflectableAdapter::ZAVSYPReflectableAdapter() = default;
+ZAVSYPReflectableAdapter::~ZAVSYPReflectableAdapter() = default;
 
-ZAVBaseUnknown* ZAVSYPIntrospectableAdapter::GetImpl(int flag) { return flag == 0 ? _principal.Get() : this; }
+ZAVBaseUnknown* ZAVSYPReflectableAdapter::GetImpl(int flag) { return flag == 0 ? _principal.Get() : this; }
 
-int ZAVSYPIntrospectableAdapter::SetImpl(ZAVBaseUnknown* principal) {
+int ZAVSYPReflectableAdapter::SetImpl(ZAVBaseUnknown* principal) {
   if (_principal.Get()) return _principal.Get() == principal ? 1 : 0;
   return _principal.Bind(principal);
 }
 
-const ZAVSYPMetaClass* ZAVSYPIntrospectableAdapter::GetSYPMetaClass() {
+const ZAVSYPMetaClass* ZAVSYPReflectableAdapter::GetSYPMetaClass() {
   ZAVBaseUnknown* principal = _principal.Get();
   if (!principal) return nullptr;
   for (const ZAVMetaClass* m = principal->GetMetaObject(); m; m = m->GetBase())
@@ -25,13 +25,13 @@ const ZAVSYPMetaClass* ZAVSYPIntrospectableAdapter::GetSYPMetaClass() {
 namespace {
 
 template <class Value>
-HRESULT Set(ZAVSYPIntrospectableAdapter& a, ZAVBaseUnknown* principal, const char* name, const Value& v) {
+HRESULT Set(ZAVSYPReflectableAdapter& a, ZAVBaseUnknown* principal, const char* name, const Value& v) {
   const ZAVSYPMetaClass* m = a.GetSYPMetaClass();
   return m ? m->SetProperty(principal, name, v) : E_FAIL;
 }
 
 template <class Value>
-HRESULT Get(ZAVSYPIntrospectableAdapter& a, ZAVBaseUnknown* principal, const char* name, Value& v) {
+HRESULT Get(ZAVSYPReflectableAdapter& a, ZAVBaseUnknown* principal, const char* name, Value& v) {
   const ZAVSYPMetaClass* m = a.GetSYPMetaClass();
   return m ? m->GetProperty(principal, name, v) : E_FAIL;
 }
@@ -43,31 +43,31 @@ HRESULT Get(ZAVSYPIntrospectableAdapter& a, ZAVBaseUnknown* principal, const cha
   ZAVBaseUnknown_var principal = _principal.Lock();             \
   return principal ? Fn(*this, principal.get(), name, value) : E_FAIL;
 
-HRESULT ZAVSYPIntrospectableAdapter::SetProperty(const char* name, int value) { ZAV_SYP_ACCESS(Set, value) }
-HRESULT ZAVSYPIntrospectableAdapter::SetProperty(const char* name, const ZAVUnicodeString& value) {
+HRESULT ZAVSYPReflectableAdapter::SetProperty(const char* name, int value) { ZAV_SYP_ACCESS(Set, value) }
+HRESULT ZAVSYPReflectableAdapter::SetProperty(const char* name, const ZAVUnicodeString& value) {
   ZAV_SYP_ACCESS(Set, value)
 }
-HRESULT ZAVSYPIntrospectableAdapter::SetProperty(const char* name, const ZAVBaseUnknown_var& value) {
+HRESULT ZAVSYPReflectableAdapter::SetProperty(const char* name, const ZAVBaseUnknown_var& value) {
   ZAV_SYP_ACCESS(Set, value)
 }
-HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, int& value) { ZAV_SYP_ACCESS(Get, value) }
-HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, ZAVUnicodeString& value) {
+HRESULT ZAVSYPReflectableAdapter::GetProperty(const char* name, int& value) { ZAV_SYP_ACCESS(Get, value) }
+HRESULT ZAVSYPReflectableAdapter::GetProperty(const char* name, ZAVUnicodeString& value) {
   ZAV_SYP_ACCESS(Get, value)
 }
-HRESULT ZAVSYPIntrospectableAdapter::GetProperty(const char* name, ZAVBaseUnknown_var& value) {
+HRESULT ZAVSYPReflectableAdapter::GetProperty(const char* name, ZAVBaseUnknown_var& value) {
   ZAV_SYP_ACCESS(Get, value)
 }
 
 #undef ZAV_SYP_ACCESS
 
-ZAVSYPEventHandler* ZAVSYPIntrospectableAdapter::GetEventHandler(const char* eventName) {
+ZAVSYPEventHandler* ZAVSYPReflectableAdapter::GetEventHandler(const char* eventName) {
   ZAVBaseUnknown_var principal = _principal.Lock();
   const ZAVSYPMetaClass* meta = principal && eventName ? GetSYPMetaClass() : nullptr;
   const ZAVSYPEventRecord* event = meta ? meta->FindEvent(eventName) : nullptr;
   return event && event->handlerFactory ? event->handlerFactory(principal.get()) : nullptr;
 }
 
-HRESULT ZAVSYPIntrospectableAdapter::SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) {
+HRESULT ZAVSYPReflectableAdapter::SetAttachedProperty(const char* name, const ZAVBaseUnknown_var& value) {
   if (!name || !*name) return E_FAIL;
   if (value)
     _attached[name] = value;
@@ -76,7 +76,7 @@ HRESULT ZAVSYPIntrospectableAdapter::SetAttachedProperty(const char* name, const
   return S_OK;
 }
 
-HRESULT ZAVSYPIntrospectableAdapter::GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) {
+HRESULT ZAVSYPReflectableAdapter::GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) {
   if (!name) return E_FAIL;
   auto it = _attached.find(name);
   if (it == _attached.end()) return E_FAIL;
@@ -84,7 +84,7 @@ HRESULT ZAVSYPIntrospectableAdapter::GetAttachedProperty(const char* name, ZAVBa
   return S_OK;
 }
 
-HRESULT ZAVSYPIntrospectableAdapter::DispatchModifyProperty(const ZAVUnicodeString& name) {
+HRESULT ZAVSYPReflectableAdapter::DispatchModifyProperty(const ZAVUnicodeString& name) {
   _dispatched.push_back(name);
   if (_observer) _observer(_principal.Get(), name);
   return S_OK;

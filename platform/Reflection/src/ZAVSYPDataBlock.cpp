@@ -1,7 +1,7 @@
 #include "ZAVSYPDataBlock.h"
 
-ZAV_IMPLEMENT_CLASS(ZAVSYPPropertiesChangedEventArgs, ZAVSYPEventArgs, "Introspection")
-ZAV_IMPLEMENT_CLASS(ZAVSYPDataBlock, ZAVBaseUnknown, "Introspection")
+ZAV_IMPLEMENT_CLASS(ZAVSYPPropertiesChangedEventArgs, ZAVSYPEventArgs, "Reflection")
+ZAV_IMPLEMENT_CLASS(ZAVSYPDataBlock, ZAVBaseUnknown, "Reflection")
 
 ZAVSYPDataBlock::ZAVSYPDataBlock(const std::vector<ZAVSYPDataBlockProperty>& properties) {
   for (const ZAVSYPDataBlockProperty& p : properties) _values.push_back({p, p.defaultValue, 0});

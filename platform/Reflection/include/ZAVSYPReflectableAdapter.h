@@ -1,16 +1,16 @@
 #pragma once
-// ZAVSYPIntrospectableAdapter: the base of every introspection adapter. An adapter is an
-// extension of the object it introspects (its principal): made on demand by
+// ZAVSYPReflectableAdapter: the base of every reflection adapter. An adapter is an
+// extension of the object it reflects (its principal): made on demand by
 // ToCreateBOA, kept by the principal, referring to it weakly. GetImpl(0) answers the
 // principal while it lives, GetImpl(1) the adapter itself.
 //
-// Property access by name goes through the principal's introspection meta-class
+// Property access by name goes through the principal's reflection meta-class
 // (ZAVSYPMetaClass::Obtain of the principal's class or, failing that, of its bases).
 // Once the principal is gone every access answers E_FAIL.
 //
 // DispatchModifyProperty is how an object announces that a property changed: the
 // adapter keeps the names announced, in order, and tells its observer if it has one.
-#include "ZAVISYPIntrospectable.h"
+#include "ZAVISYPReflectable.h"
 #include "ZAVBaseUnknown_WR.h"
 
 #include <functional>
@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-class ZAV_EXPORT ZAVSYPIntrospectableAdapter : public ZAVISYPIntrospectable {
-  ZAV_DECLARE_CLASS(ZAVSYPIntrospectableAdapter)
+class ZAV_EXPORT ZAVSYPReflectableAdapter : public ZAVISYPReflectable {
+  ZAV_DECLARE_CLASS(ZAVSYPReflectableAdapter)
 public:
-  ZAVSYPIntrospectableAdapter();
-  ~ZAVSYPIntrospectableAdapter() override;
+  ZAVSYPReflectableAdapter();
+  ~ZAVSYPReflectableAdapter() override;
 
   ZAVBaseUnknown* GetImpl(int flag = 0) override;
   // Binds the principal (once: a bound adapter refuses another).
@@ -39,7 +39,7 @@ public:
   HRESULT GetAttachedProperty(const char* name, ZAVBaseUnknown_var& value) override;
   // Null also once the principal is gone.
   ZAVSYPEventHandler* GetEventHandler(const char* eventName) override;
-  ZAVISYPIntrospectable* GetIntrospectableEx() override { return this; }
+  ZAVISYPReflectable* GetReflectableEx() override { return this; }
 
   // The announcement that property `name` changed. Answers 0.
   HRESULT DispatchModifyProperty(const ZAVUnicodeString& name);

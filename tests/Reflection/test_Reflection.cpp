@@ -1,4 +1,4 @@
-// The introspection framework's stand-in: builders, introspection meta-classes, adapters
+// The reflection framework's stand-in: builders, reflection meta-classes, adapters
 // reaching properties by name, and the styled-panel checks.
 #include "ZAVBoxingOfZAVUnicodeString.h"
 #include "ZAVBoxingOfint.h"
@@ -7,7 +7,7 @@
 #include "ZAVExtension.h"
 #include "ZAVSYPCheck.h"
 #include "ZAVSYPEvents.h"
-#include "ZAVSYPIntrospectableAdapter.h"
+#include "ZAVSYPReflectableAdapter.h"
 #include "ZAVSYPMetaClassBuilder.h"
 #include "ZAVTestSupport.h"
 
@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // A class with a text and an int property, its subclass with a boxed one, and the
-// adapter that introspects them, written without the library's item pattern.
+// adapter that reflects them, written without the library's item pattern.
 class ProbeObject : public ZAVBaseUnknown {
   ZAV_DECLARE_CLASS(ProbeObject)
 public:
@@ -30,10 +30,10 @@ public:
 };
 ZAV_IMPLEMENT_CLASS(ProbeObject, ZAVBaseUnknown, "Test")
 
-class ProbeObjectSYPIntro : public ZAVSYPIntrospectableAdapter {
+class ProbeObjectSYPIntro : public ZAVSYPReflectableAdapter {
   ZAV_DECLARE_CLASS(ProbeObjectSYPIntro)
 };
-ZAV_IMPLEMENT_EXTENSION(ProbeObjectSYPIntro, ZAVSYPIntrospectableAdapter, ProbeObject, "Test")
+ZAV_IMPLEMENT_EXTENSION(ProbeObjectSYPIntro, ZAVSYPReflectableAdapter, ProbeObject, "Test")
 
 namespace {
 
@@ -72,23 +72,23 @@ void* MakeProbeBuilder(void*) {
 }
 
 void* CreateProbeIntro(ZAVBaseUnknown* obj, ZAVBaseUnknown* second) {
-  return ToCreateBOA(obj, second, ProbeObjectSYPIntro::MetaObject(), IID_ZAVISYPIntrospectable,
+  return ToCreateBOA(obj, second, ProbeObjectSYPIntro::MetaObject(), IID_ZAVISYPReflectable,
                      []() -> ZAVBaseUnknown* { return new ProbeObjectSYPIntro; });
 }
 
-class Introspection : public ZAVTestFixture {
+class Reflection : public ZAVTestFixture {
 protected:
   void SetUp() override {
     ZAVTestFixture::SetUp();
     ZAVFillDictionary("ProbeObjectSYPMetaClassBuilder", &MakeProbeBuilder);
-    ZAVFillDictionary(ProbeObjectSYPIntro::MetaObject(), ZAVISYPIntrospectable::MetaObject(), &CreateProbeIntro,
+    ZAVFillDictionary(ProbeObjectSYPIntro::MetaObject(), ZAVISYPReflectable::MetaObject(), &CreateProbeIntro,
                       nullptr, 1);
   }
 };
 
 }  // namespace
 
-TEST_F(Introspection, ABuilderDeclaresWhatItIsGivenAndRefusesImpossibleCounts) {
+TEST_F(Reflection, ABuilderDeclaresWhatItIsGivenAndRefusesImpossibleCounts) {
   ZAVSYPMetaClassBuilder builder("Probe", "a", "b");
   EXPECT_STREQ(builder.GetText(1), "Probe");
   EXPECT_STREQ(builder.GetText(3), "b");
@@ -127,7 +127,7 @@ TEST_F(Introspection, ABuilderDeclaresWhatItIsGivenAndRefusesImpossibleCounts) {
   EXPECT_EQ(meta->CreateInstance(), nullptr);  // no creation function
 }
 
-TEST_F(Introspection, AClassIsCreatedByNameThroughItsBuilderLateType) {
+TEST_F(Reflection, AClassIsCreatedByNameThroughItsBuilderLateType) {
   EXPECT_EQ(ZAVSYPMetaClass::Obtain("NoSuchClass"), nullptr);
   EXPECT_EQ(ZAVSYPCreateInstance(""), nullptr);
   ZAVBaseUnknown_var made = ZAVBaseUnknown_var::Adopt(ZAVSYPCreateInstance("ProbeObject"));
@@ -139,13 +139,13 @@ TEST_F(Introspection, AClassIsCreatedByNameThroughItsBuilderLateType) {
   EXPECT_EQ(ZAVSYPMetaClass::Find("ProbeObject"), first);  // the first made stays the class's
 }
 
-TEST_F(Introspection, TheAdapterReachesThePropertiesByNameInTheirOwnForm) {
+TEST_F(Reflection, TheAdapterReachesThePropertiesByNameInTheirOwnForm) {
   ProbeObject probe;
-  ZAVISYPIntrospectable_var panel(&probe);  // served by an extension entered for its class
+  ZAVISYPReflectable_var panel(&probe);  // served by an extension entered for its class
   ASSERT_TRUE(panel);
   EXPECT_STREQ(panel->IsA(), "ProbeObjectSYPIntro");
   EXPECT_EQ(panel->GetImpl(0), &probe);
-  EXPECT_EQ(panel->GetIntrospectableEx(), panel.get());
+  EXPECT_EQ(panel->GetReflectableEx(), panel.get());
   const ZAVSYPMetaClass* meta = panel->GetSYPMetaClass();  // made on demand
   ASSERT_NE(meta, nullptr);
   EXPECT_EQ(meta, ZAVSYPMetaClass::Find("ProbeObject"));
@@ -193,11 +193,11 @@ TEST_F(Introspection, TheAdapterReachesThePropertiesByNameInTheirOwnForm) {
   EXPECT_EQ(panel->SetAttachedProperty("", box), E_FAIL);
 }
 
-TEST_F(Introspection, AnAdapterWhosePrincipalIsGoneReachesNothing) {
+TEST_F(Reflection, AnAdapterWhosePrincipalIsGoneReachesNothing) {
   auto* probe = new ProbeObject;
-  ZAVISYPIntrospectable_var panel(probe);
+  ZAVISYPReflectable_var panel(probe);
   ASSERT_TRUE(panel);
-  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(panel.get());
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(panel.get());
   ASSERT_NE(adapter, nullptr);
   ProbeObject other;
   EXPECT_EQ(adapter->SetImpl(&other), 0);  // bound once
@@ -211,10 +211,10 @@ TEST_F(Introspection, AnAdapterWhosePrincipalIsGoneReachesNothing) {
   EXPECT_EQ(number, 4);
 }
 
-TEST_F(Introspection, AnnouncementsAreKeptInOrderAndToldToTheObserver) {
+TEST_F(Reflection, AnnouncementsAreKeptInOrderAndToldToTheObserver) {
   ProbeObject probe;
-  ZAVISYPIntrospectable_var panel(&probe);
-  auto* adapter = ZAVSysDynamicCast<ZAVSYPIntrospectableAdapter>(panel.get());
+  ZAVISYPReflectable_var panel(&probe);
+  auto* adapter = ZAVSysDynamicCast<ZAVSYPReflectableAdapter>(panel.get());
   ASSERT_NE(adapter, nullptr);
   std::vector<std::string> told;
   adapter->SetObserver([&](ZAVBaseUnknown* principal, const ZAVUnicodeString& name) {
@@ -228,25 +228,25 @@ TEST_F(Introspection, AnnouncementsAreKeptInOrderAndToldToTheObserver) {
   EXPECT_EQ(adapter->GetDispatchedProperties()[1].Str(), "Number");
 }
 
-TEST_F(Introspection, AnExtensionsEntryGoesWithTheRegistrationsAfterIt) {
+TEST_F(Reflection, AnExtensionsEntryGoesWithTheRegistrationsAfterIt) {
   const size_t mark = ZAVDictionarySize();
-  ASSERT_EQ(ZAVFillDictionary(fct_RetrieveMetaObject("ProbeLateSYPIntro", 2, ZAVSYPIntrospectableAdapter::MetaObject(),
+  ASSERT_EQ(ZAVFillDictionary(fct_RetrieveMetaObject("ProbeLateSYPIntro", 2, ZAVSYPReflectableAdapter::MetaObject(),
                                                      "ProbeLate", "Test"),
-                              ZAVISYPIntrospectable::MetaObject(), &CreateProbeIntro, nullptr, 1),
+                              ZAVISYPReflectable::MetaObject(), &CreateProbeIntro, nullptr, 1),
             1);
-  EXPECT_EQ(ZAVDictionaryOrder().back(), "ProbeLateSYPIntro/ZAVISYPIntrospectable");
-  EXPECT_EQ(ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, nullptr, nullptr), nullptr);
+  EXPECT_EQ(ZAVDictionaryOrder().back(), "ProbeLateSYPIntro/ZAVISYPReflectable");
+  EXPECT_EQ(ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPReflectable, nullptr, nullptr), nullptr);
   bool found = false;
   ProbeObject probe;
   ZAVBaseUnknown_var served =
-      ZAVBaseUnknown_var::Adopt(ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, &probe, nullptr, &found));
+      ZAVBaseUnknown_var::Adopt(ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPReflectable, &probe, nullptr, &found));
   EXPECT_TRUE(found);
   ZAVDictionaryTruncate(mark);
-  ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPIntrospectable, &probe, nullptr, &found);
+  ZAVCreateInterfaceImplementation("ProbeLate", IID_ZAVISYPReflectable, &probe, nullptr, &found);
   EXPECT_FALSE(found);
 }
 
-TEST_F(Introspection, AnEventRaisedOnAnObjectReachesItsMemberThroughItsHandler) {
+TEST_F(Reflection, AnEventRaisedOnAnObjectReachesItsMemberThroughItsHandler) {
   ProbeObject probe;
   EXPECT_EQ(ZAVSYPRaiseEvent(&probe, "ButtonPressed"), 1);
   EXPECT_EQ(ZAVSYPRaiseEvent(&probe, "NoSuchEvent"), 0);
@@ -255,9 +255,9 @@ TEST_F(Introspection, AnEventRaisedOnAnObjectReachesItsMemberThroughItsHandler) 
   EXPECT_THAT(ZAVGetCheckFailures(), IsEmpty());
 }
 
-TEST_F(Introspection, TheAdapterGivesTheHandlerOfAnEventForItsPrincipal) {
+TEST_F(Reflection, TheAdapterGivesTheHandlerOfAnEventForItsPrincipal) {
   auto* probe = new ProbeObject;
-  ZAVISYPIntrospectable_var panel(probe);
+  ZAVISYPReflectable_var panel(probe);
   ASSERT_TRUE(panel);
   ZAVSmartPtr<ZAVSYPEventHandler> handler = ZAVSmartPtr<ZAVSYPEventHandler>::Adopt(panel->GetEventHandler("ButtonPressed"));
   ASSERT_TRUE(handler);
@@ -273,7 +273,7 @@ TEST_F(Introspection, TheAdapterGivesTheHandlerOfAnEventForItsPrincipal) {
   EXPECT_EQ(handler->IsTargetGone(), 1);
 }
 
-TEST_F(Introspection, AHandlerRefusesWhatBreaksItsContractAndForgetsAGoneTarget) {
+TEST_F(Reflection, AHandlerRefusesWhatBreaksItsContractAndForgetsAGoneTarget) {
   EXPECT_EQ(ProbeHandler(nullptr), nullptr);
   ProbeObject probe;
   ProbeObjectSYPIntro extension;
@@ -308,14 +308,14 @@ TEST_F(Introspection, AHandlerRefusesWhatBreaksItsContractAndForgetsAGoneTarget)
   EXPECT_THAT(ZAVGetCheckFailures(), IsEmpty());
 }
 
-TEST_F(Introspection, TheChecksReportWhereAndWhatAndReturn) {
-  CheckFailure__("Bad Introspectable implementation!", "item.cpp", 12, nullptr);
+TEST_F(Reflection, TheChecksReportWhereAndWhatAndReturn) {
+  CheckFailure__("Bad Reflectable implementation!", "item.cpp", 12, nullptr);
   Check_Pointer_Failed__("i_pObj", "editor.cpp", 3, "the sender");
   Check_TRUE_Failed__("_pFunc != NULL", nullptr, 0, "");
   const auto& f = ZAVGetCheckFailures();
   ASSERT_EQ(f.size(), 3u);
   EXPECT_EQ(f[0].where, "item.cpp:12");
-  EXPECT_EQ(f[0].what, "Bad Introspectable implementation!");
+  EXPECT_EQ(f[0].what, "Bad Reflectable implementation!");
   EXPECT_EQ(f[1].what, "null pointer: i_pObj (the sender)");
   EXPECT_EQ(f[2].where, ":0");
   EXPECT_EQ(f[2].what, "condition failed: _pFunc != NULL");
