@@ -204,6 +204,20 @@ void ZAVPrintFontFrame::ShowAction(int font) {
   ShowPreview(font);
 }
 
+void ZAVPrintFontFrame::BuildActionFrame(int selectFirst, std::function<void()> showFont) {
+  MakeFontList(selectFirst);
+  MakeRadios(1);
+  MakeSubstituteList(3);
+  MakeViewer();
+  On(_fontList, _fontList->GetComboSelectNotification(), std::move(showFont));
+  On(_subList, _subList->GetComboSelectNotification(), [this] { ChooseSubstitute(); });
+  On(_discretized, _discretized->GetRadBModifyNotification(), [this] { StoreRadioChoice(); });
+  On(_notSubstituted, _notSubstituted->GetRadBModifyNotification(), [this] { StoreRadioChoice(); });
+  On(_substituted, _substituted->GetRadBModifyNotification(), [this] { _subList->SetSensitivity(ZAVDlgEnable); });
+  LayOut();
+  IndexFonts();
+}
+
 // ---------------------------------------------------------------- CGM
 
 ZAVPrintFontsDialog::ZAVPrintFontsDialog(ZAVDialog* parent, const ZAVString& name,
@@ -220,20 +234,8 @@ ZAVPrintFontsDialog::ZAVPrintFontsDialog(ZAVDialog* parent, const ZAVString& nam
     _subValues = Copy(substituteValues);
     _subLabels = Copy(substituteLabels);
   }
-  MakeFontList(1);
-  MakeRadios(1);
-  MakeSubstituteList(3);
-  MakeViewer();
-  On(_fontList, _fontList->GetComboSelectNotification(), [this] { ShowFont(); });
-  On(_subList, _subList->GetComboSelectNotification(), [this] { ChooseSubstitute(); });
-  On(_discretized, _discretized->GetRadBModifyNotification(), [this] { StoreRadioChoice(); });
-  On(_notSubstituted, _notSubstituted->GetRadBModifyNotification(), [this] { StoreRadioChoice(); });
-  On(_substituted, _substituted->GetRadBModifyNotification(), [this] { _subList->SetSensitivity(ZAVDlgEnable); });
-  LayOut();
-  IndexFonts();
+  BuildActionFrame(1, [this] { ShowFont(); });
 }
-
-
 
 void ZAVPrintFontsDialog::ShowFont() {
   const int font = SelectedFont();
@@ -269,17 +271,7 @@ ZAVPrintSVGFontsDialog::ZAVPrintSVGFontsDialog(ZAVDialog* parent, const ZAVStrin
     _actions = Copy(actions);
   }
   _subValues = _subLabels = Copy(substitutes);
-  MakeFontList(0);
-  MakeRadios(1);
-  MakeSubstituteList(3);
-  MakeViewer();
-  On(_fontList, _fontList->GetComboSelectNotification(), [this] { ShowFont(); });
-  On(_subList, _subList->GetComboSelectNotification(), [this] { ChooseSubstitute(); });
-  On(_discretized, _discretized->GetRadBModifyNotification(), [this] { StoreRadioChoice(); });
-  On(_notSubstituted, _notSubstituted->GetRadBModifyNotification(), [this] { StoreRadioChoice(); });
-  On(_substituted, _substituted->GetRadBModifyNotification(), [this] { _subList->SetSensitivity(ZAVDlgEnable); });
-  LayOut();
-  IndexFonts();
+  BuildActionFrame(0, [this] { ShowFont(); });
   // Last, with the callbacks in place: the first font shows its own action.
   if (!_fonts.empty()) _fontList->SetSelect(0, 1);
 }

@@ -26,6 +26,7 @@
 #include "ZAVUnicodeString.h"
 #include "ZAVViz2DWebViewer.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ protected:
   void LayOut(std::vector<ZAVDialog*> besideViewer = {});
   // Finds each font of the list in the platform's font table.
   void IndexFonts();
+  // The CGM and SVG frames' controls, subscriptions and rows, in that order: a font
+  // chosen calls showFont, a radio stores its choice, a substitute becomes the action.
+  void BuildActionFrame(int selectFirst, std::function<void()> showFont);
 
   // The selected font (0-based), -1 when the selected line is no font's.
   int SelectedFont() const;
